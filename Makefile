@@ -1,0 +1,40 @@
+# Floe: `make run` builds and plays, `make test` builds and runs every test.
+JOBS ?= $(shell nproc)
+
+.PHONY: all build run test deps deps-build bench sanitize fuzz format clean
+
+all: deps build
+
+deps:
+	@tools/install-deps.sh all
+
+deps-build:
+	@tools/install-deps.sh build
+
+build:
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
+run: deps build
+	./build/floe $(ARGS)
+
+test: deps build
+	ctest --preset default
+
+bench: deps build
+	./build/floe_bench
+
+sanitize: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build build-sanitize build-fuzz
