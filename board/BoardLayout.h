@@ -1,0 +1,50 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace floe {
+
+// A cell of a board file in world coordinates (whole numbers).
+struct BoardCell {
+  int x = 0;
+  int y = 0;
+  bool operator==(const BoardCell&) const = default;
+};
+
+// What a board file describes, checked and complete. Lists keep reading order (top row first,
+// left to right).
+struct BoardLayout {
+  enum class Pickup { Fish, Snowflake, Candy, Star, FishMagnet, FishDoubler, TimeFreeze };
+  enum class Hazard { Obstacle, WaterSpout, InvisibleBarrier, OilSpill };
+  struct FreeBlock {
+    char letter = 'a';
+    std::vector<BoardCell> cells;  // child order of the block
+    BoardCell pivot;               // the cell the block turns about
+    bool limitRotation = false;
+    bool allowRotation = true;
+  };
+  struct PickupAt {
+    Pickup kind;
+    BoardCell cell;
+  };
+  struct HazardAt {
+    Hazard kind;
+    BoardCell cell;
+  };
+
+  std::string name;
+  BoardCell origin;  // world position of the bottom-left character
+  int width = 0;
+  int height = 0;
+  std::vector<BoardCell> fixedCells;  // also under the character, obstacles and oil spills
+  std::optional<BoardCell> playerStart;
+  std::vector<FreeBlock> freeBlocks;  // by first appearance
+  std::vector<PickupAt> pickups;
+  std::vector<HazardAt> hazards;
+  std::optional<int> endLineY;
+  std::map<int, BoardCell> markers;  // digit -> cell
+};
+
+}  // namespace floe

@@ -1,0 +1,84 @@
+#include "board/BoardObjects.h"
+
+#include "board/Hologram.h"
+#include "board/IceBlock.h"
+#include "board/Layers.h"
+#include "platform/Collider2D.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/SpriteRenderer.h"
+#include "run/IceBlockLife.h"
+
+namespace floe::BoardObjects {
+
+GameObject& CreateFixedCell(Vector2 at) {
+  GameObject& cell = GameObject::Create("FixedCell");
+  cell.tag = "FixedBlock";
+  cell.layer = Layers::kIce;
+  cell.transform.SetPosition({at.x, at.y, 0});
+  cell.AddComponent<BoxCollider2D>().SetSize({1, 1});
+  cell.AddComponent<SpriteRenderer>("ice_0.svg", Vector2{1, 1}, SortingOrder::kIce);
+  return cell;
+}
+
+GameObject& CreatePreviewMarker(Vector3 at) {
+  GameObject& marker = GameObject::Create("Hologram");
+  marker.layer = Layers::kMarker;
+  marker.transform.SetPosition(at);
+  auto& trigger = marker.AddComponent<BoxCollider2D>();
+  trigger.SetSize({0.5f, 0.5f});
+  trigger.isTrigger = true;
+  marker.AddComponent<SpriteRenderer>("marker.svg", Vector2{1, 1}, SortingOrder::kMarker);
+  marker.AddComponent<Hologram>();
+  return marker;
+}
+
+GameObject& CreateBlockedMarker(Vector3 at) {
+  GameObject& marker = GameObject::Create("BlockedMarker");
+  marker.transform.SetPosition(at);
+  marker.AddComponent<SpriteRenderer>("marker_blocked.svg", Vector2{1, 1}, SortingOrder::kMarker);
+  return marker;
+}
+
+namespace {
+void AddCell(GameObject& root, Vector2 at, int index) {
+  GameObject& cell = GameObject::Create("Cell" + std::to_string(index), &root);
+  cell.tag = "SmallBlock";
+  cell.layer = Layers::kIce;
+  cell.transform.SetPosition({at.x, at.y, 0});
+  cell.AddComponent<BoxCollider2D>().SetSize({kFreeCellBox, kFreeCellBox});
+  auto& circle = cell.AddComponent<CircleCollider2D>();
+  circle.SetRadius(kHeldCellRadius);
+  circle.SetEnabled(false);
+  cell.AddComponent<SpriteRenderer>("ice_0.svg", Vector2{1, 1}, SortingOrder::kIce);
+}
+}  // namespace
+
+GameObject& CreateFreeBlock(const FreeBlockSpec& spec) {
+  GameObject& root = GameObject::Create(spec.name);
+  root.tag = "IceBlock";
+  root.layer = Layers::kIce;
+  root.transform.SetPosition({spec.pivot.x, spec.pivot.y, 0});
+  auto& body = root.AddComponent<Rigidbody2D>();
+  body.freezeRotation = true;  // only a turn by the player changes a block's angle
+  body.linearDamping = kBlockDamping;
+  for (std::size_t i = 0; i < spec.cells.size(); ++i)
+    AddCell(root, spec.cells[i], static_cast<int>(i));
+  auto& block = root.AddComponent<IceBlock>();
+  block.defaultLayer = Layers::kSnapMask;
+  block.rotationLayer = Layers::kRotationMask;
+  block.hologram = CreatePreviewMarker;
+  block.hologram2 = CreateBlockedMarker;
+  block.limitRotation = spec.limitRotation;
+  block.allowRotation = spec.allowRotation;
+  root.AddComponent<IceBlockLife>();
+  return root;
+}
+
+GameObject& CreateWater(Vector2 centre, Vector2 size) {
+  GameObject& water = GameObject::Create("Water");
+  water.transform.SetPosition({centre.x, centre.y, 1});
+  water.AddComponent<SpriteRenderer>("water.svg", size, SortingOrder::kWater);
+  return water;
+}
+
+}  // namespace floe::BoardObjects

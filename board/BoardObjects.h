@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+
+namespace floe {
+
+// Factories of the board's scene objects, with their colliders, layers, tags and pictures.
+namespace BoardObjects {
+
+constexpr float kFreeCellBox = 0.9f;      // a resting free cell, a little smaller than its square
+constexpr float kHeldCellRadius = 0.45f;  // a held cell slides past its neighbours on a circle
+constexpr float kBlockDamping = 8;        // a let-go block comes to rest in the water
+
+// A fixed board piece (a start cell): tagged "FixedBlock", a 1 x 1 box on the ice layer.
+GameObject& CreateFixedCell(Vector2 at);
+
+// The preview marker of a held block, with a `Hologram` and a trigger on the marker layer.
+GameObject& CreatePreviewMarker(Vector3 at);
+// The blocked-cell marker that flashes when a turn is taken back.
+GameObject& CreateBlockedMarker(Vector3 at);
+
+struct FreeBlockSpec {
+  std::string name;
+  std::vector<Vector2> cells;  // world centres, in child order; at most four
+  Vector2 pivot;               // the cell the block turns about
+  bool limitRotation = false;
+  bool allowRotation = true;
+};
+// A free ice block: root "IceBlock" with a rigid body, `IceBlock` and `IceBlockLife`; one
+// child per cell ("SmallBlock", box collider on, circle collider off).
+GameObject& CreateFreeBlock(const FreeBlockSpec& spec);
+
+// The water under the board.
+GameObject& CreateWater(Vector2 centre, Vector2 size);
+
+}  // namespace BoardObjects
+}  // namespace floe

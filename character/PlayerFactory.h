@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+
+namespace floe {
+
+// The character "Player" (tagged "Player"): the penguin's pictures and walking animation, a
+// small trigger on the player layer with a dynamic body (so pickups and hazards see it enter),
+// and the `CharacterController`.
+GameObject& CreatePlayer(Vector2 at, float movementSpeed);
+
+}  // namespace floe
