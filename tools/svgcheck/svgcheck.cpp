@@ -1,10 +1,11 @@
 // Renders SVG sprites through SDL2_image's own SVG loader, the one the game uses, so the art can be
 // checked and looked at exactly as the game will see it.
 //
-// Usage: floe_svgcheck [--size N] [--out DIR] [--sheet FILE.png] FILE.svg...
+// Usage: floe_svgcheck [--size N] [--out DIR] [--sheet FILE.png] [--tile] FILE.svg...
 //   --size N     rasterise at N x N pixels (default: the size the SVG declares)
 //   --out DIR    write one PNG per SVG into DIR
 //   --sheet F    write all sprites side by side on a sea-blue background into F
+//   --tile       write each PNG as 3 x 3 copies of the sprite, to check that it tiles seamlessly
 // Exits 1 when any file fails to load, has no size, or draws no visible pixel.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -22,6 +23,7 @@ struct Options {
   int size = 0;
   std::string outDir;
   std::string sheet;
+  bool tile = false;
   std::vector<std::string> files;
 };
 
@@ -37,6 +39,8 @@ bool ParseArgs(int argc, char** argv, Options& options) {
       options.outDir = argv[++i];
     } else if (arg == "--sheet" && hasValue) {
       options.sheet = argv[++i];
+    } else if (arg == "--tile") {
+      options.tile = true;
     } else if (arg.starts_with("--")) {
       return false;
     } else {
@@ -80,6 +84,17 @@ void AddToSheet(SDL_Surface* sheet, SDL_Surface* sprite, int index, int cell) {
   SDL_BlitSurface(sprite, nullptr, sheet, &place);
 }
 
+SurfacePtr TileThreeByThree(SDL_Surface* sprite) {
+  SDL_Surface* tiled = SDL_CreateRGBSurfaceWithFormat(0, sprite->w * 3, sprite->h * 3, 32,
+                                                      SDL_PIXELFORMAT_RGBA32);
+  SDL_SetSurfaceBlendMode(sprite, SDL_BLENDMODE_NONE);
+  for (int i = 0; i < 9; ++i) {
+    SDL_Rect place{(i % 3) * sprite->w, (i / 3) * sprite->h, sprite->w, sprite->h};
+    SDL_BlitSurface(sprite, nullptr, tiled, &place);
+  }
+  return SurfacePtr(tiled, SDL_FreeSurface);
+}
+
 SurfacePtr MakeSheet(std::size_t count, int cell) {
   int columns = count < 6 ? static_cast<int>(count) : 6;
   int rows = static_cast<int>((count + columns - 1) / columns);
@@ -100,7 +115,7 @@ SurfacePtr MakeSheet(std::size_t count, int cell) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseArgs(argc, argv, options)) {
-    std::fprintf(stderr, "usage: %s [--size N] [--out DIR] [--sheet FILE.png] FILE.svg...\n",
+    std::fprintf(stderr, "usage: %s [--size N] [--out DIR] [--sheet FILE.png] [--tile] FILE.svg...\n",
                  argv[0]);
     return 2;
   }
@@ -119,7 +134,12 @@ int main(int argc, char** argv) {
     }
     failures += ok ? 0 : 1;
     if (sprite && !options.outDir.empty()) {
-      IMG_SavePNG(sprite.get(), (options.outDir + "/" + BaseName(file) + ".png").c_str());
+      std::string png = options.outDir + "/" + BaseName(file) + ".png";
+      if (options.tile) {
+        IMG_SavePNG(TileThreeByThree(sprite.get()).get(), png.c_str());
+      } else {
+        IMG_SavePNG(sprite.get(), png.c_str());
+      }
     }
     if (sprite) sprites.push_back(std::move(sprite));
   }
