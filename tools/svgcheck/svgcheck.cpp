@@ -85,8 +85,8 @@ void AddToSheet(SDL_Surface* sheet, SDL_Surface* sprite, int index, int cell) {
 }
 
 SurfacePtr TileThreeByThree(SDL_Surface* sprite) {
-  SDL_Surface* tiled = SDL_CreateRGBSurfaceWithFormat(0, sprite->w * 3, sprite->h * 3, 32,
-                                                      SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* tiled =
+      SDL_CreateRGBSurfaceWithFormat(0, sprite->w * 3, sprite->h * 3, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_SetSurfaceBlendMode(sprite, SDL_BLENDMODE_NONE);
   for (int i = 0; i < 9; ++i) {
     SDL_Rect place{(i % 3) * sprite->w, (i / 3) * sprite->h, sprite->w, sprite->h};
@@ -104,8 +104,9 @@ SurfacePtr MakeSheet(std::size_t count, int cell) {
   for (int i = 0; i < columns * rows; ++i) {
     SDL_Rect r{(i % columns) * cell, (i / columns) * cell, cell, cell};
     bool dark = ((i % columns) + (i / columns)) % 2 == 0;
-    SDL_FillRect(sheet, &r, SDL_MapRGB(sheet->format, dark ? 0x12 : 0x1b, dark ? 0x3a : 0x4a,
-                                       dark ? 0x5e : 0x72));
+    SDL_FillRect(
+        sheet, &r,
+        SDL_MapRGB(sheet->format, dark ? 0x12 : 0x1b, dark ? 0x3a : 0x4a, dark ? 0x5e : 0x72));
   }
   return SurfacePtr(sheet, SDL_FreeSurface);
 }
@@ -115,7 +116,8 @@ SurfacePtr MakeSheet(std::size_t count, int cell) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseArgs(argc, argv, options)) {
-    std::fprintf(stderr, "usage: %s [--size N] [--out DIR] [--sheet FILE.png] [--tile] FILE.svg...\n",
+    std::fprintf(stderr,
+                 "usage: %s [--size N] [--out DIR] [--sheet FILE.png] [--tile] FILE.svg...\n",
                  argv[0]);
     return 2;
   }
