@@ -4,7 +4,9 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -15,13 +17,24 @@ namespace {
 
 const std::string kSpriteDir = std::string(FLOE_SOURCE_DIR) + "/assets/sprites/";
 
-const std::vector<std::string> kSprites = {
+// The sprites the game's screens refer to by name; every other SVG in the folder is checked as
+// well.
+const std::vector<std::string> kRequiredSprites = {
     "penguin_idle",   "penguin_walk_0", "penguin_walk_1", "penguin_walk_2", "penguin_walk_3",
     "ice_0",          "ice_1",          "ice_2",          "ice_3",          "water",
     "water_splash",   "marker",         "marker_blocked", "icon_fish",      "icon_gfish",
     "icon_snowflake", "icon_candy",     "icon_star",      "icon_heart",     "icon_pause",
     "icon_sound_on",  "icon_sound_off", "icon_music_on",  "icon_music_off", "button",
     "panel",          "circle",         "close"};
+
+// Every SVG in the sprite folder, by name without extension, sorted.
+std::vector<std::string> AllSprites() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(kSpriteDir))
+    if (entry.path().extension() == ".svg") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -70,7 +83,10 @@ class SpriteAssetsTest : public ::testing::Test {
 };
 
 TEST_F(SpriteAssetsTest, EverySpriteLoadsAtCellSizeAndDrawsSomething) {
-  for (const std::string& name : kSprites) {
+  std::vector<std::string> all = AllSprites();
+  for (const std::string& name : kRequiredSprites)
+    EXPECT_TRUE(std::binary_search(all.begin(), all.end(), name)) << name << ".svg is missing";
+  for (const std::string& name : all) {
     SCOPED_TRACE(name);
     SurfacePtr sprite = LoadSprite(name);
     ASSERT_NE(sprite, nullptr) << IMG_GetError();
@@ -85,7 +101,7 @@ TEST_F(SpriteAssetsTest, SpritesUseOnlyWhatTheSvgLoaderDraws) {
   const std::vector<std::string> unsupported = {
       "<text", "<filter",   "filter=",   "class=", "<style", "<mask",
       "mask=", "<clipPath", "clip-path", "<use",   "<image", "<pattern"};
-  for (const std::string& name : kSprites) {
+  for (const std::string& name : AllSprites()) {
     std::string svg = ReadText(kSpriteDir + name + ".svg");
     ASSERT_FALSE(svg.empty()) << name;
     EXPECT_NE(svg.find("viewBox=\"0 0 128 128\""), std::string::npos) << name;
