@@ -157,21 +157,28 @@ TEST_F(SpriteAssetsTest, IceShrinksAsItMelts) {
   }
 }
 
-TEST_F(SpriteAssetsTest, WalkFramesDifferFromEachOther) {
-  std::vector<SurfacePtr> frames;
-  for (const char* name :
-       {"penguin_walk_0", "penguin_walk_1", "penguin_walk_2", "penguin_walk_3"}) {
-    frames.push_back(LoadSprite(name));
-    ASSERT_NE(frames.back(), nullptr) << name;
-  }
-  for (std::size_t a = 0; a < frames.size(); ++a) {
-    for (std::size_t b = a + 1; b < frames.size(); ++b) {
-      long changed = 0;
-      for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 128; ++x)
-          changed +=
-              ColourDistance(PixelAt(frames[a].get(), x, y), PixelAt(frames[b].get(), x, y)) > 60;
-      EXPECT_GT(changed, 100) << "frames " << a << " and " << b << " look the same";
+// The seven characters, in carousel order; each has a standing picture and four walking frames.
+const char* const kCharacters[] = {"penguin",    "seal",       "vampire_penguin", "yeti",
+                                   "polar_bear", "arctic_fox", "winter_seal"};
+
+TEST_F(SpriteAssetsTest, EveryCharacterHasFourDistinctWalkFrames) {
+  for (const char* character : kCharacters) {
+    SCOPED_TRACE(character);
+    EXPECT_NE(LoadSprite(std::string(character) + "_idle"), nullptr);
+    std::vector<SurfacePtr> frames;
+    for (int i = 0; i < 4; ++i) {
+      frames.push_back(LoadSprite(std::string(character) + "_walk_" + std::to_string(i)));
+      ASSERT_NE(frames.back(), nullptr) << "frame " << i;
+    }
+    for (std::size_t a = 0; a < frames.size(); ++a) {
+      for (std::size_t b = a + 1; b < frames.size(); ++b) {
+        long changed = 0;
+        for (int y = 0; y < 128; ++y)
+          for (int x = 0; x < 128; ++x)
+            changed +=
+                ColourDistance(PixelAt(frames[a].get(), x, y), PixelAt(frames[b].get(), x, y)) > 60;
+        EXPECT_GT(changed, 100) << "frames " << a << " and " << b << " look the same";
+      }
     }
   }
 }
