@@ -101,23 +101,30 @@ Sound Rotate() {
   return s;
 }
 
+// The walker restarts this clip whenever the effects channel falls silent, so the clip's length
+// sets the pace: two soft crunches (left, right) and the pause after each are all in the clip.
 Sound Footstep() {
-  Sound s(kEffectRate, 0.09f);
-  AddNoise(s, {.length = 0.085f,
-               .amp = 0.9f,
-               .attack = 0.003f,
-               .decay = 0.022f,
-               .release = 0.02f,
-               .cutoffFrom = 1800,
-               .cutoffTo = 700,
-               .crackle = 0.55f,
-               .seed = 15});
-  AddTone(s, {.length = 0.05f,
-              .freqFrom = 140,
-              .freqTo = 90,
-              .amp = 0.25f,
-              .attack = 0.002f,
-              .decay = 0.015f});
+  Sound s(kEffectRate, 2 * kStepInterval);
+  for (int step = 0; step < 2; ++step) {
+    float start = step * kStepInterval;
+    AddNoise(s, {.start = start,
+                 .length = 0.085f,
+                 .amp = 0.9f,
+                 .attack = 0.003f,
+                 .decay = 0.022f,
+                 .release = 0.02f,
+                 .cutoffFrom = 1800.0f - 300 * step,
+                 .cutoffTo = 700,
+                 .crackle = 0.55f,
+                 .seed = 15u + step});
+    AddTone(s, {.start = start,
+                .length = 0.05f,
+                .freqFrom = 140.0f - 15 * step,
+                .freqTo = 90,
+                .amp = 0.25f,
+                .attack = 0.002f,
+                .decay = 0.015f});
+  }
   Normalize(s, 0.28f);
   return s;
 }
