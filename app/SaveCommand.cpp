@@ -52,8 +52,8 @@ int Check(const std::string& path, std::ostream& out) {
 }
 
 int Write(const std::string& path, std::istream& in, std::ostream& out) {
-  auto json = SaveRecordJson::Json::parse(std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>());
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  auto json = SaveRecordJson::Json::parse(text);
   std::string type = json.is_object() ? json.value("$type", "") : "";
   std::vector<uint8_t> bytes;
   if (type == "PlayerData") {

@@ -15,7 +15,8 @@ class Emitter {
   explicit Emitter(const NrbfGraph& graph) : graph_(graph) {}
 
   std::vector<uint8_t> Run() {
-    int32_t rootId = IdOf(graph_.root);
+    bool isNew = false;
+    int32_t rootId = Lookup(graph_.root, isNew);
     out_.Record(NrbfRecordType::SerializedStreamHeader);
     out_.I32(rootId);
     out_.I32(-1);  // header id
@@ -32,14 +33,25 @@ class Emitter {
   }
 
  private:
-  int32_t IdOf(NrbfRef ref) {
+  // The id of a referenced object, handed out on first reference. Like the .NET writer, every
+  // lookup uses up one number, found or not, unless it repeats the lookup just before; matching
+  // that keeps our ids, and so our bytes, the same as the formatter's.
+  int32_t Lookup(NrbfRef ref, bool& isNew) {
     graph_.At(ref);  // checks the reference
+    if (lastLookup_ == static_cast<int64_t>(ref.index)) {
+      isNew = false;
+      return lastId_;
+    }
     auto [entry, added] = ids_.emplace(ref.index, nextId_);
-    if (added) ++nextId_;
+    ++nextId_;
+    isNew = added;
+    lastLookup_ = ref.index;
+    lastId_ = entry->second;
     return entry->second;
   }
 
-  bool HasId(NrbfRef ref) const { return ids_.count(ref.index) != 0; }
+  // The id of an object already referenced (and so queued).
+  int32_t KnownId(NrbfRef ref) const { return ids_.at(ref.index); }
 
   void Object(NrbfRef ref) {
     const NrbfObject& object = graph_.At(ref);
@@ -56,6 +68,7 @@ class Emitter {
     auto found = libraries_.find(name);
     if (found != libraries_.end()) return found->second;
     int32_t id = nextId_++;
+    lastLookup_ = -1;
     libraries_.emplace(name, id);
     out_.Record(NrbfRecordType::BinaryLibrary);
     out_.I32(id);
@@ -69,7 +82,7 @@ class Emitter {
     if (object.values.size() != layout.members.size()) {
       throw NrbfError("class '" + layout.name + "' has a value count unlike its members");
     }
-    int32_t id = IdOf(ref);
+    int32_t id = KnownId(ref);
     auto key = layout.name + '\n' + layout.library;
     auto known = metadata_.find(key);
     if (known != metadata_.end() && *known->second.layout == layout) {
@@ -143,25 +156,26 @@ class Emitter {
   }
 
   void Reference(NrbfRef ref) {
+    bool isNew = false;
+    int32_t id = Lookup(ref, isNew);
     const NrbfObject& target = graph_.At(ref);
-    bool seen = HasId(ref);
-    int32_t id = IdOf(ref);
-    if (!seen && std::holds_alternative<NrbfString>(target))
+    if (isNew && std::holds_alternative<NrbfString>(target)) {
       return String(ref, std::get<NrbfString>(target));
-    if (!seen) queue_.push(ref);
+    }
+    if (isNew) queue_.push(ref);
     out_.Record(NrbfRecordType::MemberReference);
     out_.I32(id);
   }
 
   void String(NrbfRef ref, const NrbfString& str) {
     out_.Record(NrbfRecordType::BinaryObjectString);
-    out_.I32(IdOf(ref));
+    out_.I32(KnownId(ref));
     out_.String(str.value);
   }
 
   void Array(NrbfRef ref, const NrbfArray& array) {
     const NrbfMemberType& type = array.elementType;
-    int32_t id = IdOf(ref);
+    int32_t id = KnownId(ref);
     int32_t length = static_cast<int32_t>(array.elements.size());
     if (type.kind == NrbfBinaryType::Primitive) {
       out_.Record(NrbfRecordType::ArraySinglePrimitive);
@@ -235,6 +249,8 @@ class Emitter {
   std::unordered_map<std::string, Metadata> metadata_;
   std::queue<NrbfRef> queue_;
   int32_t nextId_ = 1;
+  int64_t lastLookup_ = -1;  // the object of the previous lookup, -1 for none
+  int32_t lastId_ = 0;
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Writes an NrbfGraph as one MS-NRBF message, laid out the way the .NET binary formatter lays
 // it out, so either side reads the other's files byte for byte:
-//  - the header names the root's object id; ids are handed out in order of first reference;
+//  - the header names the root's object id; ids are handed out in order of first reference,
+//    and, as the .NET writer does, every lookup of an already known object uses up a number;
 //  - each library record comes just before the first record that needs it;
 //  - the first object of a class carries its full class record (member names and types), later
 //    objects of the same class refer to that record by id;
