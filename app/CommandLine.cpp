@@ -1,0 +1,102 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace floe {
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& value) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  auto x = text.find('x');
+  return x != std::string::npos && ParseNumber(text.substr(0, x), w) &&
+         ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
+}  // namespace
+
+const char* CommandLine::Usage() {
+  return "usage: floe [options]\n"
+         "       floe save dump|write|check FILE\n"
+         "options:\n"
+         "  --scene NAME       start in this scene\n"
+         "  --data-dir DIR     keep progress and settings in DIR\n"
+         "  --size WxH         window or screen size in pixels (default 540x960)\n"
+         "  --seed N           seed the random generator\n"
+         "  --clock TICKS      start the local clock at TICKS (100 ns since year 1)\n"
+         "  --log              echo the log to stderr\n"
+         "  --headless         run without a window\n"
+         "  --frames N         stop after N frames\n"
+         "  --dt S             fixed frame time in seconds\n"
+         "  --input FILE       play scripted touches from FILE\n"
+         "  --screenshot FILE  write a PNG of the last frame\n"
+         "  --no-ads           no advert is ever ready\n";
+}
+
+bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
+                        std::string& error) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& v) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      v = args[++i];
+      return true;
+    };
+    std::string v;
+    auto bad = [&](const std::string& what) {
+      error = a + ": expected " + what + ", got '" + v + "'";
+      return false;
+    };
+    if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--log") {
+      out.engine.echoLog = true;
+    } else if (a == "--no-ads") {
+      out.noAds = true;
+    } else if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else if (a == "--frames") {
+      std::int64_t n = 0;
+      if (!value(v)) return false;
+      if (!ParseNumber(v, n) || n < 1) return bad("a frame count of 1 or more");
+      out.loop.frames = n;
+    } else if (a == "--dt") {
+      if (!value(v)) return false;
+      float dt = 0;
+      if (!ParseNumber(v, dt) || !(dt > 0 && dt <= 1)) return bad("seconds between 0 and 1");
+      out.loop.fixedDeltaTime = dt;
+    } else if (a == "--seed") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, out.engine.seed)) return bad("a whole number");
+    } else if (a == "--clock") {
+      if (!value(v)) return false;
+      std::int64_t ticks = 0;
+      if (!ParseNumber(v, ticks) || ticks < 0) return bad("a tick count");
+      out.engine.clockTicks = ticks;
+    } else if (a == "--size") {
+      if (!value(v)) return false;
+      if (!ParseSize(v, out.engine.screenWidth, out.engine.screenHeight))
+        return bad("WIDTHxHEIGHT");
+    } else if (a == "--data-dir") {
+      if (!value(out.engine.dataDir)) return false;
+    } else if (a == "--scene") {
+      if (!value(out.scene)) return false;
+    } else if (a == "--input") {
+      if (!value(out.loop.inputScript)) return false;
+    } else if (a == "--screenshot") {
+      if (!value(out.loop.screenshot)) return false;
+    } else {
+      error = "unknown option " + a;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace floe

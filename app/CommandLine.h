@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/GameLoop.h"
+
+namespace floe {
+
+struct CommandLine {
+  EngineOptions engine;
+  LoopOptions loop;
+  bool headless = false;
+  bool noAds = false;
+  bool help = false;
+  std::string scene;  // empty: the game's first scene
+
+  // Parses the options after the program name. On a bad option returns false with a message.
+  static bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);
+  static const char* Usage();
+};
+
+}  // namespace floe

@@ -1,0 +1,31 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Scenes.h"
+#include "platform/Engine.h"
+#include "platform/GameLoop.h"
+
+int main(int argc, char** argv) {
+  using namespace floe;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  CommandLine options;
+  std::string error;
+  if (!CommandLine::Parse(args, options, error)) {
+    std::fprintf(stderr, "floe: %s\n%s", error.c_str(), CommandLine::Usage());
+    return 2;
+  }
+  if (options.help) {
+    std::printf("%s", CommandLine::Usage());
+    return 0;
+  }
+  RegisterScenes();
+  Engine engine(options.engine);
+  std::string scene = options.scene.empty() ? FirstScene() : options.scene;
+  if (!engine.LoadSceneNow(scene)) {
+    std::fprintf(stderr, "floe: no scene named '%s'\n", scene.c_str());
+    return 2;
+  }
+  return RunGameLoop(engine, nullptr, options.loop);
+}

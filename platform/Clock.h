@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+namespace floe {
+
+// Local date and time as tick counts: 100 ns since the start of year 1.
+class Clock {
+ public:
+  static constexpr std::int64_t kTicksPerSecond = 10'000'000;
+  static constexpr std::int64_t kTicksPerMillisecond = 10'000;
+  // Ticks of 1970-01-01 00:00:00.
+  static constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+
+  static std::int64_t NowTicks();
+  // The real local clock.
+  static std::int64_t SystemLocalTicks();
+};
+
+// The clock source of an engine: the system clock, or a fixed start that advances with the
+// frames' unscaled time (deterministic for headless runs and tests).
+class ClockSource {
+ public:
+  std::int64_t Now() const;
+  void UseSystem() { fixed_ = false; }
+  void UseFixed(std::int64_t ticks) {
+    fixed_ = true;
+    ticks_ = ticks;
+  }
+  void Advance(double seconds);
+  bool fixed() const { return fixed_; }
+
+ private:
+  bool fixed_ = false;
+  std::int64_t ticks_ = 0;
+};
+
+}  // namespace floe

@@ -1,0 +1,22 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace floe {
+
+// Small file helpers for the data directory.
+class FileSystem {
+ public:
+  // Whole file as bytes, or nothing when it cannot be read.
+  static std::optional<std::string> ReadFile(const std::string& path);
+  // Writes a temporary file beside `path`, flushes it to disk and renames it over `path`, so
+  // that a crash leaves either the old or the new content. Returns false (and leaves `path`
+  // untouched) on any failure.
+  static bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+  static bool Exists(const std::string& path);
+  static bool CreateDirectories(const std::string& path);
+  // Moves an unreadable file out of the way under a fresh name; returns the new path or "".
+  static std::string MoveAside(const std::string& path, const std::string& reason);
+};
+
+}  // namespace floe
