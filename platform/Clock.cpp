@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 #include "platform/Engine.h"
@@ -28,10 +29,9 @@ std::int64_t ClockSource::Now() const {
 
 void ClockSource::Advance(double seconds) {
   if (!fixed_) return;
-  fraction_ += seconds * static_cast<double>(Clock::kTicksPerSecond);
-  auto whole = static_cast<std::int64_t>(fraction_);
-  ticks_ += whole;
-  fraction_ -= static_cast<double>(whole);
+  // Rounded to whole ticks per frame: float frame times (0.02f is a hair under 0.02) must not
+  // leave the clock one tick short after a whole second.
+  ticks_ += std::llround(seconds * static_cast<double>(Clock::kTicksPerSecond));
 }
 
 }  // namespace floe

@@ -33,7 +33,6 @@ class ClockSource {
  private:
   bool fixed_ = false;
   std::int64_t ticks_ = 0;
-  double fraction_ = 0;
 };
 
 }  // namespace floe

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/Collider2D.h"
+#include "platform/GameObject.h"
+#include "platform/InputScript.h"
+#include "platform/Random.h"
+#include "platform/Rigidbody2D.h"
+#include "support/EngineFixture.h"
+
+namespace floe {
+namespace {
+
+// Bodies pushed about by random kicks and by a dragged finger.
+class Jostler : public Component {
+ public:
+  void Update() override {
+    if (Random::value() < 0.1f)
+      GetBody()->SetVelocity({Random::Range(-3.0f, 3.0f), Random::Range(-3.0f, 3.0f)});
+    if (Input::touchCount() > 0 && gameObject().name == "body0") {
+      Vector3 p = Camera::main()->ScreenToWorldPoint(Input::GetTouch(0).position);
+      GetBody()->MovePosition(p.xy());
+    }
+  }
+  Rigidbody2D* GetBody() { return gameObject().GetComponent<Rigidbody2D>(); }
+};
+
+class DeterminismTest : public testing::EngineFixture {
+ protected:
+  std::vector<float> Run() {
+    LoadScene("Jostle", [this] {
+      AddCamera();
+      for (int i = 0; i < 20; ++i) {
+        GameObject& o = GameObject::Create("body" + std::to_string(i));
+        o.transform.SetPosition({static_cast<float>(i % 5), static_cast<float>(i / 5) * 1.5f});
+        o.AddComponent<Rigidbody2D>().linearDamping = 0.5f;
+        o.AddComponent<BoxCollider2D>().SetSize({0.9f, 0.9f});
+        o.AddComponent<Jostler>();
+      }
+    });
+    InputScript script;
+    std::string error;
+    EXPECT_TRUE(script.Parse("10-60 drag 0 0 0 4 6 world\n", "drag", error));
+    for (int frame = 1; frame <= 120; ++frame) {
+      script.Feed(frame, engine().input());
+      Step();
+    }
+    std::vector<float> state;
+    for (auto& o : engine().objects()) {
+      state.push_back(o->transform.position().x);
+      state.push_back(o->transform.position().y);
+      state.push_back(o->transform.rotation());
+    }
+    return state;
+  }
+};
+
+TEST_F(DeterminismTest, TheSameSeedAndInputsGiveTheSameState) {
+  auto first = Run();
+  StopEngine();
+  StartEngine();
+  auto second = Run();
+  EXPECT_EQ(first, second);
+
+  StopEngine();
+  options_.seed = 777;
+  StartEngine();
+  EXPECT_NE(Run(), first);
+}
+
+}  // namespace
+}  // namespace floe
