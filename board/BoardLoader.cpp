@@ -31,6 +31,11 @@ struct Directive {
   int valueColumn;
 };
 
+// Limits that keep every world coordinate of a board far inside the range of int.
+constexpr int kMaxWidth = 64;
+constexpr int kMaxHeight = 100000;
+constexpr int kMaxOrigin = 1000000;
+
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r';
 }
@@ -74,6 +79,12 @@ class BoardParser {
   BoardLayout Run() {
     SplitLines();
     if (rows_.empty()) throw ParseError{lastLine_ + 1, 1, "the board has no rows"};
+    if (rows_.front().text.size() > static_cast<std::size_t>(kMaxWidth))
+      throw ParseError{rows_.front().line, kMaxWidth + 1,
+                       "a row is at most " + std::to_string(kMaxWidth) + " characters wide"};
+    if (rows_.size() > static_cast<std::size_t>(kMaxHeight))
+      throw ParseError{rows_[static_cast<std::size_t>(kMaxHeight)].line, 1,
+                       "a board has at most " + std::to_string(kMaxHeight) + " rows"};
     layout_.width = static_cast<int>(rows_.front().text.size());
     layout_.height = static_cast<int>(rows_.size());
     for (const Directive& d : directives_) ApplyDirective(d);
@@ -152,6 +163,10 @@ class BoardParser {
         !ParseInt(words[1], layout_.origin.y))
       throw ParseError{d.line, columns.empty() ? d.valueColumn : columns[0],
                        "origin takes two whole numbers: X Y"};
+    auto outside = [](int v) { return v < -kMaxOrigin || v > kMaxOrigin; };
+    if (outside(layout_.origin.x) || outside(layout_.origin.y))
+      throw ParseError{d.line, columns[0],
+                       "origin lies within " + std::to_string(kMaxOrigin) + " of 0"};
   }
 
   BoardCell CellAt(std::size_t row, std::size_t column) const {

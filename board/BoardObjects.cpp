@@ -1,8 +1,11 @@
 #include "board/BoardObjects.h"
 
+#include "board/ClickManager.h"
+#include "board/Grid.h"
 #include "board/Hologram.h"
 #include "board/IceBlock.h"
 #include "board/Layers.h"
+#include "board/Pathfinding.h"
 #include "platform/Collider2D.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/SpriteRenderer.h"
@@ -79,6 +82,26 @@ GameObject& CreateWater(Vector2 centre, Vector2 size) {
   water.transform.SetPosition({centre.x, centre.y, 1});
   water.AddComponent<SpriteRenderer>("water.svg", size, SortingOrder::kWater);
   return water;
+}
+
+GameObject& CreatePathfinder(float y, GameObject& seeker, Vector2 gridWorldSize) {
+  GameObject& astar = GameObject::Create("A*");
+  astar.transform.SetPosition({0, y, 0});
+  auto& grid = astar.AddComponent<Grid>();
+  grid.walkableMask = Layers::kWalkableMask;
+  grid.gridWorldSize = gridWorldSize;
+  grid.nodeRadius = 0.5f;
+  grid.player = seeker;
+  auto& pathfinding = astar.AddComponent<Pathfinding>();
+  pathfinding.layerMask = Layers::kWalkableMask;
+  pathfinding.seeker = seeker;
+  return astar;
+}
+
+GameObject& CreateTouchInput() {
+  GameObject& input = GameObject::Create("ClickManager");
+  input.AddComponent<ClickManager>().layerMask = Layers::kTouchMask;
+  return input;
 }
 
 }  // namespace floe::BoardObjects

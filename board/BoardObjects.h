@@ -36,5 +36,17 @@ GameObject& CreateFreeBlock(const FreeBlockSpec& spec);
 // The water under the board.
 GameObject& CreateWater(Vector2 centre, Vector2 size);
 
+// The board's six columns lie at x = 1 to 6. The grid window is centred on x = 0, where the
+// node lookup measures columns from, and is an odd number of cells wide and high so that node
+// centres fall on whole numbers; it reaches from x = -7 to 7.
+constexpr Vector2 kGridWindow{15, 31};
+constexpr int kFirstColumn = 1;
+constexpr int kColumns = 6;
+
+// The object "A*" with `Grid` and `Pathfinding` at (0, y), searching for `seeker`.
+GameObject& CreatePathfinder(float y, GameObject& seeker, Vector2 gridWorldSize = kGridWindow);
+// The object with the board's `ClickManager`.
+GameObject& CreateTouchInput();
+
 }  // namespace BoardObjects
 }  // namespace floe
