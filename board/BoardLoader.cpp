@@ -50,6 +50,17 @@ std::string Describe(char c) {
   return std::string("'") + c + "'";
 }
 
+// A word of the file as it may appear in a message: one line of plain characters, not too long.
+std::string Printable(const std::string& word) {
+  constexpr std::size_t kLongest = 40;
+  std::string shown;
+  for (char c : word.substr(0, kLongest)) {
+    auto u = static_cast<unsigned char>(c);
+    shown += u < 32 || u >= 127 ? '?' : c;
+  }
+  return word.size() > kLongest ? shown + "..." : shown;
+}
+
 std::vector<std::string> Words(const std::string& text, int firstColumn,
                                std::vector<int>& columns) {
   std::vector<std::string> words;
@@ -78,7 +89,7 @@ class BoardParser {
 
   BoardLayout Run() {
     SplitLines();
-    if (rows_.empty()) throw ParseError{lastLine_ + 1, 1, "the board has no rows"};
+    if (rows_.empty()) throw ParseError{lastLine_, 1, "the board has no rows"};
     if (rows_.front().text.size() > static_cast<std::size_t>(kMaxWidth))
       throw ParseError{rows_.front().line, kMaxWidth + 1,
                        "a row is at most " + std::to_string(kMaxWidth) + " characters wide"};
@@ -103,12 +114,11 @@ class BoardParser {
   void SplitLines() {
     std::size_t start = 0;
     int lineNo = 0;
-    while (start <= text_.size()) {
-      std::size_t end = text_.find('\n', start);
-      if (end == std::string_view::npos) end = text_.size();
+    // A final newline ends the last line; it does not start another.
+    while (start < text_.size() || lineNo == 0) {
+      std::size_t end = std::min(text_.find('\n', start), text_.size());
       ++lineNo;
       ReadLine(std::string(text_.substr(start, end - start)), lineNo);
-      if (end == text_.size()) break;
       start = end + 1;
     }
     lastLine_ = lineNo;
@@ -146,7 +156,7 @@ class BoardParser {
       directives_.push_back(d);
     } else {
       throw ParseError{lineNo, static_cast<int>(keyStart == std::string::npos ? 0 : keyStart) + 1,
-                       "unknown setting '" + key + "' (name, origin, block)"};
+                       "unknown setting '" + Printable(key) + "' (name, origin, block)"};
     }
   }
 
@@ -304,7 +314,7 @@ class BoardParser {
     auto it = std::find_if(layout_.freeBlocks.begin(), layout_.freeBlocks.end(),
                            [&](const auto& b) { return b.letter == letter[0]; });
     if (it == layout_.freeBlocks.end())
-      throw ParseError{d.line, 7, "there is no block '" + letter + "' on the board"};
+      throw ParseError{d.line, 7, "there is no block '" + Printable(letter) + "' on the board"};
     std::vector<int> columns;
     auto words = Words(d.value, d.valueColumn, columns);
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -313,8 +323,9 @@ class BoardParser {
       else if (words[i] == "no-rotation")
         it->allowRotation = false;
       else
-        throw ParseError{d.line, columns[i],
-                         "unknown block option '" + words[i] + "' (limit-rotation, no-rotation)"};
+        throw ParseError{
+            d.line, columns[i],
+            "unknown block option '" + Printable(words[i]) + "' (limit-rotation, no-rotation)"};
     }
   }
 
