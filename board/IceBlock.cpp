@@ -72,7 +72,8 @@ bool IceBlock::CheckIsInsideGrid(Vector2 pos) {
 }
 
 bool IceBlock::CheckIsValidPosition() const {
-  return std::all_of(Cells().begin(), Cells().end(), [](const GameObject* cell) {
+  auto cells = Cells();
+  return std::all_of(cells.begin(), cells.end(), [](const GameObject* cell) {
     return CheckIsInsideGrid(Round(cell->transform.position().xy()));
   });
 }
