@@ -1,0 +1,102 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "board/BoardLoader.h"
+#include "board/BoardScene.h"
+#include "board/Grid.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/SceneManager.h"
+
+namespace floe {
+namespace {
+
+// A board of solid ice filling the six columns of the whole grid window, so that the flood
+// reaches every cell it can; the character stands at the bottom, in the window's middle row.
+std::string SolidBoard() {
+  std::string text = "origin: 1 -15\n";
+  for (int row = 0; row < 31; ++row) text += row == 15 ? "##P###\n" : "######\n";
+  return text;
+}
+
+// An engine with the board scene loaded and its first frame run.
+class BoardBenchScene {
+ public:
+  explicit BoardBenchScene(const std::string& text) : engine_(Options()) {
+    auto loaded = BoardLoader::Parse(text, "bench");
+    SceneRegistry::Global().Register("BoardBench",
+                                     [layout = *loaded.layout] { BoardScene::Build(layout); });
+    engine_.LoadSceneNow("BoardBench");
+    engine_.Frame(0.02f);
+    astar = GameObject::Find("A*");
+    grid = astar->GetComponent<Grid>();
+  }
+  GameObject* astar = nullptr;
+  Grid* grid = nullptr;
+
+ private:
+  static EngineOptions Options() {
+    EngineOptions options;
+    options.dataDir = "/tmp/floe-bench";
+    options.seed = 1;
+    return options;
+  }
+  Engine engine_;
+};
+
+void BM_UpdateGrid(benchmark::State& state) {
+  BoardBenchScene scene(SolidBoard());
+  for (auto _ : state) scene.astar->SendMessage("UpdateGrid");
+  state.SetItemsProcessed(state.iterations() * scene.grid->MaxSize());
+}
+BENCHMARK(BM_UpdateGrid);
+
+void BM_BreadthFirstSearch(benchmark::State& state) {
+  BoardBenchScene scene(SolidBoard());
+  scene.astar->SendMessage("UpdateGrid");
+  for (auto _ : state) scene.astar->SendMessage("BreadthFirstSearch");
+  state.SetItemsProcessed(state.iterations() * scene.grid->MaxSize());
+}
+BENCHMARK(BM_BreadthFirstSearch);
+
+// The same window as a bare array of flags, flooded with a queue of indexes: the floor that
+// the search's point queries, re-tagging and heap are measured against.
+void BM_PlainFloodFillOfTheSameWindow(benchmark::State& state) {
+  BoardBenchScene scene(SolidBoard());
+  const Grid& grid = *scene.grid;
+  const int w = grid.gridSizeX, h = grid.gridSizeY;
+  std::vector<char> walkable(static_cast<std::size_t>(w * h));
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y)
+      walkable[static_cast<std::size_t>(x * h + y)] = grid.NodeAt(x, y)->walkable;
+  const Node* from = grid.NodeFromWorldPoint(GameObject::Find("Player")->transform.position().xy());
+  const int start = from->gridX * h + from->gridY;
+  std::vector<int> parent(walkable.size()), queue;
+  queue.reserve(walkable.size());
+  for (auto _ : state) {
+    std::fill(parent.begin(), parent.end(), -1);
+    queue.clear();
+    queue.push_back(start);
+    parent[static_cast<std::size_t>(start)] = start;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+      int i = queue[head], x = i / h, y = i % h;
+      const int next[4] = {x > 0 ? i - h : -1, x < w - 1 ? i + h : -1, y > 0 ? i - 1 : -1,
+                           y < h - 1 ? i + 1 : -1};
+      for (int n : next) {
+        if (n < 0 || !walkable[static_cast<std::size_t>(n)] ||
+            parent[static_cast<std::size_t>(n)] >= 0)
+          continue;
+        parent[static_cast<std::size_t>(n)] = i;
+        queue.push_back(n);
+      }
+    }
+    benchmark::DoNotOptimize(queue.data());
+  }
+  state.SetItemsProcessed(state.iterations() * w * h);
+}
+BENCHMARK(BM_PlainFloodFillOfTheSameWindow);
+
+}  // namespace
+}  // namespace floe
