@@ -1,0 +1,142 @@
+// Runs the real sound generator into a temporary directory and checks what the game will load:
+// every file is a WAV that SDL reads, as long and as loud as meant, unclipped, and the same on
+// every run; the music loop has no seam.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Expected {
+  const char* file;
+  int rate;
+  double minSeconds, maxSeconds;
+  double minPeak, maxPeak;  // of full scale
+};
+
+// Footsteps repeat all the time, so they stay short and soft; the music is at half rate to stay
+// small.
+const Expected kSounds[] = {
+    {"drag_start.wav", 44100, 0.05, 0.4, 0.3, 0.9}, {"drop.wav", 44100, 0.05, 0.5, 0.3, 0.9},
+    {"snap.wav", 44100, 0.05, 0.5, 0.4, 0.95},      {"rotate.wav", 44100, 0.05, 0.5, 0.3, 0.9},
+    {"footstep.wav", 44100, 0.4, 0.8, 0.1, 0.4},    {"splash.wav", 44100, 0.4, 2.0, 0.4, 0.95},
+    {"lose.wav", 44100, 0.8, 3.0, 0.4, 0.95},       {"click.wav", 44100, 0.01, 0.12, 0.2, 0.9},
+    {"collect.wav", 44100, 0.1, 0.6, 0.4, 0.95},    {"explosion.wav", 44100, 0.5, 2.5, 0.5, 0.95},
+    {"music_loop.wav", 22050, 16.0, 30.0, 0.3, 0.9}};
+
+struct Wav {
+  SDL_AudioSpec spec{};
+  std::vector<Sint16> samples;
+};
+
+// Reads through SDL's own WAV parser, which SDL_mixer uses too.
+bool LoadWav(const fs::path& path, Wav& wav) {
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV(path.string().c_str(), &wav.spec, &buffer, &length) == nullptr) return false;
+  wav.samples.resize(length / 2);
+  std::copy_n(buffer, wav.samples.size() * 2, reinterpret_cast<Uint8*>(wav.samples.data()));
+  SDL_FreeWAV(buffer);
+  return true;
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int Peak(const std::vector<Sint16>& samples, std::size_t from, std::size_t to) {
+  int peak = 0;
+  for (std::size_t i = from; i < to; ++i) peak = std::max(peak, std::abs(int{samples[i]}));
+  return peak;
+}
+
+double Rms(const std::vector<Sint16>& samples) {
+  double sum = 0;
+  for (Sint16 s : samples) sum += static_cast<double>(s) * s;
+  return std::sqrt(sum / samples.size()) / 32767.0;
+}
+
+class SoundgenTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    SDL_Init(0);
+    outDir_ = fs::temp_directory_path() / ("floe_soundgen_" + std::to_string(::getpid()));
+    Generate(outDir_ / "first");
+    Generate(outDir_ / "second");
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(outDir_);
+    SDL_Quit();
+  }
+  static void Generate(const fs::path& dir) {
+    std::string command = std::string("\"") + FLOE_SOUNDGEN + "\" \"" + dir.string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  }
+  static fs::path outDir_;
+};
+
+fs::path SoundgenTest::outDir_;
+
+TEST_F(SoundgenTest, WritesEverySoundAsTheGameExpectsIt) {
+  for (const Expected& expected : kSounds) {
+    SCOPED_TRACE(expected.file);
+    Wav wav;
+    ASSERT_TRUE(LoadWav(outDir_ / "first" / expected.file, wav)) << SDL_GetError();
+    EXPECT_EQ(wav.spec.format, AUDIO_S16LSB);
+    EXPECT_EQ(wav.spec.channels, 1);
+    EXPECT_EQ(wav.spec.freq, expected.rate);
+    double seconds = static_cast<double>(wav.samples.size()) / expected.rate;
+    EXPECT_GE(seconds, expected.minSeconds);
+    EXPECT_LE(seconds, expected.maxSeconds);
+    double peak = Peak(wav.samples, 0, wav.samples.size()) / 32767.0;
+    EXPECT_GE(peak, expected.minPeak);
+    EXPECT_LE(peak, expected.maxPeak) << "too close to clipping";
+    EXPECT_GT(Rms(wav.samples), peak / 20) << "hardly audible beside its own peak";
+  }
+}
+
+TEST_F(SoundgenTest, EffectsFadeOutInsteadOfEndingWithAClick) {
+  for (const Expected& expected : kSounds) {
+    if (std::string(expected.file) == "music_loop.wav") continue;
+    SCOPED_TRACE(expected.file);
+    Wav wav;
+    ASSERT_TRUE(LoadWav(outDir_ / "first" / expected.file, wav));
+    std::size_t tail = wav.samples.size() - expected.rate / 1000;  // the last millisecond
+    EXPECT_LT(Peak(wav.samples, tail, wav.samples.size()), 32767 / 50);
+  }
+}
+
+TEST_F(SoundgenTest, MusicLoopJoinsWithoutASeam) {
+  Wav wav;
+  ASSERT_TRUE(LoadWav(outDir_ / "first" / "music_loop.wav", wav));
+  ASSERT_GT(wav.samples.size(), 2u);
+  // The jump from the last sample back to the first must be one the music makes anyway.
+  int largestStep = 0;
+  for (std::size_t i = 1; i < wav.samples.size(); ++i)
+    largestStep = std::max(largestStep, std::abs(wav.samples[i] - wav.samples[i - 1]));
+  EXPECT_LE(std::abs(wav.samples.front() - wav.samples.back()), largestStep / 4);
+  // Notes ringing over the end carry on at the start, so the loop does not begin in silence.
+  EXPECT_GT(Peak(wav.samples, 0, 64), 32767 / 200);
+}
+
+TEST_F(SoundgenTest, EveryRunWritesTheSameBytes) {
+  for (const Expected& expected : kSounds) {
+    std::string first = ReadBytes(outDir_ / "first" / expected.file);
+    EXPECT_FALSE(first.empty()) << expected.file;
+    EXPECT_EQ(first, ReadBytes(outDir_ / "second" / expected.file)) << expected.file;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+// The game's background music: a gentle eight-bar loop that repeats without a seam.
+#pragma once
+
+#include "tools/soundgen/Synth.h"
+
+namespace soundgen {
+
+constexpr int kMusicRate = 22050;     // half rate keeps the loop small; it holds no high partials
+constexpr float kMusicBeat = 0.625f;  // 96 beats a minute
+constexpr int kMusicBars = 8;         // of four beats: 20 s
+
+Sound MusicLoop();
+
+}  // namespace soundgen
