@@ -4,6 +4,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
+#include "platform/UITree.h"
 
 namespace floe {
 namespace {
@@ -80,10 +81,7 @@ Rect RectTransform::canvasRect() const {
 Rect RectTransform::screenRect() const {
   Rect r = canvasRect();
   Canvas* c = canvas();
-  if (!c) return r;
-  Vector2 topLeft = c->CanvasToScreen({r.x, r.y + r.height});
-  float s = c->scaleFactor();
-  return {topLeft.x, topLeft.y, r.width * s, r.height * s};
+  return c ? CanvasToScreenRect(*c, r) : r;
 }
 
 Canvas* RectTransform::canvas() const {

@@ -110,11 +110,11 @@ void Renderer::DrawFan(const std::string& sprite, const Rect& screen,
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(fan.size());
   for (Vector2 p : fan)
-    vertices.push_back({{screen.x + p.x * screen.width, screen.y + (1 - p.y) * screen.height},
-                        c,
-                        {p.x, 1 - p.y}});
+    vertices.push_back(
+        {{screen.x + p.x * screen.width, screen.y + (1 - p.y) * screen.height}, c, {p.x, 1 - p.y}});
   std::vector<int> indices;
-  for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i)
+    indices.insert(indices.end(), {0, i, i + 1});
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                      indices.data(), static_cast<int>(indices.size()));
 }

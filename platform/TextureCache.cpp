@@ -16,7 +16,8 @@ constexpr int kMinBucket = 4;
 constexpr int kMaxBucket = 4096;
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
-  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return s.size() >= suffix.size() &&
+         s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface, int& w, int& h) {
@@ -61,7 +62,8 @@ const TextureCache::Source& TextureCache::Load(const std::string& sprite) {
   if (source.svg) {
     source.bytes = FileSystem::ReadFile(path).value_or("");
     if (!source.bytes.empty()) {
-      SDL_RWops* rw = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
+      SDL_RWops* rw =
+          SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
       probe = IMG_LoadSizedSVG_RW(rw, 0, 0);
       SDL_RWclose(rw);
     }
@@ -108,7 +110,8 @@ const TextureCache::Entry* TextureCache::Get(const std::string& sprite, float pi
   if (!source.ok) return nullptr;
   if (!source.svg) return &textures_[{sprite, 0}];
   // The bucket covers the larger of the two scales, so a stretched picture is never magnified.
-  float scale = std::max(std::abs(pixelWidth) / source.size.x, std::abs(pixelHeight) / source.size.y);
+  float scale =
+      std::max(std::abs(pixelWidth) / source.size.x, std::abs(pixelHeight) / source.size.y);
   int bucket = SizeBucket(std::max(source.size.x, source.size.y) * scale);
   auto key = std::make_pair(sprite, bucket);
   auto it = textures_.find(key);

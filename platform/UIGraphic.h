@@ -22,8 +22,7 @@ class UIGraphic : public Component {
 
   // Draws the control into `screen` (pixels, top-left corner), its colour times `tint`.
   // `pixelsPerUnit` is the canvas's scale factor.
-  virtual void Render(Renderer& renderer, const Rect& screen, float pixelsPerUnit,
-                      Color tint) = 0;
+  virtual void Render(Renderer& renderer, const Rect& screen, float pixelsPerUnit, Color tint) = 0;
 };
 
 }  // namespace floe

@@ -23,7 +23,8 @@ std::vector<SpriteRenderer*> WorldRenderer::VisibleInDrawOrder() {
   }
   std::stable_sort(sprites.begin(), sprites.end(),
                    [](const SpriteRenderer* a, const SpriteRenderer* b) {
-                     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+                     if (a->sortingOrder != b->sortingOrder)
+                       return a->sortingOrder < b->sortingOrder;
                      return a->creationIndex() < b->creationIndex();
                    });
   return sprites;
@@ -37,7 +38,8 @@ void WorldRenderer::Draw(Renderer& renderer) {
   for (SpriteRenderer* sprite : VisibleInDrawOrder()) {
     Transform& t = sprite->transform();
     Vector2 scale = t.lossyScale();
-    Vector2 size{std::abs(sprite->size.x * scale.x) * ppu, std::abs(sprite->size.y * scale.y) * ppu};
+    Vector2 size{std::abs(sprite->size.x * scale.x) * ppu,
+                 std::abs(sprite->size.y * scale.y) * ppu};
     Vector2 center = camera->WorldToScreenPoint(t.position());
     // Off-screen sprites are skipped: the circle around the turned picture misses the screen.
     float radius = std::hypot(size.x, size.y) / 2;
