@@ -7,6 +7,7 @@
 #include "app/Scenes.h"
 #include "platform/Engine.h"
 #include "platform/GameLoop.h"
+#include "platform/ScreenPresenter.h"
 
 int main(int argc, char** argv) {
   using namespace floe;
@@ -24,10 +25,13 @@ int main(int argc, char** argv) {
   }
   RegisterScenes();
   Engine engine(options.engine);
+  // The screen comes first: the scene sizes its camera and canvases to it.
+  auto presenter = ScreenPresenter::Create(engine, options.headless);
+  if (!presenter) return 1;
   std::string scene = options.scene.empty() ? FirstScene() : options.scene;
   if (!engine.LoadSceneNow(scene)) {
     std::fprintf(stderr, "floe: no scene named '%s'\n", scene.c_str());
     return 2;
   }
-  return RunGameLoop(engine, nullptr, options.loop);
+  return RunGameLoop(engine, presenter.get(), options.loop);
 }
