@@ -110,6 +110,7 @@ void UIEventSystem::Drag(Capture& capture, const Touch& touch) {
       AsHandler(handler)->OnPointerUp(event, false);
       capture.handler = scroll;
       handler = scroll;
+      event.delta = touch.position - capture.start;  // the content catches up with the finger
     }
   }
   AsHandler(handler)->OnDrag(event);
