@@ -24,6 +24,7 @@ class WindowPresenter : public ScreenPresenter {
   bool PumpEvents(InputState& input) override;
   bool Suspended() const override { return suspended_; }
   void WaitWhileSuspended() override;
+  SDL_Window* window() const { return window_; }
 
  protected:
   void Present() override;
