@@ -1,0 +1,11 @@
+#include "menus/MobileServicesSettings.h"
+
+#include "platform/MobileServices.h"
+
+namespace floe {
+
+void MobileServicesSettings::Apply() {
+  MobileServices::DeclareLeaderboard(kMaxDistanceLeaderboard, kMaxDistanceLeaderboardId);
+}
+
+}  // namespace floe

@@ -1,0 +1,76 @@
+#include "menus/GameServiceDemo.h"
+
+#include <gtest/gtest.h>
+
+#include "menus/RecordingLabel.h"
+#include "platform/HeadlessOverlayPresenter.h"
+#include "platform/MobileServices.h"
+#include "support/EngineFixture.h"
+
+namespace floe {
+namespace {
+
+class GameServiceDemoTest : public testing::EngineFixture {
+ protected:
+  void Build() {
+    LoadScene("Demo", [this] {
+      demo = &GameObject::Create("GameServiceDemo").AddComponent<GameServiceDemo>();
+      demo->scoreText = &label;
+    });
+  }
+  testing::RecordingLabel label;
+  GameServiceDemo* demo = nullptr;
+};
+
+TEST_F(GameServiceDemoTest, WithoutAStoredScoreTheRequestSaysSoForTheLeaderboard) {
+  Build();
+  EXPECT_TRUE(MobileServices::IsInitialized());
+  demo->LoadLocalUserScore();
+  EXPECT_TRUE(label.history.empty());  // the answer comes later
+  Step();
+  EXPECT_EQ(label.text(), "No score found on Max Distance");
+}
+
+TEST_F(GameServiceDemoTest, ASubmittedScoreIsReadBack) {
+  Build();
+  demo->SubmitScoreToLeaderboard();
+  demo->LoadLocalUserScore();
+  Step();
+  EXPECT_EQ(label.text(), "Your score is:100");
+}
+
+TEST_F(GameServiceDemoTest, TheViewsShowOnlyWhenTheGameServicesAreInitialised) {
+  struct Case {
+    bool available;
+    bool shown;
+  };
+  for (Case c : {Case{true, true}, Case{false, false}}) {
+    SCOPED_TRACE(c.available);
+    StopEngine();
+    StartEngine();
+    MobileServices::SetGameServicesAvailable(c.available);
+    Build();
+    auto* screen = MobileServices::headlessPresenter();
+    demo->ShowLeaderboardUI();
+    EXPECT_EQ(screen->IsShowing(OverlayKind::Leaderboard), c.shown);
+    screen->PressClose();
+    demo->ShowAchievementsUI();
+    EXPECT_EQ(screen->IsShowing(OverlayKind::Achievements), c.shown);
+    screen->PressClose();
+    demo->SubmitScoreToLeaderboard();
+    EXPECT_EQ(
+        MobileServicesRuntime::Get().gameServices().store().LocalScore("Max Distance").has_value(),
+        c.shown);
+  }
+}
+
+TEST_F(GameServiceDemoTest, AnAnswerAfterThePanelHasGoneIsDropped) {
+  Build();
+  demo->LoadLocalUserScore();
+  LoadScene("Elsewhere", [] {});
+  Step(2);
+  EXPECT_TRUE(label.history.empty());
+}
+
+}  // namespace
+}  // namespace floe
