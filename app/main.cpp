@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/SaveCommand.h"
 #include "app/Scenes.h"
 #include "platform/Engine.h"
 #include "platform/GameLoop.h"
 
 int main(int argc, char** argv) {
   using namespace floe;
+  if (argc > 1 && std::string(argv[1]) == "save") return RunSaveCommand(argc, argv);
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine options;
   std::string error;

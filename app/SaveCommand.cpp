@@ -1,0 +1,103 @@
+#include "app/SaveCommand.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <variant>
+
+#include "platform/AtomicFile.h"
+#include "platform/NrbfError.h"
+#include "platform/NrbfReader.h"
+#include "platform/NrbfRecordView.h"
+#include "progress/CampaignDataCodec.h"
+#include "progress/PlayerDataCodec.h"
+#include "progress/SaveFormat.h"
+#include "progress/SaveRecordJson.h"
+
+namespace floe {
+namespace {
+
+using SaveRecord = std::variant<PlayerData, CampaignData>;
+
+constexpr const char* kUsage =
+    "usage: floe save dump FILE     print the save record as JSON\n"
+    "       floe save write FILE    write the record given as JSON on standard input\n"
+    "       floe save check FILE    exit 0 if FILE is a readable save, 1 otherwise\n";
+
+// Reads a player or a campaign file, whichever it is; throws with the reason otherwise.
+SaveRecord ReadRecord(const std::string& path) {
+  std::string error;
+  auto bytes = AtomicFile(path).Read(error);
+  if (!bytes) throw std::runtime_error(error);
+  NrbfGraph graph = NrbfReader(SaveFormat::AllClasses()).Read(*bytes);
+  std::string root = NrbfRecordView::ClassNameOf(graph, graph.root);
+  if (root == "PlayerData") return PlayerDataCodec::FromGraph(graph, graph.root);
+  if (root == "CampaignData") return CampaignDataCodec::FromGraph(graph, graph.root);
+  throw NrbfError("the root record is " + (root.empty() ? std::string("not a record") : root) +
+                  ", not PlayerData or CampaignData");
+}
+
+int Dump(const std::string& path, std::ostream& out) {
+  SaveRecord record = ReadRecord(path);
+  std::visit([&](const auto& data) { out << SaveRecordJson::ToJson(data).dump(2) << '\n'; },
+             record);
+  return 0;
+}
+
+int Check(const std::string& path, std::ostream& out) {
+  SaveRecord record = ReadRecord(path);
+  out << path << ": readable " << (record.index() == 0 ? "PlayerData" : "CampaignData")
+      << " save\n";
+  return 0;
+}
+
+int Write(const std::string& path, std::istream& in, std::ostream& out) {
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  auto json = SaveRecordJson::Json::parse(text);
+  std::string type = json.is_object() ? json.value("$type", "") : "";
+  std::vector<uint8_t> bytes;
+  if (type == "PlayerData") {
+    bytes = PlayerDataCodec::Encode(SaveRecordJson::PlayerFromJson(json));
+  } else if (type == "CampaignData") {
+    bytes = CampaignDataCodec::Encode(SaveRecordJson::CampaignFromJson(json));
+  } else {
+    throw SaveJsonError("the JSON needs \"$type\": \"PlayerData\" or \"CampaignData\"");
+  }
+  std::string error;
+  if (!AtomicFile(path).Replace(bytes, error)) throw std::runtime_error(error);
+  out << "wrote " << type << " to " << path << '\n';
+  return 0;
+}
+
+}  // namespace
+
+int RunSaveCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
+  if (args.size() != 2) {
+    err << kUsage;
+    return 2;
+  }
+  const std::string& verb = args[0];
+  const std::string& path = args[1];
+  try {
+    if (verb == "dump") return Dump(path, out);
+    if (verb == "check") return Check(path, out);
+    if (verb == "write") return Write(path, in, out);
+  } catch (const NrbfError& e) {
+    err << "floe save " << verb << ": " << path << ": not a readable save file: " << e.what()
+        << '\n';
+    return 1;
+  } catch (const std::exception& e) {
+    err << "floe save " << verb << ": " << path << ": " << e.what() << '\n';
+    return 1;
+  }
+  err << kUsage;
+  return 2;
+}
+
+int RunSaveCommand(int argc, char** argv) {
+  std::vector<std::string> args(argv + std::min(argc, 2), argv + argc);
+  return RunSaveCommand(args, std::cin, std::cout, std::cerr);
+}
+
+}  // namespace floe

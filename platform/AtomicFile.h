@@ -1,0 +1,71 @@
+#pragma once
+// A file that is replaced atomically and keeps the previous good content as a backup.
+//
+// Replace() first copies the current content to "<path>.bak" (through "<path>.bak.tmp", so the
+// old backup stays until the new one is complete), then writes the new content to
+// "<path>.tmp" in the same directory, flushes it to disk and renames it over the file. A crash
+// at any point leaves the file with either its old or its new content, never a mix.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace floe {
+
+class AtomicFile {
+ public:
+  // The steps of Replace, in order; a test can stop Replace at one of them as a crash would.
+  enum class Step {
+    BackupOpen,
+    BackupWrite,
+    BackupSync,
+    BackupRename,
+    TempOpen,
+    TempWrite,
+    TempSync,
+    Rename,
+    DirectorySync,
+  };
+
+  using ContentCheck = std::function<bool(std::span<const uint8_t>)>;
+
+  explicit AtomicFile(std::string path);
+
+  const std::string& Path() const { return path_; }
+  std::string BackupPath() const { return path_ + ".bak"; }
+
+  bool Exists() const;
+  bool BackupExists() const;
+  // The whole content, or nothing with `error` set (a missing file is an error too).
+  std::optional<std::vector<uint8_t>> Read(std::string& error) const;
+  std::optional<std::vector<uint8_t>> ReadBackup(std::string& error) const;
+
+  // Writes `bytes` as the new content. The current content becomes the backup when `isGood`
+  // accepts it (always when no check is given); content that fails the check is left out so
+  // it never replaces a good backup. Returns false with `error` set when the data cannot be
+  // written; the file then still holds its old content.
+  bool Replace(std::span<const uint8_t> bytes, std::string& error, const ContentCheck& isGood = {});
+
+  // Renames the file to the first free "<path>.unreadable-N" so a later save cannot overwrite
+  // content nobody could read. Returns the new path, or nothing with `error` set.
+  std::optional<std::string> MoveAside(std::string& error);
+
+  // Makes Replace stop at `step` as if the program had died there (tests only).
+  void StopAtForTesting(std::optional<Step> step) { stopAt_ = step; }
+
+ private:
+  bool Stops(Step step) const { return stopAt_ == step; }
+  bool ReplaceSteps(std::span<const uint8_t> bytes, std::string& error, const ContentCheck& isGood);
+  bool WriteDurably(const std::string& target, std::span<const uint8_t> bytes, Step open,
+                    Step write, Step sync, std::string& error) const;
+  bool KeepBackup(const ContentCheck& isGood, std::string& error) const;
+  std::string Directory() const;
+
+  std::string path_;
+  std::optional<Step> stopAt_;
+};
+
+}  // namespace floe

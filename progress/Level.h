@@ -1,0 +1,31 @@
+#pragma once
+// Progress of one campaign level.
+
+#include <cstdint>
+#include <string>
+
+namespace floe {
+
+class Level {
+ public:
+  Level() = default;
+  // Stars already earned count as rewarded.
+  Level(int32_t id, std::string levelName, bool completed, int32_t stars, bool locked);
+
+  void Complete() { Completed = true; }
+  // Stars only grow; a finish with fewer stars changes nothing.
+  void Complete(int32_t stars);
+  void Lock() { Locked = true; }
+  void Unlock() { Locked = false; }
+  // Records that the reward has been paid for `stars` stars in total.
+  void GiveRewards(int32_t stars);
+
+  int32_t ID = 0;
+  std::string LevelName;
+  bool Completed = false;
+  int32_t Stars = 0;
+  bool Locked = false;
+  int32_t AwardsGiven = 0;
+};
+
+}  // namespace floe

@@ -1,0 +1,24 @@
+#pragma once
+// Maps saved quests, their goals and rewards to and from the object graph of a save file.
+
+#include <memory>
+
+#include "platform/NrbfGraph.h"
+#include "quests/QuestSaving.h"
+
+namespace floe {
+
+class QuestSavingCodec {
+ public:
+  // A null quest becomes a null value and back.
+  static NrbfValue Add(NrbfGraph& graph, const std::shared_ptr<QuestSaving>& quest);
+  static std::shared_ptr<QuestSaving> Read(const NrbfGraph& graph, const NrbfValue& value);
+
+ private:
+  static NrbfValue AddGoal(NrbfGraph& graph, const std::shared_ptr<Goal>& goal);
+  static std::shared_ptr<Goal> ReadGoal(const NrbfGraph& graph, const NrbfValue& value);
+  static NrbfValue AddReward(NrbfGraph& graph, const std::shared_ptr<ItemReward>& reward);
+  static std::shared_ptr<ItemReward> ReadReward(const NrbfGraph& graph, const NrbfValue& value);
+};
+
+}  // namespace floe

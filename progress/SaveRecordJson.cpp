@@ -1,0 +1,271 @@
+#include "progress/SaveRecordJson.h"
+
+#include <limits>
+
+#include "quests/CollectGoal.h"
+#include "quests/DistanceGoal.h"
+#include "quests/GamePlayedGoal.h"
+#include "quests/IceSnapGoal.h"
+#include "quests/PowerupGoal.h"
+#include "quests/TotalDistanceGoal.h"
+
+namespace floe {
+namespace {
+
+using Json = SaveRecordJson::Json;
+
+// Reads the members of one JSON record with checks that name the record and member.
+class JsonRecord {
+ public:
+  JsonRecord(const Json& json, std::string className) : json_(json), name_(std::move(className)) {
+    if (!json.is_object()) throw SaveJsonError(name_ + ": expected an object");
+    auto type = json.find("$type");
+    if (type != json.end() && *type != name_) {
+      throw SaveJsonError("expected a " + name_ + " record, found " + type->dump());
+    }
+  }
+
+  const Json& At(const char* member) const {
+    auto found = json_.find(member);
+    if (found == json_.end()) Fail(member, "missing");
+    return *found;
+  }
+
+  int32_t Int32(const char* member) const { return ToInt32(At(member), member); }
+
+  uint64_t UInt64(const char* member) const {
+    const Json& value = At(member);
+    if (!value.is_number_unsigned()) Fail(member, "expected an unsigned integer");
+    return value.get<uint64_t>();
+  }
+
+  bool Boolean(const char* member) const {
+    const Json& value = At(member);
+    if (!value.is_boolean()) Fail(member, "expected true or false");
+    return value.get<bool>();
+  }
+
+  std::string String(const char* member) const {
+    const Json& value = At(member);
+    if (value.is_null()) return {};
+    if (!value.is_string()) Fail(member, "expected a string");
+    return value.get<std::string>();
+  }
+
+  // The elements of an array member; null reads as empty.
+  const Json& Array(const char* member) const {
+    static const Json empty = Json::array();
+    const Json& value = At(member);
+    if (value.is_null()) return empty;
+    if (!value.is_array()) Fail(member, "expected an array");
+    return value;
+  }
+
+  std::vector<int32_t> Int32Array(const char* member) const {
+    std::vector<int32_t> result;
+    for (const auto& element : Array(member)) result.push_back(ToInt32(element, member));
+    return result;
+  }
+
+  std::vector<bool> BooleanArray(const char* member) const {
+    std::vector<bool> result;
+    for (const auto& element : Array(member)) {
+      if (!element.is_boolean()) Fail(member, "expected an array of true or false");
+      result.push_back(element.get<bool>());
+    }
+    return result;
+  }
+
+ private:
+  [[noreturn]] void Fail(const char* member, const std::string& what) const {
+    throw SaveJsonError(name_ + "." + member + ": " + what);
+  }
+
+  int32_t ToInt32(const Json& value, const char* member) const {
+    if (!value.is_number_integer()) Fail(member, "expected an integer");
+    if (value.is_number_unsigned()) {
+      if (value.get<uint64_t>() > uint64_t{std::numeric_limits<int32_t>::max()}) {
+        Fail(member, "out of range");
+      }
+      return static_cast<int32_t>(value.get<uint64_t>());
+    }
+    int64_t number = value.get<int64_t>();
+    if (number < std::numeric_limits<int32_t>::min() ||
+        number > std::numeric_limits<int32_t>::max()) {
+      Fail(member, "out of range");
+    }
+    return static_cast<int32_t>(number);
+  }
+
+  const Json& json_;
+  std::string name_;
+};
+
+Json GoalToJson(const std::shared_ptr<Goal>& goal) {
+  if (!goal) return nullptr;
+  Json json{{"$type", goal->ClassName()}};
+  if (auto* collect = dynamic_cast<const CollectGoal*>(goal.get())) {
+    json["CollectibleID"] = collect->CollectibleID;
+  } else if (auto* powerup = dynamic_cast<const PowerupGoal*>(goal.get())) {
+    json["PowerupID"] = powerup->PowerupID;
+  }
+  json["currentAmount"] = goal->CurrentAmount();
+  json["Description"] = goal->Description;
+  json["Completed"] = goal->Completed;
+  json["RequiredAmount"] = goal->RequiredAmount;
+  return json;
+}
+
+std::shared_ptr<Goal> GoalFromJson(const Json& json) {
+  if (json.is_null()) return nullptr;
+  if (!json.is_object() || !json.contains("$type") || !json["$type"].is_string()) {
+    throw SaveJsonError("a goal needs \"$type\" with its class name");
+  }
+  std::string type = json["$type"].get<std::string>();
+  JsonRecord r(json, type);
+  auto description = r.String("Description");
+  bool done = r.Boolean("Completed");
+  int32_t current = r.Int32("currentAmount");
+  int32_t required = r.Int32("RequiredAmount");
+  if (type == "CollectGoal")
+    return std::make_shared<CollectGoal>(r.Int32("CollectibleID"), description, done, current,
+                                         required);
+  if (type == "PowerupGoal")
+    return std::make_shared<PowerupGoal>(r.Int32("PowerupID"), description, done, current,
+                                         required);
+  if (type == "DistanceGoal")
+    return std::make_shared<DistanceGoal>(description, done, current, required);
+  if (type == "TotalDistanceGoal")
+    return std::make_shared<TotalDistanceGoal>(description, done, current, required);
+  if (type == "GamePlayedGoal")
+    return std::make_shared<GamePlayedGoal>(description, done, current, required);
+  if (type == "IceSnapGoal")
+    return std::make_shared<IceSnapGoal>(description, done, current, required);
+  throw SaveJsonError("unknown goal class " + type);
+}
+
+Json RewardToJson(const std::shared_ptr<ItemReward>& reward) {
+  if (!reward) return nullptr;
+  return Json{{"$type", "ItemReward"},
+              {"Fish", reward->Fish},
+              {"GFish", reward->GFish},
+              {"Powerups", reward->Powerups}};
+}
+
+std::shared_ptr<ItemReward> RewardFromJson(const Json& json) {
+  if (json.is_null()) return nullptr;
+  JsonRecord r(json, "ItemReward");
+  auto reward = std::make_shared<ItemReward>();
+  reward->Fish = r.Int32("Fish");
+  reward->GFish = r.Int32("GFish");
+  reward->Powerups = r.Int32Array("Powerups");
+  return reward;
+}
+
+Json QuestToJson(const std::shared_ptr<QuestSaving>& quest) {
+  if (!quest) return nullptr;
+  Json goals = Json::array();
+  for (const auto& goal : quest->Goals) goals.push_back(GoalToJson(goal));
+  return Json{{"$type", "QuestSaving"},
+              {"Goals", goals},
+              {"QuestName", quest->QuestName},
+              {"Description", quest->Description},
+              {"Reward", RewardToJson(quest->Reward)},
+              {"Completed", quest->Completed}};
+}
+
+std::shared_ptr<QuestSaving> QuestFromJson(const Json& json) {
+  if (json.is_null()) return nullptr;
+  JsonRecord r(json, "QuestSaving");
+  auto quest = std::make_shared<QuestSaving>();
+  for (const auto& goal : r.Array("Goals")) quest->Goals.push_back(GoalFromJson(goal));
+  quest->QuestName = r.String("QuestName");
+  quest->Description = r.String("Description");
+  quest->Reward = RewardFromJson(r.At("Reward"));
+  quest->Completed = r.Boolean("Completed");
+  return quest;
+}
+
+Json LevelToJson(const std::shared_ptr<Level>& level) {
+  if (!level) return nullptr;
+  return Json{{"$type", "Level"},
+              {"ID", level->ID},
+              {"LevelName", level->LevelName},
+              {"Completed", level->Completed},
+              {"Stars", level->Stars},
+              {"Locked", level->Locked},
+              {"AwardsGiven", level->AwardsGiven}};
+}
+
+std::shared_ptr<Level> LevelFromJson(const Json& json) {
+  if (json.is_null()) return nullptr;
+  JsonRecord r(json, "Level");
+  auto level = std::make_shared<Level>();
+  level->ID = r.Int32("ID");
+  level->LevelName = r.String("LevelName");
+  level->Completed = r.Boolean("Completed");
+  level->Stars = r.Int32("Stars");
+  level->Locked = r.Boolean("Locked");
+  level->AwardsGiven = r.Int32("AwardsGiven");
+  return level;
+}
+
+}  // namespace
+
+Json SaveRecordJson::ToJson(const PlayerData& data) {
+  Json quests = nullptr;
+  if (data.activeQuests) {
+    quests = Json::array();
+    for (const auto& quest : *data.activeQuests) quests.push_back(QuestToJson(quest));
+  }
+  return Json{{"$type", "PlayerData"},
+              {"fish", data.fish},
+              {"Gfish", data.Gfish},
+              {"finishedTutorial", data.finishedTutorial},
+              {"upgradesLevels", data.upgradesLevels},
+              {"powerupUses", data.powerupUses},
+              {"activeQuests", quests},
+              {"questsAssignedTime", data.questsAssignedTime},
+              {"characters", data.characters},
+              {"specialCurrency", data.specialCurrency},
+              {"lifeAssignedTime", data.lifeAssignedTime},
+              {"lives", data.lives}};
+}
+
+Json SaveRecordJson::ToJson(const CampaignData& data) {
+  Json levels = Json::array();
+  for (const auto& level : data.levels) levels.push_back(LevelToJson(level));
+  return Json{
+      {"$type", "CampaignData"}, {"campaignVersion", data.campaignVersion}, {"levels", levels}};
+}
+
+PlayerData SaveRecordJson::PlayerFromJson(const Json& json) {
+  JsonRecord r(json, "PlayerData");
+  PlayerData data;
+  data.fish = r.Int32("fish");
+  data.Gfish = r.Int32("Gfish");
+  data.finishedTutorial = r.Boolean("finishedTutorial");
+  data.upgradesLevels = r.Int32Array("upgradesLevels");
+  data.powerupUses = r.Int32Array("powerupUses");
+  if (!r.At("activeQuests").is_null()) {
+    data.activeQuests.emplace();
+    for (const auto& quest : r.Array("activeQuests"))
+      data.activeQuests->push_back(QuestFromJson(quest));
+  }
+  data.questsAssignedTime = r.UInt64("questsAssignedTime");
+  data.characters = r.BooleanArray("characters");
+  data.specialCurrency = r.Int32("specialCurrency");
+  data.lifeAssignedTime = r.UInt64("lifeAssignedTime");
+  data.lives = r.Int32("lives");
+  return data;
+}
+
+CampaignData SaveRecordJson::CampaignFromJson(const Json& json) {
+  JsonRecord r(json, "CampaignData");
+  CampaignData data;
+  data.campaignVersion = r.Int32("campaignVersion");
+  for (const auto& level : r.Array("levels")) data.levels.push_back(LevelFromJson(level));
+  return data;
+}
+
+}  // namespace floe

@@ -1,0 +1,18 @@
+#include "quests/ItemReward.h"
+
+#include <cstddef>
+
+namespace floe {
+
+ItemReward::ItemReward(int32_t fish, int32_t gFish, Powerup powerup, int32_t amount)
+    : Fish(fish), GFish(gFish) {
+  AddPowerup(powerup, amount);
+}
+
+void ItemReward::AddPowerup(Powerup powerup, int32_t amount) {
+  auto index = static_cast<size_t>(powerup);
+  if (Powerups.size() <= index) Powerups.resize(index + 1, 0);  // a saved array may be shorter
+  Powerups[index] = amount;
+}
+
+}  // namespace floe

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "quests/Goal.h"
+
+namespace floe {
+
+class PowerupGoal : public Goal {
+ public:
+  PowerupGoal(int32_t powerupID, std::string description, bool completed, int32_t currentAmount,
+              int32_t requiredAmount)
+      : Goal(std::move(description), completed, currentAmount, requiredAmount),
+        PowerupID(powerupID) {}
+  const char* ClassName() const override { return "PowerupGoal"; }
+
+  int32_t PowerupID = 0;
+};
+
+}  // namespace floe

@@ -1,0 +1,22 @@
+#pragma once
+// An active quest as the player file keeps it. The goal list and the reward are shared with the
+// live quest it was taken from.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "quests/Goal.h"
+#include "quests/ItemReward.h"
+
+namespace floe {
+
+struct QuestSaving {
+  std::vector<std::shared_ptr<Goal>> Goals;  // an entry may be null in a foreign file
+  std::string QuestName;
+  std::string Description;
+  std::shared_ptr<ItemReward> Reward;  // may be null
+  bool Completed = false;
+};
+
+}  // namespace floe
