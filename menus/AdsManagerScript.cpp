@@ -1,12 +1,13 @@
 #include "menus/AdsManagerScript.h"
 
+#include "menus/MobileServicesSettings.h"
 #include "platform/MobileServices.h"
 
 namespace floe {
 
 void AdsManagerScript::Awake() {
   if (MobileServices::IsInitialized()) return;
-  MobileServices::Init();
+  MobileServicesSettings::InitializeRuntime();
   Advertising::GrantDataPrivacyConsent();
 }
 

@@ -6,7 +6,7 @@
 namespace floe {
 
 void GameServiceDemo::Awake() {
-  if (!MobileServices::IsInitialized()) MobileServices::Init();
+  if (!MobileServices::IsInitialized()) MobileServicesSettings::InitializeRuntime();
 }
 
 void GameServiceDemo::ShowLeaderboardUI() {

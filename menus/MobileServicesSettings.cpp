@@ -8,4 +8,9 @@ void MobileServicesSettings::Apply() {
   MobileServices::DeclareLeaderboard(kMaxDistanceLeaderboard, kMaxDistanceLeaderboardId);
 }
 
+void MobileServicesSettings::InitializeRuntime() {
+  Apply();
+  MobileServices::Init();
+}
+
 }  // namespace floe

@@ -11,6 +11,8 @@ struct MobileServicesSettings {
 
   // Declares the game's leaderboards with their platform identifiers.
   static void Apply();
+  // Applies the settings, then initialises the runtime. For the components that start it.
+  static void InitializeRuntime();
 };
 
 }  // namespace floe

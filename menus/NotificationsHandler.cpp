@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "menus/MobileServicesSettings.h"
 #include "platform/MobileServices.h"
 #include "platform/Settings.h"
 #include "platform/Singleton.h"
@@ -22,12 +23,10 @@ NotificationsHandler::NotificationsHandler() {
 
 void NotificationsHandler::Start() {
   if (!ClaimSingleton(instance, *this)) return;
-  if (!MobileServices::IsInitialized()) MobileServices::Init();
+  if (!MobileServices::IsInitialized()) MobileServicesSettings::InitializeRuntime();
   Notifications::GrantDataPrivacyConsent();
   if (Settings::GetInt(kScheduledSetting) != 0) return;
   Invoke("ScheduleRepeatingLocalNotificationAfterDelay", kSchedulingDelaySeconds);
-  // Stored at once: a quit within the delay leaves the reminder unscheduled for good.
-  Settings::SetInt(kScheduledSetting, 1);
 }
 
 void NotificationsHandler::OnDestroy() {
@@ -35,9 +34,12 @@ void NotificationsHandler::OnDestroy() {
 }
 
 void NotificationsHandler::ScheduleRepeatingLocalNotificationAfterDelay() {
-  Notifications::ScheduleLocalNotification(kFirstDelivery,
-                                           PrepareNotificationContent(kTitle, kSubtitle, kBody),
-                                           NotificationRepeat::EveryDay);
+  int id = Notifications::ScheduleLocalNotification(
+      kFirstDelivery, PrepareNotificationContent(kTitle, kSubtitle, kBody),
+      NotificationRepeat::EveryDay);
+  // Stored only once the reminder is really scheduled: a game that ends within the delay
+  // schedules it at its next start instead of never.
+  if (id != 0) Settings::SetInt(kScheduledSetting, 1);
 }
 
 NotificationContent NotificationsHandler::PrepareNotificationContent(const std::string& title,

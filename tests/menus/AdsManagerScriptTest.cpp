@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "menus/GameServiceDemo.h"
+#include "platform/HeadlessOverlayPresenter.h"
 #include "platform/MobileServices.h"
 #include "platform/Settings.h"
 #include "support/EngineFixture.h"
@@ -39,11 +40,19 @@ TEST_F(AdsManagerScriptTest, InitialisesTheRuntimeAndGrantsAdvertConsentOnlyWhen
   }
 }
 
-TEST_F(AdsManagerScriptTest, AfterItAdvertsCanBeShown) {
+TEST_F(AdsManagerScriptTest, AfterItAdvertsAndTheGamesLeaderboardCanBeUsed) {
   EXPECT_FALSE(Advertising::IsRewardedAdReady());
+  EXPECT_FALSE(GameServices::IsInitialized());
   LoadScene("Services", [] { GameObject::Create("ads").AddComponent<AdsManagerScript>(); });
   EXPECT_TRUE(Advertising::IsRewardedAdReady());
   EXPECT_TRUE(Advertising::IsInterstitialAdReady());
+  ASSERT_TRUE(GameServices::IsInitialized());
+  GameServices::ShowLeaderboardUI();
+  const auto& panel = MobileServices::headlessPresenter()->overlay();
+  ASSERT_TRUE(panel);
+  ASSERT_EQ(panel->rows.size(), 1u);  // declared with the build's settings
+  EXPECT_EQ(panel->rows[0].label, "Max Distance");
+  EXPECT_EQ(panel->rows[0].value, "No score yet");
 }
 
 }  // namespace

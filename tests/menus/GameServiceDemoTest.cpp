@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "menus/MobileServicesSettings.h"
 #include "menus/RecordingLabel.h"
 #include "platform/HeadlessOverlayPresenter.h"
 #include "platform/MobileServices.h"
@@ -31,12 +34,25 @@ TEST_F(GameServiceDemoTest, WithoutAStoredScoreTheRequestSaysSoForTheLeaderboard
   EXPECT_EQ(label.text(), "No score found on Max Distance");
 }
 
-TEST_F(GameServiceDemoTest, ASubmittedScoreIsReadBack) {
+TEST_F(GameServiceDemoTest, ASubmittedScoreGoesToMaxDistanceUnderItsIdAndIsReadBack) {
   Build();
   demo->SubmitScoreToLeaderboard();
   demo->LoadLocalUserScore();
   Step();
   EXPECT_EQ(label.text(), "Your score is:100");
+  auto stored = MobileServicesRuntime::Get().gameServices().store().LocalScore("Max Distance");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->leaderboardId, MobileServicesSettings::kMaxDistanceLeaderboardId);
+  EXPECT_EQ(label.history.size(), 1u);  // the answer comes once
+}
+
+TEST_F(GameServiceDemoTest, ABetterStoredDistanceIsShownAndNotLowered) {
+  Build();
+  GameServices::ReportScore(4200, "Max Distance");
+  demo->SubmitScoreToLeaderboard();
+  demo->LoadLocalUserScore();
+  Step();
+  EXPECT_EQ(label.text(), "Your score is:4200");
 }
 
 TEST_F(GameServiceDemoTest, TheViewsShowOnlyWhenTheGameServicesAreInitialised) {
@@ -47,6 +63,7 @@ TEST_F(GameServiceDemoTest, TheViewsShowOnlyWhenTheGameServicesAreInitialised) {
   for (Case c : {Case{true, true}, Case{false, false}}) {
     SCOPED_TRACE(c.available);
     StopEngine();
+    std::filesystem::remove(dataDir_ / "leaderboards.json");  // each case starts without scores
     StartEngine();
     MobileServices::SetGameServicesAvailable(c.available);
     Build();

@@ -45,13 +45,14 @@ TEST_F(NotificationsHandlerTest, TheFirstLaunchSchedulesTheDailyReminderTwoSecon
   Step();  // Start
   EXPECT_TRUE(MobileServices::IsInitialized());
   EXPECT_EQ(Notifications::DataPrivacyConsent(), ConsentStatus::Granted);
-  EXPECT_EQ(Settings::GetInt("RepeatigNotificationsSet"), 1);  // stored before scheduling
   EXPECT_EQ(Pending(), 0u);
   Step(Frames(NotificationsHandler::kSchedulingDelaySeconds) - 1);
   EXPECT_EQ(Pending(), 0u);
+  EXPECT_EQ(Settings::GetInt("RepeatigNotificationsSet"), 0);
   std::int64_t due = Clock::NowTicks() + kTwoHours;
   Step();
   ASSERT_EQ(Pending(), 1u);
+  EXPECT_EQ(Settings::GetInt("RepeatigNotificationsSet"), 1);
   const ScheduledNotification& reminder = Notifications::PendingLocalNotifications()[0];
   EXPECT_EQ(reminder.content.title, "PLAY NOW!");
   EXPECT_EQ(reminder.content.subtitle, "The penguin misses you");
@@ -93,12 +94,15 @@ TEST_F(NotificationsHandlerTest, ASecondHandlerInALaterSceneRemovesItselfAndOnly
   EXPECT_EQ(Pending(), 1u);  // the copy scheduled nothing more
 }
 
-TEST_F(NotificationsHandlerTest, QuittingWithinTheTwoSecondsLeavesTheReminderUnscheduled) {
+TEST_F(NotificationsHandlerTest, QuittingWithinTheTwoSecondsSchedulesTheReminderAtTheNextLaunch) {
   Launch();
   Step(Frames(1));
   Relaunch();
-  Step(Frames(10));
-  EXPECT_EQ(Pending(), 0u);
+  Step(Frames(3));
+  EXPECT_EQ(Pending(), 1u);
+  Relaunch();
+  Step(Frames(3));
+  EXPECT_EQ(Pending(), 1u);
 }
 
 TEST_F(NotificationsHandlerTest, TheInstanceIsClearedWhenTheGameEnds) {
