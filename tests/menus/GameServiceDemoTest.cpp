@@ -65,6 +65,7 @@ TEST_F(GameServiceDemoTest, TheViewsShowOnlyWhenTheGameServicesAreInitialised) {
     StopEngine();
     std::filesystem::remove(dataDir_ / "leaderboards.json");  // each case starts without scores
     StartEngine();
+    label = {};
     MobileServices::SetGameServicesAvailable(c.available);
     Build();
     auto* screen = MobileServices::headlessPresenter();
@@ -78,6 +79,9 @@ TEST_F(GameServiceDemoTest, TheViewsShowOnlyWhenTheGameServicesAreInitialised) {
     EXPECT_EQ(
         MobileServicesRuntime::Get().gameServices().store().LocalScore("Max Distance").has_value(),
         c.shown);
+    demo->LoadLocalUserScore();  // asked without the check: the services ignore it
+    Step();
+    EXPECT_EQ(label.history.size(), c.shown ? 1u : 0u);
   }
 }
 
