@@ -7,6 +7,7 @@
 #include "app/Scenes.h"
 #include "platform/Engine.h"
 #include "platform/GameLoop.h"
+#include "platform/MobileServices.h"
 #include "platform/ScreenPresenter.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
   }
   RegisterScenes();
   Engine engine(options.engine);
+  MobileServices::SetAdvertsAvailable(!options.noAds);
+  // Pages open in the browser only for a person at a window, never in scripted runs.
+  MobileServices::UseSystemBrowser(!options.headless);
   // The screen comes first: the scene sizes its camera and canvases to it.
   auto presenter = ScreenPresenter::Create(engine, options.headless);
   if (!presenter) return 1;
