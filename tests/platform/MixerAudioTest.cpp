@@ -109,12 +109,12 @@ TEST_F(MixerAudioTest, PitchResamplesTheClip) {
 }
 
 TEST_F(MixerAudioTest, PausedSoundHoldsItsPlaceUntilResumed) {
-  AudioClip pop = Tone("pop", 0.1f);
-  mixer->Play(kFx, pop, 1, false, 1);
+  AudioClip chime = Tone("chime", 1);
+  mixer->Play(kFx, chime, 1, false, 1);
   mixer->SetPaused(true);
-  EXPECT_FALSE(WaitUntilSilent(kFx, 0.4f));
+  EXPECT_FALSE(WaitUntilSilent(kFx, 1.5f));
   mixer->SetPaused(false);
-  EXPECT_TRUE(WaitUntilSilent(kFx, 3));
+  EXPECT_TRUE(WaitUntilSilent(kFx, 5));
 }
 
 TEST_F(MixerAudioTest, MissingClipPlaysNothingAndSaysSo) {
