@@ -8,11 +8,15 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/HeadlessPresenter.h"
+#include "platform/MobileServices.h"
+#include "platform/ScreenOverlayPresenter.h"
 #include "platform/WindowPresenter.h"
 
 namespace floe {
 
 std::unique_ptr<ScreenPresenter> ScreenPresenter::Create(Engine& engine, bool headless) {
+  // Adverts, alerts and the leaderboard appear on this screen, over the game.
+  MobileServices::SetPresenter(std::make_unique<ScreenOverlayPresenter>());
   if (headless) return std::make_unique<HeadlessPresenter>(engine);
   return WindowPresenter::Open(engine);
 }

@@ -18,6 +18,7 @@ class ScreenPresenter : public Presenter {
  public:
   // The presenter for this run: a window, or with `headless` a software screen of the
   // engine's screen size. The window also brings sound, when an audio device can be opened.
+  // The services' overlays are shown on it from then on.
   // Null (with a message on stderr) when no window can be opened.
   static std::unique_ptr<ScreenPresenter> Create(Engine& engine, bool headless);
 
