@@ -7,6 +7,8 @@
 #include "app/Scenes.h"
 #include "platform/Engine.h"
 #include "platform/GameLoop.h"
+#include "platform/MobileServices.h"
+#include "platform/ScreenPresenter.h"
 
 int main(int argc, char** argv) {
   using namespace floe;
@@ -24,10 +26,16 @@ int main(int argc, char** argv) {
   }
   RegisterScenes();
   Engine engine(options.engine);
+  MobileServices::SetAdvertsAvailable(!options.noAds);
+  // Pages open in the browser only for a person at a window, never in scripted runs.
+  MobileServices::UseSystemBrowser(!options.headless);
+  // The screen comes first: the scene sizes its camera and canvases to it.
+  auto presenter = ScreenPresenter::Create(engine, options.headless);
+  if (!presenter) return 1;
   std::string scene = options.scene.empty() ? FirstScene() : options.scene;
   if (!engine.LoadSceneNow(scene)) {
     std::fprintf(stderr, "floe: no scene named '%s'\n", scene.c_str());
     return 2;
   }
-  return RunGameLoop(engine, nullptr, options.loop);
+  return RunGameLoop(engine, presenter.get(), options.loop);
 }

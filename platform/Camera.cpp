@@ -21,6 +21,11 @@ float Camera::aspect() const {
   return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
 }
 
+void Camera::FitWidth(float worldWidth) {
+  orthographicSize = static_cast<float>(Screen::height()) * worldWidth /
+                     static_cast<float>(Screen::width()) * 0.5f;
+}
+
 float Camera::pixelsPerUnit() const {
   return static_cast<float>(Screen::height()) / (2.0f * orthographicSize);
 }

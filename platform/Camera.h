@@ -16,6 +16,9 @@ class Camera : public Component {
   static Camera* main();
 
   float aspect() const;
+  // Sizes the camera so that `worldWidth` units exactly fill the screen's width:
+  // orthographicSize = screen height x worldWidth / screen width x 0.5.
+  void FitWidth(float worldWidth);
   Vector3 ScreenToWorldPoint(Vector2 screen) const;
   Vector2 WorldToScreenPoint(Vector3 world) const;
   // Pixels per world unit at the current screen size.

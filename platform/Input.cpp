@@ -36,8 +36,29 @@ void InputState::BeginFrame() {
   for (const Event& e : pending_) Apply(e, deferred);
   pending_ = std::move(deferred);
 
+  PublishTouches();
+  if (claimHook_) {
+    claimHook_(*this);
+    PublishTouches();
+  }
+}
+
+void InputState::PublishTouches() {
+  raw_.clear();
   touches_.clear();
-  for (auto& t : tracked_) touches_.push_back(t.touch);
+  mouseClaimed_ = false;
+  for (auto& t : tracked_) {
+    raw_.push_back({t.touch, t.source, t.claimed});
+    if (!t.claimed) touches_.push_back(t.touch);
+    if (t.claimed && t.source == Source::Mouse) mouseClaimed_ = true;
+  }
+}
+
+bool InputState::Claim(std::size_t index) {
+  if (index >= tracked_.size()) return false;
+  Tracked& t = tracked_[index];
+  if (t.touch.phase == TouchPhase::Began) t.claimed = true;
+  return t.claimed;
 }
 
 void InputState::Apply(const Event& e, std::vector<Event>& deferred) {
@@ -86,6 +107,12 @@ int Input::touchCount() {
 }
 Touch Input::GetTouch(int index) {
   return State().touches().at(static_cast<std::size_t>(index));
+}
+int Input::rawTouchCount() {
+  return static_cast<int>(State().allTouches().size());
+}
+Touch Input::GetRawTouch(int index) {
+  return State().allTouches().at(static_cast<std::size_t>(index)).touch;
 }
 bool Input::GetMouseButtonUp(int button) {
   return button == 0 && State().mouseButtonUpThisFrame();

@@ -7,7 +7,7 @@ what=${1:-all}
 build_pkgs=(g++ cmake make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libsdl2-mixer-dev libbox2d-dev nlohmann-json3-dev fonts-dejavu-core)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth mono-mcs mono-runtime
-  clang libclang-rt-14-dev clang-format)
+  clang libclang-rt-14-dev clang-format python3)
 
 pkgs=("${build_pkgs[@]}")
 if [ "$what" != build ]; then pkgs+=("${test_pkgs[@]}"); fi

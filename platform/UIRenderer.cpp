@@ -1,0 +1,25 @@
+#include "platform/UIRenderer.h"
+
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Renderer.h"
+#include "platform/UIGraphic.h"
+#include "platform/UITree.h"
+
+namespace floe {
+
+void UIRenderer::Draw(Renderer& renderer) {
+  for (Canvas* canvas : Canvas::RootsInDrawOrder()) {
+    WalkUITree(*canvas, [&renderer](const UINode& node) {
+      for (UIGraphic* graphic : node.object->GetComponents<UIGraphic>()) {
+        if (!graphic->enabled()) continue;
+        if (node.clip && node.clip->empty()) continue;
+        renderer.SetClip(node.clip);
+        graphic->Render(renderer, node.screenRect, node.pixelsPerUnit, node.tint);
+      }
+    });
+  }
+  renderer.SetClip(std::nullopt);
+}
+
+}  // namespace floe
