@@ -21,10 +21,6 @@ const Step kSteps[] = {Step::BackupOpen,   Step::BackupWrite, Step::BackupSync,
                        Step::BackupRename, Step::TempOpen,    Step::TempWrite,
                        Step::TempSync,     Step::Rename,      Step::DirectorySync};
 
-bool IsRoot() {
-  return ::geteuid() == 0;
-}
-
 TEST(AtomicFileTest, ReplaceWritesTheContentAndKeepsThePreviousAsBackup) {
   ScratchDir dir;
   AtomicFile file(dir.File("save"));
