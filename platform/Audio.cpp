@@ -50,10 +50,17 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
   return clip;
 }
 
-void SilentAudioBackend::Play(int channel, const AudioClip& clip, float pitch, bool loop, float) {
+void SilentAudioBackend::Play(int channel, const AudioClip& clip, float pitch, bool loop,
+                              float volume) {
   float p = pitch > 0.01f ? pitch : 0.01f;
   playing_[channel] = {clip.name, clip.lengthSeconds / p, loop};
   last_[channel] = clip.name;
+  volume_[channel] = volume;
+}
+
+float SilentAudioBackend::Volume(int channel) const {
+  auto it = volume_.find(channel);
+  return it == volume_.end() ? 0.0f : it->second;
 }
 
 void SilentAudioBackend::Update(float seconds) {
@@ -80,6 +87,11 @@ void AudioSource::Play() {
   if (!clip) return;
   // A muted source stays silent but the game still sees it play, as on a phone.
   Engine::Current().audio().Play(channel(), *clip, pitch, loop, mute ? 0.0f : volume);
+}
+
+void AudioSource::SetMute(bool muted) {
+  mute = muted;
+  Engine::Current().audio().SetVolume(channel(), mute ? 0.0f : volume);
 }
 
 void AudioSource::Stop() {

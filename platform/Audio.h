@@ -26,6 +26,11 @@ class AudioBackend {
   virtual void Play(int channel, const AudioClip& clip, float pitch, bool loop, float volume) = 0;
   virtual void Stop(int channel) = 0;
   virtual bool IsPlaying(int channel) const = 0;
+  // Changes the volume of what a channel is playing now (a source muted or unmuted mid-play).
+  virtual void SetVolume(int channel, float volume) {
+    (void)channel;
+    (void)volume;
+  }
   virtual void SetPaused(bool paused) = 0;  // the app went to the background
   // Called once a frame with the real time that passed.
   virtual void Update(float seconds) = 0;
@@ -42,10 +47,13 @@ class SilentAudioBackend : public AudioBackend {
   void Play(int channel, const AudioClip& clip, float pitch, bool loop, float volume) override;
   void Stop(int channel) override { playing_.erase(channel); }
   bool IsPlaying(int channel) const override { return playing_.contains(channel); }
+  void SetVolume(int channel, float volume) override { volume_[channel] = volume; }
   void SetPaused(bool paused) override { paused_ = paused; }
   void Update(float seconds) override;
   // The clip last started on a channel, for tests.
   std::string LastClip(int channel) const;
+  // The volume a channel plays at now, for tests.
+  float Volume(int channel) const;
 
  private:
   struct Playing {
@@ -55,6 +63,7 @@ class SilentAudioBackend : public AudioBackend {
   };
   std::map<int, Playing> playing_;
   std::map<int, std::string> last_;
+  std::map<int, float> volume_;
   bool paused_ = false;
 };
 
@@ -77,6 +86,9 @@ class AudioSource : public Component {
     Play();
   }
   void Stop();
+  // Mutes or unmutes the source, also what it is playing now: a muted sound goes on silently
+  // and is heard again from where it has got to when unmuted.
+  void SetMute(bool muted);
   bool isPlaying() const;
   int channel() const;
 

@@ -55,8 +55,9 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
-  for (auto& object : objects_)
-    if (object && !object->parent()) DestroyNow(*object);
+  // By index: an OnDestroy may still create objects, which go the same way.
+  for (std::size_t i = 0; i < objects_.size(); ++i)
+    if (objects_[i] && !objects_[i]->parent()) DestroyNow(*objects_[i]);
   objects_.clear();
   physics_.reset();
   current_ = nullptr;

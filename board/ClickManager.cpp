@@ -1,0 +1,72 @@
+#include "board/ClickManager.h"
+
+#include <cmath>
+
+#include "platform/Camera.h"
+#include "platform/Collider2D.h"
+#include "platform/Input.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/Time.h"
+#include "run/InGame.h"
+
+namespace floe {
+
+void ClickManager::Update() {
+  if (!InGame::playerAlive || InGame::gamePaused || Input::touchCount() == 0) return;
+  Camera* camera = Camera::main();
+  if (!camera) return;
+  Touch touch = Input::GetTouch(0);
+  Vector2 touchPoint = camera->ScreenToWorldPoint(touch.position).xy();
+  Collider2D* hit = Physics2D::OverlapPoint(touchPoint, layerMask);
+  // Counts only frames with a finger down; reset only when a touch ends normally.
+  timer += Time::deltaTime();
+  switch (touch.phase) {
+    case TouchPhase::Began:
+      Grab(hit, touchPoint);
+      break;
+    case TouchPhase::Moved:
+      Drag(touchPoint);
+      break;
+    case TouchPhase::Ended:
+      Release();
+      break;
+    case TouchPhase::Stationary:
+    case TouchPhase::Canceled:
+      break;
+  }
+  if (Input::touchCount() >= 2 && iceBlock && Input::GetTouch(1).phase == TouchPhase::Began)
+    iceBlock->SendMessage("Rotation");
+}
+
+// A touch that begins off a free block changes nothing: the last grabbed block stays.
+void ClickManager::Grab(Collider2D* hit, Vector2 touchPoint) {
+  GameObject* block = hit ? hit->gameObject().parent() : nullptr;
+  if (!block || !block->CompareTag("IceBlock")) return;
+  iceBlock = block;
+  Vector3 at = block->transform.position();
+  deltaX = touchPoint.x - at.x;
+  deltaY = touchPoint.y - at.y;
+  moveAllowed = true;
+  if (auto* body = block->GetComponent<Rigidbody2D>()) body->SetVelocity({0, 0});
+  initialPos = at;
+}
+
+void ClickManager::Drag(Vector2 touchPoint) {
+  if (timer <= holdTime || !moveAllowed || !iceBlock) return;
+  iceBlock->SendMessage("HoldStarted");
+  if (auto* body = iceBlock->GetComponent<Rigidbody2D>())
+    body->MovePosition(touchPoint - Vector2(deltaX, deltaY));
+}
+
+// A tap: short, and the block still where it was grabbed.
+void ClickManager::Release() {
+  if (timer <= kTapSeconds && iceBlock) {
+    Vector3 d = iceBlock->transform.position() - initialPos;
+    if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) < kTapDistance)
+      iceBlock->SendMessage("Rotation");
+  }
+  moveAllowed = false;
+  timer = 0;
+}
+
+}  // namespace floe

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Object.h"
+
+namespace floe {
+
+class IceBlock;
+
+// A preview marker of a held block; hazards find the block through it.
+class Hologram : public Component {
+ public:
+  Ref<IceBlock> parentBlock;
+};
+
+}  // namespace floe

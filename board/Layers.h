@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/PhysicsWorld.h"
+
+namespace floe {
+
+// Physics layers of the board (Box2D category bits 0-15) and the masks built from them.
+namespace Layers {
+constexpr int kDefault = 0;
+// Every ice cell: fixed board pieces, snapped blocks and the cells of free blocks.
+constexpr int kIce = 8;
+// The character's own collider.
+constexpr int kPlayer = 9;
+// Pickups lying on the board (fish, snowflakes, powerups).
+constexpr int kPickup = 10;
+// Obstacles and water spouts.
+constexpr int kHazard = 11;
+// Preview markers of a held block; only hazards look for them.
+constexpr int kMarker = 12;
+
+// What the grid judges walkable and the flood re-tags: the cells, the character, the pickups.
+constexpr LayerMask kWalkableMask = LayerBit(kIce) | LayerBit(kPlayer) | LayerBit(kPickup);
+// Snap probes look for reached cells, the character and pickups beside a marker, never for
+// the markers themselves.
+constexpr LayerMask kSnapMask = kWalkableMask | LayerBit(kHazard);
+// Rotation probes: cells, the character, pickups and hazards (anything beside a cell stops a
+// shift in that direction).
+constexpr LayerMask kRotationMask = kSnapMask;
+// Touch input grabs cells of free blocks.
+constexpr LayerMask kTouchMask = LayerBit(kIce);
+}  // namespace Layers
+
+// Drawing order of the board's pictures (higher draws on top).
+namespace SortingOrder {
+constexpr int kWater = -100;
+constexpr int kIce = 0;
+constexpr int kPickup = 10;
+constexpr int kMarker = 20;
+constexpr int kPlayer = 30;
+}  // namespace SortingOrder
+
+}  // namespace floe

@@ -1,0 +1,42 @@
+#pragma once
+#include <vector>
+
+#include "board/Grid.h"
+#include "board/Node.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/PhysicsWorld.h"
+
+namespace floe {
+
+// The search on the object "A*": floods the grid from the character's cell, marks every block
+// cell it reaches "WalkableBlock" and sends the character to the highest row it can reach.
+// Driven by calls by name: "BreadthFirstSearch" and "InitializeMap", each after "UpdateGrid".
+// It also keeps the grid window over the character by raising its object in steps.
+class Pathfinding : public Component {
+ public:
+  static constexpr float kFollowStep = 15;
+
+  Pathfinding();
+
+  LayerMask layerMask = 0;  // layers probed when re-tagging reached cells
+  Ref<GameObject> seeker;   // the character
+  Grid* grid = nullptr;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  // Flood and mark only; no path is handed over.
+  void InitializeMap();
+  // Flood, pick the target row and hand the path to the character.
+  void BreadthFirstSearch();
+  void RetracePath(Node& startNode, Node& endNode);
+
+ private:
+  enum class Mode { MarkOnly, FindTarget };
+  void Flood(Mode mode);
+  void Retag(const Node& node) const;
+};
+
+}  // namespace floe

@@ -1,0 +1,20 @@
+#include "menus/AudioManager.h"
+
+#include "platform/Settings.h"
+#include "platform/Singleton.h"
+
+namespace floe {
+
+void AudioManager::Awake() {
+  ClaimSingleton(instance, *this);
+}
+
+void AudioManager::OnDestroy() {
+  ReleaseSingleton(instance, *this);
+}
+
+void AudioManager::ToggleVolume() {
+  Settings::SetInt("Muted", Settings::GetInt("Muted") == 0 ? 1 : 0);
+}
+
+}  // namespace floe

@@ -1,0 +1,32 @@
+#include "menus/ToggleVolume.h"
+
+#include "menus/SoundManager.h"
+#include "platform/Debug.h"
+#include "platform/GameObject.h"
+#include "platform/Settings.h"
+
+namespace floe {
+
+void ToggleVolume::Start() {
+  GameObject* object = GameObject::Find("SoundManager");
+  soundManager = object ? object->GetComponent<SoundManager>() : nullptr;
+  bool muted = Settings::GetInt("Muted") != 0;
+  Show(muted ? soundOff : soundOn);
+  if (soundManager) soundManager->ToggleAllSounds(muted);
+  // The panel holding the button starts hidden once it has been set up.
+  if (GameObject* panel = gameObject().parent()) panel->SetActive(false);
+}
+
+void ToggleVolume::PauseVolume() {
+  bool muted = Settings::GetInt("Muted") != 0;
+  Debug::Log(muted ? "Sound on" : "Sound off");
+  if (soundManager) soundManager->ToggleAllSounds(!muted);
+  Show(muted ? soundOn : soundOff);
+  Settings::SetInt("Muted", muted ? 0 : 1);
+}
+
+void ToggleVolume::Show(const std::string& sprite) {
+  if (soundToggleButton) soundToggleButton->sprite = sprite;
+}
+
+}  // namespace floe
