@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/LongLivedObjects.h"
 #include "app/SaveCommand.h"
 #include "app/Scenes.h"
 #include "platform/Engine.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   }
   RegisterScenes();
   Engine engine(options.engine);
+  CreateLongLivedObjects();
   std::string scene = options.scene.empty() ? FirstScene() : options.scene;
   if (!engine.LoadSceneNow(scene)) {
     std::fprintf(stderr, "floe: no scene named '%s'\n", scene.c_str());
