@@ -11,11 +11,11 @@
 
 namespace floe::testing {
 
+constexpr int64_t kMinute = 60LL * 10'000'000;  // in clock ticks
+constexpr int64_t kHour = 60 * kMinute;
+
 class SaveFixture : public EngineFixture {
  protected:
-  static constexpr int64_t kMinute = 60LL * 10'000'000;
-  static constexpr int64_t kHour = 60 * kMinute;
-
   std::string DataFile(const std::string& name) const { return (dataDir_ / name).string(); }
   std::string PlayerPath() const { return DataFile("newPlayerData.qelm"); }
   void WritePlayer(const PlayerData& data) const;
