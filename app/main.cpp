@@ -8,6 +8,7 @@
 #include "app/Scenes.h"
 #include "platform/Engine.h"
 #include "platform/GameLoop.h"
+#include "platform/MobileServices.h"
 
 int main(int argc, char** argv) {
   using namespace floe;
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
   }
   RegisterScenes();
   Engine engine(options.engine);
+  MobileServices::SetAdvertsAvailable(!options.noAds);
+  // Pages open in the browser only for a person at a window, never in scripted runs.
+  MobileServices::UseSystemBrowser(!options.headless);
   CreateLongLivedObjects();
   std::string scene = options.scene.empty() ? FirstScene() : options.scene;
   if (!engine.LoadSceneNow(scene)) {

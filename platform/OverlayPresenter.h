@@ -23,6 +23,9 @@ struct Overlay {
   std::vector<OverlayRow> rows;  // a leaderboard panel's lines
   float secondsLeft = 0;         // a rewarded advert's countdown
 
+  // Whether the player may close it: all but alerts, which are answered by their buttons.
+  bool HasCloseButton() const { return kind != OverlayKind::Alert; }
+
   static Overlay Make(OverlayKind kind, std::string title, std::string message = {}) {
     Overlay overlay;
     overlay.kind = kind;

@@ -16,7 +16,9 @@ void ServiceOverlays::SetPresenter(std::unique_ptr<OverlayPresenter> presenter) 
   if (presenter_) presenter_->Connect(nullptr);
   presenter_ = std::move(presenter);
   presenter_->Connect(this);
-  if (open_) presenter_->ShowOverlay(open_->overlay);  // the new screen takes over what is open
+  // The new screen takes over what is showing.
+  if (open_) presenter_->ShowOverlay(open_->overlay);
+  if (IsToastShowing()) presenter_->ShowToast(toastMessage_);
 }
 
 void ServiceOverlays::Open(Overlay overlay, Ending onEnd) {
@@ -55,6 +57,7 @@ void ServiceOverlays::ShowNextIfIdle() {
 }
 
 void ServiceOverlays::ShowToast(const std::string& message, float seconds) {
+  toastMessage_ = message;
   toastSecondsLeft_ = seconds;
   presenter_->ShowToast(message);
 }
@@ -69,8 +72,7 @@ void ServiceOverlays::Tick(float unscaledSeconds) {
 }
 
 void ServiceOverlays::OverlayClosed() {
-  // An alert is answered only through its buttons.
-  if (open_ && open_->overlay.kind != OverlayKind::Alert) Close(kClosedByPlayer);
+  if (open_ && open_->overlay.HasCloseButton()) Close(kClosedByPlayer);
 }
 
 void ServiceOverlays::OverlayButtonPressed(int index) {

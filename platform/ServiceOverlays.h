@@ -53,6 +53,7 @@ class ServiceOverlays : public OverlayActions {
   std::unique_ptr<OverlayPresenter> presenter_;
   std::optional<Entry> open_;
   std::deque<Entry> waiting_;
+  std::string toastMessage_;
   float toastSecondsLeft_ = 0;
 };
 

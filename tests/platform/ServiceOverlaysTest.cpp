@@ -63,13 +63,39 @@ TEST_F(ServiceOverlaysTest, AnOverlayAskedForFromAnEndingQueuesBehindThoseWaitin
   EXPECT_EQ(screen->overlay()->title, "follow-up");
 }
 
-TEST_F(ServiceOverlaysTest, ANewPresenterTakesOverTheOpenOverlay) {
+TEST_F(ServiceOverlaysTest, OnlyAlertsHaveNoCloseButtonAndThePresenterIsToldWhich) {
+  struct Case {
+    OverlayKind kind;
+    bool closable;
+  };
+  const Case cases[] = {{OverlayKind::RewardedAd, true},
+                        {OverlayKind::Interstitial, true},
+                        {OverlayKind::Leaderboard, true},
+                        {OverlayKind::Achievements, true},
+                        {OverlayKind::Alert, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    Overlay overlay = c.kind == OverlayKind::Alert ? Alert("a") : Overlay::Make(c.kind, "t");
+    endings.clear();
+    overlays.Open(overlay, Record("o"));
+    ASSERT_TRUE(screen->overlay());
+    EXPECT_EQ(screen->overlay()->HasCloseButton(), c.closable);
+    screen->PressClose();
+    EXPECT_EQ(endings.size(), c.closable ? 1u : 0u);
+    if (!c.closable) screen->PressButton(0);
+    EXPECT_FALSE(screen->overlay());
+  }
+}
+
+TEST_F(ServiceOverlaysTest, ANewPresenterTakesOverTheOpenOverlayAndTheToast) {
   overlays.Open(Alert("open"), Record("open"));
+  overlays.ShowToast("Ad canceled.", 2.0f);
   auto next = std::make_unique<HeadlessOverlayPresenter>();
   HeadlessOverlayPresenter* nextScreen = next.get();
   overlays.SetPresenter(std::move(next));
   ASSERT_TRUE(nextScreen->overlay());
   EXPECT_EQ(nextScreen->overlay()->title, "open");
+  EXPECT_EQ(nextScreen->toast(), "Ad canceled.");
   nextScreen->PressButton(1);
   EXPECT_EQ(endings, (std::vector<std::string>{"open:1"}));
 }

@@ -1,0 +1,14 @@
+#include "menus/AdsManagerScript.h"
+
+#include "menus/MobileServicesSettings.h"
+#include "platform/MobileServices.h"
+
+namespace floe {
+
+void AdsManagerScript::Awake() {
+  if (MobileServices::IsInitialized()) return;
+  MobileServicesSettings::InitializeRuntime();
+  Advertising::GrantDataPrivacyConsent();
+}
+
+}  // namespace floe

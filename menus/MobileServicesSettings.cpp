@@ -1,0 +1,16 @@
+#include "menus/MobileServicesSettings.h"
+
+#include "platform/MobileServices.h"
+
+namespace floe {
+
+void MobileServicesSettings::Apply() {
+  MobileServices::DeclareLeaderboard(kMaxDistanceLeaderboard, kMaxDistanceLeaderboardId);
+}
+
+void MobileServicesSettings::InitializeRuntime() {
+  Apply();
+  MobileServices::Init();
+}
+
+}  // namespace floe
