@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/LongLivedObjects.h"
 #include "app/SaveCommand.h"
 #include "app/Scenes.h"
 #include "platform/Engine.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   // The screen comes first: the scene sizes its camera and canvases to it.
   auto presenter = ScreenPresenter::Create(engine, options.headless);
   if (!presenter) return 1;
+  CreateLongLivedObjects();
   std::string scene = options.scene.empty() ? FirstScene() : options.scene;
   if (!engine.LoadSceneNow(scene)) {
     std::fprintf(stderr, "floe: no scene named '%s'\n", scene.c_str());

@@ -1,0 +1,98 @@
+#include "progress/SaveFile.h"
+
+#include <map>
+#include <set>
+
+#include "platform/Debug.h"
+
+namespace floe {
+namespace {
+
+// Content that could not be written, by path, and the paths already warned about. They last for
+// the whole run: a data directory that cannot be written is reported once, not at every save.
+struct UnwrittenContent {
+  std::map<std::string, std::vector<uint8_t>> byPath;
+  std::set<std::string> warned;
+};
+
+UnwrittenContent& Unwritten() {
+  static UnwrittenContent content;
+  return content;
+}
+
+}  // namespace
+
+SaveFile::SaveFile(std::string path, Check check)
+    : file_(std::move(path)), check_(std::move(check)) {}
+
+bool SaveFile::Passes(std::span<const uint8_t> bytes, std::string& error) const {
+  try {
+    check_(bytes);
+    return true;
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+}
+
+bool SaveFile::Save(std::span<const uint8_t> bytes) {
+  std::string error;
+  auto isGood = [this](std::span<const uint8_t> current) {
+    std::string ignored;
+    return Passes(current, ignored);
+  };
+  UnwrittenContent& unwritten = Unwritten();
+  if (file_.Replace(bytes, error, isGood)) {
+    unwritten.byPath.erase(Path());
+    unwritten.warned.erase(Path());
+    return true;
+  }
+  unwritten.byPath[Path()].assign(bytes.begin(), bytes.end());
+  if (unwritten.warned.insert(Path()).second) {
+    Debug::LogWarning("Cannot write the save file (" + error +
+                      "); progress is kept in memory until it can be written");
+  }
+  return false;
+}
+
+std::optional<std::vector<uint8_t>> SaveFile::Load() {
+  auto kept = Unwritten().byPath.find(Path());
+  if (kept != Unwritten().byPath.end()) return kept->second;
+  if (!file_.Exists()) {
+    if (!file_.BackupExists()) return std::nullopt;
+    Debug::LogWarning("Save file " + Path() + " is missing; its backup is used");
+    return FromBackup();
+  }
+  std::string error;
+  auto bytes = file_.Read(error);
+  if (bytes && Passes(*bytes, error)) return bytes;
+  MoveAside(file_, error);
+  return FromBackup();
+}
+
+void SaveFile::MoveAside(AtomicFile& file, const std::string& reason) const {
+  std::string error;
+  auto aside = file.MoveAside(error);
+  if (aside) {
+    Debug::LogError("Save file " + file.Path() + " cannot be read (" + reason + "); moved to " +
+                    *aside);
+  } else {
+    Debug::LogError("Save file " + file.Path() + " cannot be read (" + reason + ") and " + error);
+  }
+}
+
+std::optional<std::vector<uint8_t>> SaveFile::FromBackup() {
+  if (!file_.BackupExists()) return std::nullopt;
+  std::string error;
+  auto bytes = file_.ReadBackup(error);
+  if (!bytes || !Passes(*bytes, error)) {
+    AtomicFile backup(file_.BackupPath());
+    MoveAside(backup, error);
+    return std::nullopt;
+  }
+  Debug::Log("Continuing from the backup " + file_.BackupPath());
+  Save(*bytes);  // the good content becomes the file again for the next start
+  return bytes;
+}
+
+}  // namespace floe

@@ -1,0 +1,230 @@
+// The save system over real files in a temporary data directory: the default file, argument
+// mapping, interrupted and killed saves, unreadable files with and without a good backup, and a
+// data directory that cannot be written.
+
+#include "progress/SaveSystem.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include "SaveTestSupport.h"
+#include "progress/CampaignDataCodec.h"
+#include "progress/PlayerDataCodec.h"
+#include "progress/SaveFixture.h"
+#include "progress/SaveRecordJson.h"
+
+namespace floe {
+namespace {
+
+using savetest::ReadBytes;
+using savetest::WriteBytes;
+using Json = SaveRecordJson::Json;
+
+Json AsJson(const std::optional<PlayerData>& data) {
+  return data ? SaveRecordJson::ToJson(*data) : Json("nothing");
+}
+
+void Save(const PlayerData& d) {
+  SaveSystem::SaveData(d.fish, d.Gfish, d.lives, d.upgradesLevels, d.powerupUses, d.characters,
+                       d.activeQuests, d.questsAssignedTime, d.lifeAssignedTime, d.specialCurrency,
+                       d.finishedTutorial);
+}
+
+PlayerData Played(int32_t fish) {
+  PlayerData data = PlayerData::Default();
+  data.fish = fish;
+  data.Gfish = fish / 2;
+  data.lives = fish % 6;
+  data.finishedTutorial = true;
+  data.activeQuests = testing::SampleQuests();
+  return data;
+}
+
+class SaveSystemTest : public testing::SaveFixture {};
+
+TEST_F(SaveSystemTest, AMissingPlayerFileIsCreatedWithTheDefaultsAndRead) {
+  auto data = SaveSystem::LoadData();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(engine().log().lines().at(0).text, "Save file not found in " + PlayerPath());
+  EXPECT_EQ(engine().log().lines().at(1).text, "Creating default file...");
+  EXPECT_EQ(AsJson(data), AsJson(PlayerData::Default()));
+  EXPECT_EQ(data->powerupUses, (std::vector<int32_t>{3, 3, 3}));
+  EXPECT_EQ(data->characters, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(AsJson(ReadPlayer()), AsJson(PlayerData::Default()));
+
+  engine().log().Clear();
+  SaveSystem::LoadData();
+  EXPECT_EQ(LoggedContaining("not found"), 0) << "the second read finds the file";
+}
+
+TEST_F(SaveSystemTest, EachArgumentLandsInItsOwnMember) {
+  SaveSystem::SaveData(1, 12, 3, {1, 2, 3, 4, 5, 6}, {7, 8, 9},
+                       {true, false, true, false, false, true, true}, testing::SampleQuests(), 111,
+                       222, 44, false);
+  PlayerData data = *SaveSystem::LoadData();
+  EXPECT_EQ(data.fish, 1);
+  EXPECT_EQ(data.Gfish, 12);
+  EXPECT_EQ(data.lives, 3);
+  EXPECT_EQ(data.upgradesLevels, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(data.powerupUses, (std::vector<int32_t>{7, 8, 9}));
+  EXPECT_EQ(data.characters, (std::vector<bool>{true, false, true, false, false, true, true}));
+  ASSERT_TRUE(data.activeQuests);
+  EXPECT_EQ(data.activeQuests->size(), 3u);
+  EXPECT_EQ(data.questsAssignedTime, 111u);
+  EXPECT_EQ(data.lifeAssignedTime, 222u);
+  EXPECT_EQ(data.specialCurrency, 44);
+  EXPECT_FALSE(data.finishedTutorial);
+}
+
+TEST_F(SaveSystemTest, NullQuestArraysAndEntriesReadBackTheSame) {
+  using Quests = std::optional<std::vector<std::shared_ptr<QuestSaving>>>;
+  const Quests cases[] = {std::nullopt, Quests(std::in_place, 3), Quests(std::in_place)};
+  for (const Quests& quests : cases) {
+    PlayerData data = Played(5);
+    data.activeQuests = quests;
+    Save(data);
+    EXPECT_EQ(AsJson(SaveSystem::LoadData()), AsJson(data));
+  }
+}
+
+// A crash between any two steps of a save leaves a file that reads as the old or the new record,
+// and nothing is taken for unreadable.
+TEST_F(SaveSystemTest, ASaveInterruptedAtAnyStepLeavesTheOldOrTheNewRecord) {
+  using Step = AtomicFile::Step;
+  for (Step step :
+       {Step::BackupOpen, Step::BackupWrite, Step::BackupSync, Step::BackupRename, Step::TempOpen,
+        Step::TempWrite, Step::TempSync, Step::Rename, Step::DirectorySync}) {
+    Save(Played(10));
+    AtomicFile file(PlayerPath());
+    file.StopAtForTesting(step);
+    std::string error;
+    EXPECT_FALSE(file.Replace(PlayerDataCodec::Encode(Played(20)), error));
+    int32_t expected = step == Step::DirectorySync ? 20 : 10;
+    EXPECT_EQ(AsJson(SaveSystem::LoadData()), AsJson(Played(expected)))
+        << "stopped at step " << int(step);
+    EXPECT_EQ(LoggedContaining("cannot be read"), 0);
+  }
+}
+
+// A real process killed at random moments while it saves over and over.
+TEST_F(SaveSystemTest, AProcessKilledWhileSavingLeavesAReadableRecord) {
+  Save(Played(0));
+  std::mt19937 random(7);
+  for (int round = 0; round < 25; ++round) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int32_t fish = 1;; ++fish) Save(Played(fish));
+    }
+    usleep(std::uniform_int_distribution<useconds_t>(200, 20000)(random));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    auto data = SaveSystem::LoadData();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(AsJson(data), AsJson(Played(data->fish))) << "round " << round;
+  }
+  EXPECT_EQ(LoggedContaining("cannot be read"), 0);
+}
+
+enum class Damage { Truncated, Empty, Overwritten, Foreign, Text };
+enum class Backup { Good, None, Unreadable };
+
+std::vector<uint8_t> Damaged(std::vector<uint8_t> bytes, Damage damage) {
+  switch (damage) {
+    case Damage::Truncated:
+      bytes.resize(bytes.size() / 2);
+      break;
+    case Damage::Empty:
+      bytes.clear();
+      break;
+    case Damage::Overwritten:
+      std::fill(bytes.begin() + bytes.size() / 3, bytes.end() - bytes.size() / 3, 0xFF);
+      break;
+    case Damage::Foreign:
+      bytes = CampaignDataCodec::Encode(CampaignData{4, {}});
+      break;
+    case Damage::Text:
+      bytes.assign({'{', '"', 'f', 'i', 's', 'h', '"', ':', '9', '}'});
+      break;
+  }
+  return bytes;
+}
+
+// An unreadable player file is moved aside with its bytes intact and reported; play goes on from
+// the backup when it reads, else from the defaults, and the next start finds a readable file.
+TEST_F(SaveSystemTest, AnUnreadableFileIsMovedAsideAndTheBackupOrTheDefaultsTakeOver) {
+  for (Damage damage :
+       {Damage::Truncated, Damage::Empty, Damage::Overwritten, Damage::Foreign, Damage::Text}) {
+    for (Backup backup : {Backup::Good, Backup::None, Backup::Unreadable}) {
+      SCOPED_TRACE("damage " + std::to_string(int(damage)) + ", backup " +
+                   std::to_string(int(backup)));
+      std::filesystem::remove_all(dataDir_);
+      std::filesystem::create_directories(dataDir_);
+      engine().log().Clear();
+      Save(Played(10));
+      Save(Played(20));  // the first becomes the backup
+      std::vector<uint8_t> bad = Damaged(ReadBytes(PlayerPath()), damage);
+      WriteBytes(PlayerPath(), bad);
+      std::string backupPath = PlayerPath() + ".bak";
+      if (backup == Backup::None) std::filesystem::remove(backupPath);
+      if (backup == Backup::Unreadable) WriteBytes(backupPath, {1, 2, 3});
+
+      auto data = SaveSystem::LoadData();
+      bool fromBackup = backup == Backup::Good;
+      EXPECT_EQ(AsJson(data), AsJson(fromBackup ? Played(10) : PlayerData::Default()));
+      EXPECT_EQ(ReadBytes(PlayerPath() + ".unreadable-1"), bad);
+      EXPECT_EQ(LoggedContaining("Save file " + PlayerPath() + " cannot be read", LogLevel::Error),
+                1);
+      EXPECT_EQ(LoggedContaining("moved to " + PlayerPath() + ".unreadable-1"), 1);
+      EXPECT_EQ(LoggedContaining("Continuing from the backup"), fromBackup ? 1 : 0);
+      EXPECT_EQ(Logged("Creating default file..."), !fromBackup);
+      if (backup == Backup::Unreadable) {
+        EXPECT_EQ(ReadBytes(backupPath + ".unreadable-1"), (std::vector<uint8_t>{1, 2, 3}));
+      }
+      EXPECT_EQ(AsJson(ReadPlayer()), AsJson(data)) << "the file reads again";
+    }
+  }
+}
+
+TEST_F(SaveSystemTest, AMissingFileWithAGoodBackupComesBackFromTheBackup) {
+  Save(Played(10));
+  Save(Played(20));
+  std::filesystem::remove(PlayerPath());
+  EXPECT_EQ(AsJson(SaveSystem::LoadData()), AsJson(Played(10)));
+  EXPECT_FALSE(Logged("Creating default file..."));
+  EXPECT_EQ(AsJson(ReadPlayer()), AsJson(Played(10)));
+}
+
+// Nothing can be written: the defaults and every later save live in memory, with one warning,
+// and a read never tries again without end.
+TEST_F(SaveSystemTest, AnUnwritableDataDirectoryKeepsTheRecordInMemoryWithOneWarning) {
+  UseUnwritableDataDir();
+  EXPECT_EQ(AsJson(SaveSystem::LoadData()), AsJson(PlayerData::Default()));
+  for (int32_t fish = 1; fish <= 3; ++fish) Save(Played(fish));
+  EXPECT_EQ(AsJson(SaveSystem::LoadData()), AsJson(Played(3)));
+  EXPECT_EQ(LoggedContaining("Cannot write the save file", LogLevel::Warning), 1);
+  EXPECT_EQ(engine().log().Count("Creating default file..."), 1);
+}
+
+TEST_F(SaveSystemTest, TheCampaignFileRoundTripsAndAnUnreadableOneIsMovedAside) {
+  EXPECT_FALSE(SaveSystem::LoadCampaign()) << "no campaign file yet";
+  CampaignData data{SaveSystem::campaignVersion,
+                    {std::make_shared<Level>(1, "Tutorial1", true, 3, false)}};
+  SaveSystem::SaveCampaign(data);
+  auto read = SaveSystem::LoadCampaign();
+  ASSERT_TRUE(read);
+  EXPECT_EQ(SaveRecordJson::ToJson(*read), SaveRecordJson::ToJson(data));
+
+  std::filesystem::remove(DataFile("campaignData1.qelm.bak"));
+  WriteBytes(DataFile("campaignData1.qelm"), PlayerDataCodec::Encode(Played(1)));
+  EXPECT_FALSE(SaveSystem::LoadCampaign());
+  EXPECT_TRUE(std::filesystem::exists(DataFile("campaignData1.qelm.unreadable-1")));
+}
+
+}  // namespace
+}  // namespace floe
