@@ -30,7 +30,7 @@ const char* CommandLine::Usage() {
          "  --log              echo the log to stderr\n"
          "  --headless         run without a window\n"
          "  --frames N         stop after N frames\n"
-         "  --dt S             fixed frame time in seconds\n"
+         "  --dt S             fixed frame time in seconds (headless default 1/60)\n"
          "  --input FILE       play scripted touches from FILE\n"
          "  --screenshot FILE  write a PNG of the last frame\n"
          "  --no-ads           no advert is ever ready\n";
@@ -96,6 +96,9 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       return false;
     }
   }
+  // Headless frames run as fast as they can, so real time would make every run different and
+  // a scripted drag would pass in a few milliseconds: step a phone's frame instead.
+  if (out.headless && out.loop.fixedDeltaTime == 0) out.loop.fixedDeltaTime = kHeadlessFrameSeconds;
   return true;
 }
 

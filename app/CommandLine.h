@@ -8,6 +8,8 @@
 namespace floe {
 
 struct CommandLine {
+  static constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+
   EngineOptions engine;
   LoopOptions loop;
   bool headless = false;
