@@ -1,11 +1,13 @@
 #include "board/BoardObjects.h"
 
+#include "board/BlockLook.h"
 #include "board/ClickManager.h"
 #include "board/Grid.h"
 #include "board/Hologram.h"
 #include "board/IceBlock.h"
 #include "board/Layers.h"
 #include "board/Pathfinding.h"
+#include "board/WaterTiles.h"
 #include "platform/Collider2D.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/SpriteRenderer.h"
@@ -43,7 +45,10 @@ GameObject& CreateBlockedMarker(Vector3 at) {
 }
 
 namespace {
-void AddCell(GameObject& root, Vector2 at, int index) {
+// A floating cell's shadow reaches a little past the cell on every side.
+constexpr float kShadowSize = 1.3f;
+
+void AddCell(GameObject& root, Vector2 at, int index, BlockLook& look) {
   GameObject& cell = GameObject::Create("Cell" + std::to_string(index), &root);
   cell.tag = "SmallBlock";
   cell.layer = Layers::kIce;
@@ -52,7 +57,11 @@ void AddCell(GameObject& root, Vector2 at, int index) {
   auto& circle = cell.AddComponent<CircleCollider2D>();
   circle.SetRadius(kHeldCellRadius);
   circle.SetEnabled(false);
-  cell.AddComponent<SpriteRenderer>("ice_0.svg", Vector2{1, 1}, SortingOrder::kIce);
+  // The cell's own picture comes first: it is the one melting and other code look up.
+  look.cells.emplace_back(
+      cell.AddComponent<SpriteRenderer>(look.freeSprite, Vector2{1, 1}, SortingOrder::kIce));
+  look.shadows.emplace_back(cell.AddComponent<SpriteRenderer>(
+      "ice_shadow.svg", Vector2{kShadowSize, kShadowSize}, SortingOrder::kShadow));
 }
 }  // namespace
 
@@ -64,8 +73,9 @@ GameObject& CreateFreeBlock(const FreeBlockSpec& spec) {
   auto& body = root.AddComponent<Rigidbody2D>();
   body.freezeRotation = true;  // only a turn by the player changes a block's angle
   body.linearDamping = kBlockDamping;
+  auto& look = root.AddComponent<BlockLook>();
   for (std::size_t i = 0; i < spec.cells.size(); ++i)
-    AddCell(root, spec.cells[i], static_cast<int>(i));
+    AddCell(root, spec.cells[i], static_cast<int>(i), look);
   auto& block = root.AddComponent<IceBlock>();
   block.defaultLayer = Layers::kSnapMask;
   block.rotationLayer = Layers::kRotationMask;
@@ -77,10 +87,9 @@ GameObject& CreateFreeBlock(const FreeBlockSpec& spec) {
   return root;
 }
 
-GameObject& CreateWater(Vector2 centre, Vector2 size) {
+GameObject& CreateWater() {
   GameObject& water = GameObject::Create("Water");
-  water.transform.SetPosition({centre.x, centre.y, 1});
-  water.AddComponent<SpriteRenderer>("water.svg", size, SortingOrder::kWater);
+  water.AddComponent<WaterTiles>().sortingOrder = SortingOrder::kWater;
   return water;
 }
 

@@ -29,12 +29,13 @@ struct FreeBlockSpec {
   bool limitRotation = false;
   bool allowRotation = true;
 };
-// A free ice block: root "IceBlock" with a rigid body, `IceBlock` and `IceBlockLife`; one
-// child per cell ("SmallBlock", box collider on, circle collider off).
+// A free ice block: root "IceBlock" with a rigid body, `IceBlock`, `IceBlockLife` and the
+// `BlockLook` that shows it floating until it snaps; one child per cell ("SmallBlock", box
+// collider on, circle collider off, its picture and its shadow on the water).
 GameObject& CreateFreeBlock(const FreeBlockSpec& spec);
 
-// The water under the board.
-GameObject& CreateWater(Vector2 centre, Vector2 size);
+// The water under the board, covering the main camera's view wherever it goes.
+GameObject& CreateWater();
 
 // The board's six columns lie at x = 1 to 6. The grid window is centred on x = 0, where the
 // node lookup measures columns from, and is an odd number of cells wide and high so that node

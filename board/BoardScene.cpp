@@ -6,22 +6,32 @@
 #include "character/PlayerFactory.h"
 #include "menus/SoundManager.h"
 #include "platform/Camera.h"
+#include "platform/SpriteRenderer.h"
+#include "run/CameraMovement.h"
 #include "run/InGame.h"
 
 namespace floe {
 namespace {
-// The view spans the six columns and the slack column on either side of them.
-constexpr float kViewWidth = BoardObjects::kColumns + 2;
+// The character stands this far above the bottom edge of the view, which follows it up.
+constexpr float kViewBelowCharacter = 2;
 
-// Fits the whole board in view: its width across the screen, its rows from bottom to top.
-void FrameBoard(Camera& camera, const BoardLayout& layout) {
+// The camera shows exactly the board's six columns across the screen and follows the
+// character up; the board's drawn width is an undrawn picture as wide as the columns.
+void FrameBoard(Camera& camera, const BoardLayout& layout, GameObject& player) {
   float centreX = BoardObjects::kFirstColumn + (BoardObjects::kColumns - 1) / 2.0f;
   float centreY = static_cast<float>(layout.origin.y) + (layout.height - 1) / 2.0f;
-  camera.transform().SetPosition({centreX, centreY, -10});
-  camera.orthographicSize =
-      std::max(kViewWidth / (2 * camera.aspect()), (static_cast<float>(layout.height) + 1) / 2);
-  Vector2 view{2 * camera.orthographicSize * camera.aspect(), 2 * camera.orthographicSize};
-  BoardObjects::CreateWater({centreX, centreY}, view + Vector2{2, 2});
+  GameObject& width = GameObject::Create("LevelWidth");
+  width.transform.SetPosition({centreX, centreY, 0});
+  auto& widthPicture = width.AddComponent<SpriteRenderer>(
+      "", Vector2{static_cast<float>(BoardObjects::kColumns), static_cast<float>(layout.height)});
+  // Fitted here as well, so the offset the camera keeps from the character is known now.
+  camera.FitWidth(CameraMovement::DrawnWidth(widthPicture));
+  float startY = player.transform.position().y;
+  float above = std::max(0.0f, camera.orthographicSize - kViewBelowCharacter);
+  camera.transform().SetPosition({centreX, startY + above, -10});
+  auto& movement = camera.gameObject().AddComponent<CameraMovement>();
+  movement.targetToFollow = player;
+  movement.levelWidth = widthPicture;
 }
 
 Vector2 At(BoardCell cell) {
@@ -38,7 +48,6 @@ Camera& BoardScene::CreateCamera() {
 BoardScene::Built BoardScene::Build(const BoardLayout& layout, float walkingSpeed) {
   Built built;
   built.camera = &CreateCamera();
-  FrameBoard(*built.camera, layout);
   // A copy met in a later scene removes itself: the first sound manager stays.
   SoundManager::CreateObject();
   GameObject::Create("InGame").AddComponent<InGame>();
@@ -46,6 +55,8 @@ BoardScene::Built BoardScene::Build(const BoardLayout& layout, float walkingSpee
   // Without a start the character stands in the middle of the bottom row.
   BoardCell start = layout.playerStart.value_or(BoardCell{3, layout.origin.y});
   built.player = &CreatePlayer(At(start), walkingSpeed);
+  FrameBoard(*built.camera, layout, *built.player);
+  BoardObjects::CreateWater();  // after the camera, so it follows the camera's moves
   built.astar = &BoardObjects::CreatePathfinder(static_cast<float>(start.y), *built.player);
   BoardObjects::CreateTouchInput();
   return built;

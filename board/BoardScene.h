@@ -7,9 +7,9 @@ namespace floe {
 
 class Camera;
 
-// A playable board scene from a loaded board: the camera framing the board over the water, the
-// sound manager, the run flags, the ice, the character at its start, the object "A*" and the
-// touch input.
+// A playable board scene from a loaded board: the camera showing the board's six columns
+// across the screen and following the character up, the water, the sound manager, the run
+// flags, the ice, the character at its start, the object "A*" and the touch input.
 class BoardScene {
  public:
   struct Built {

@@ -32,6 +32,7 @@ constexpr LayerMask kTouchMask = LayerBit(kIce);
 // Drawing order of the board's pictures (higher draws on top).
 namespace SortingOrder {
 constexpr int kWater = -100;
+constexpr int kShadow = -50;  // shadows of floating blocks on the water
 constexpr int kIce = 0;
 constexpr int kPickup = 10;
 constexpr int kMarker = 20;

@@ -265,9 +265,12 @@ void PhysicsWorld::ApplyPendingMoves() {
     if (!b->pendingMove_ || !b->body_) continue;
     b->velocityBeforeMove_ = b->velocity();
     b2Vec2 target(b->pendingMove_->x, b->pendingMove_->y);
-    b->body_->SetLinearVelocity(
-        b2Vec2((target.x - b->body_->GetPosition().x) / Time::fixedDeltaTime,
-               (target.y - b->body_->GetPosition().y) / Time::fixedDeltaTime));
+    // Box2D damps the velocity by 1 / (1 + h * damping) before it moves the body, so the
+    // velocity is raised by that factor to reach the target in this step all the same.
+    float h = Time::fixedDeltaTime;
+    float perSecond = (1 + h * b->body_->GetLinearDamping()) / h;
+    b->body_->SetLinearVelocity(b2Vec2((target.x - b->body_->GetPosition().x) * perSecond,
+                                       (target.y - b->body_->GetPosition().y) * perSecond));
     b->body_->SetAwake(true);
   }
 }

@@ -24,8 +24,9 @@ class Rigidbody2D : public Component {
   Vector2 velocity() const;
   void SetVelocity(Vector2 v);
   // Moves the body to `target` at the next physics step with a velocity that reaches it in that
-  // step, so that contacts with other colliders are resolved on the way. Box2D moves a body at
-  // most 2 units a step, so a longer move falls short by the rest.
+  // step whatever the body's linear damping, so that contacts with other colliders are resolved
+  // on the way. Box2D moves a body at most 2 units a step, so a longer move falls short by the
+  // rest.
   void MovePosition(Vector2 target) { pendingMove_ = target; }
   Vector2 position() const;
 

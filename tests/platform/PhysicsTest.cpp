@@ -158,6 +158,25 @@ TEST_F(PhysicsTest, ABodyMovedThroughThePhysicsStepIsStoppedByAnotherCollider) {
   EXPECT_NEAR(GameObject::Find("block")->transform.position().y, 1.5f, 1e-3);
 }
 
+TEST_F(PhysicsTest, AMoveReachesItsTargetInOneStepWhateverTheDamping) {
+  for (float damping : {0.0f, 0.5f, 8.0f, 40.0f}) {
+    SCOPED_TRACE(damping);
+    LoadScene("Damped", [&] { FreeBlock("block", {0, 0}); });
+    GameObject& block = *GameObject::Find("block");
+    auto* body = block.GetComponent<Rigidbody2D>();
+    body->linearDamping = damping;
+    // A finger dragging the block a little further every frame: it stays under the finger.
+    for (int i = 1; i <= 5; ++i) {
+      Vector2 target{0.3f * static_cast<float>(i), -0.1f * static_cast<float>(i)};
+      body->MovePosition(target);
+      Step();
+      EXPECT_NEAR(block.transform.position().x, target.x, 1e-4);
+      EXPECT_NEAR(block.transform.position().y, target.y, 1e-4);
+    }
+    EXPECT_NEAR(body->velocity().x, 0, 1e-4);  // let go, the block does not glide on
+  }
+}
+
 TEST_F(PhysicsTest, NothingMovesWhileTheTimeScaleIsZero) {
   LoadScene("Frozen", [&] { FreeBlock("block", {0, 0}); });
   auto* body = GameObject::Find("block")->GetComponent<Rigidbody2D>();
