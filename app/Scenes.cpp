@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "board/BoardHud.h"
 #include "board/BoardLoader.h"
 #include "board/BoardScene.h"
 #include "platform/Debug.h"
@@ -16,6 +17,7 @@ void BuildSandbox() {
     return;
   }
   BoardScene::Build(*loaded.layout);
+  BoardHud::Create("Drag a block beside the penguin");
 }
 }  // namespace
 

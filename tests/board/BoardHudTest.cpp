@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "app/Scenes.h"
+#include "board/ClickManager.h"
+#include "board/SoundSwitch.h"
+#include "menus/SoundManager.h"
+#include "platform/Audio.h"
+#include "platform/RectTransform.h"
+#include "platform/SceneManager.h"
+#include "platform/Settings.h"
+#include "platform/UIImage.h"
+#include "support/EngineFixture.h"
+
+namespace floe::testing {
+namespace {
+
+class BoardHudTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    RegisterScenes();
+  }
+  void LoadSandbox() {
+    ASSERT_TRUE(engine().LoadSceneNow("Sandbox"));
+    Step();
+  }
+  GameObject& Switch(const std::string& name) const { return *GameObject::Find(name); }
+  // A short tap at the middle of a control, in screen pixels.
+  void TapOn(GameObject& control) {
+    Rect r = control.GetComponent<RectTransform>()->screenRect();
+    Vector2 at{r.x + r.width / 2, r.y + r.height / 2};
+    engine().input().FingerDown(0, at);
+    Step();
+    engine().input().FingerUp(0, at);
+    Step();
+  }
+  Ref<GameObject> Grabbed() const {
+    return GameObject::Find("ClickManager")->GetComponent<ClickManager>()->iceBlock;
+  }
+};
+
+TEST_F(BoardHudTest, EachSwitchFlipsItsOwnSourceAndSetting) {
+  struct Case {
+    const char* name;
+    const char* key;
+    bool music;
+    const char* off;
+  } cases[] = {{"EffectsSwitch", "EFXMuted", false, "icon_sound_off.svg"},
+               {"MusicSwitch", "MusicMuted", true, "icon_music_off.svg"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadSandbox();
+    SoundManager& sound = *SoundManager::instance;
+    auto source = [&] { return c.music ? sound.musicSource : sound.efxSource; };
+    auto other = [&] { return c.music ? sound.efxSource : sound.musicSource; };
+    TapOn(Switch(c.name));
+    EXPECT_EQ(Settings::GetInt(c.key), 1);
+    EXPECT_TRUE(source()->mute);
+    EXPECT_FALSE(other()->mute);
+    auto* toggle = Switch(c.name).GetComponent<SoundSwitch>();
+    EXPECT_EQ(toggle->image->sprite, c.off);
+    TapOn(Switch(c.name));
+    EXPECT_EQ(Settings::GetInt(c.key), 0);
+    EXPECT_FALSE(source()->mute);
+  }
+}
+
+TEST_F(BoardHudTest, StoredMuteSettingsAreAppliedWhenTheBoardOpens) {
+  Settings::SetInt("EFXMuted", 1);
+  LoadSandbox();
+  EXPECT_TRUE(SoundManager::instance->efxSource->mute);
+  EXPECT_FALSE(SoundManager::instance->musicSource->mute);
+  EXPECT_EQ(Switch("EffectsSwitch").GetComponent<SoundSwitch>()->image->sprite,
+            "icon_sound_off.svg");
+  EXPECT_EQ(Switch("MusicSwitch").GetComponent<SoundSwitch>()->image->sprite, "icon_music_on.svg");
+}
+
+TEST_F(BoardHudTest, ATapOnASwitchOverABlockNeverReachesTheBlock) {
+  // The effects switch lies over block d in the top right corner of the view; with the HUD
+  // hidden the same tap grabs the block.
+  for (bool hudShown : {true, false}) {
+    SCOPED_TRACE(hudShown);
+    LoadSandbox();
+    GameObject& effects = Switch("EffectsSwitch");
+    GameObject::Find("HUD")->SetActive(hudShown);
+    TapOn(effects);
+    if (hudShown) {
+      EXPECT_FALSE(Grabbed());
+      EXPECT_EQ(Settings::GetInt("EFXMuted"), 1);
+    } else {
+      ASSERT_TRUE(Grabbed());
+      EXPECT_EQ(Grabbed()->name, "IceBlock d");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace floe::testing
