@@ -49,9 +49,14 @@ def read_png(path):
     return width, height, pixels
 
 
-w, h, px = read_png(sys.argv[1])
-fields = [w, h, len(set(px)), sum(1 for p in px if p != b"\0\0\0")]
-if len(sys.argv) > 2:
-    w2, h2, px2 = read_png(sys.argv[2])
-    fields.append(sum(1 for a, b in zip(px, px2) if a != b) if (w, h) == (w2, h2) else -1)
-print(*fields)
+def main():
+    w, h, px = read_png(sys.argv[1])
+    fields = [w, h, len(set(px)), sum(1 for p in px if p != b"\0\0\0")]
+    if len(sys.argv) > 2:
+        w2, h2, px2 = read_png(sys.argv[2])
+        fields.append(sum(1 for a, b in zip(px, px2) if a != b) if (w, h) == (w2, h2) else -1)
+    print(*fields)
+
+
+if __name__ == "__main__":
+    main()
