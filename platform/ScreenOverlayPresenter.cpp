@@ -1,6 +1,7 @@
 #include "platform/ScreenOverlayPresenter.h"
 
 #include <cmath>
+#include <sstream>
 
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -13,10 +14,15 @@
 namespace floe {
 namespace {
 constexpr Color kBackdrop{0, 0, 0, 0.72f};
-constexpr Color kPanel = Color::FromBytes(232, 244, 252);
-constexpr Color kInk = Color::FromBytes(16, 52, 92);
+// The panel picture is deep sea with an icy rim: it is drawn untinted and the text on it is
+// light.
+constexpr Color kPanel{1, 1, 1, 1};
+constexpr Color kInk = Color::FromBytes(244, 251, 255);
 constexpr Color kButton = Color::FromBytes(46, 134, 222);
 constexpr Vector2 kPanelSize{920, 1100};
+// Labels break only at line breaks: a message is wrapped at about this many characters a line
+// so that it keeps its size in the panel.
+constexpr std::size_t kMessageLineLength = 28;
 
 GameObject& AddRect(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
                     Vector2 size) {
@@ -31,6 +37,20 @@ UIText& AddLabel(GameObject& parent, const std::string& text, Vector2 anchor, Ve
       AddRect(parent, "Label", anchor, position, size).AddComponent<UIText>(text, fontSize, color);
   label.bold = bold;
   return label;
+}
+
+// Breaks `text` into lines of at most `width` characters at spaces (a longer word stays whole).
+std::string Wrap(const std::string& text, std::size_t width) {
+  std::string out, line, word;
+  std::istringstream words(text);
+  while (words >> word) {
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      out += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  return out + line;
 }
 
 Button& AddButton(GameObject& parent, const std::string& name, const std::string& sprite,
@@ -66,7 +86,8 @@ void ScreenOverlayPresenter::ShowOverlay(const Overlay& overlay) {
 
 void ScreenOverlayPresenter::BuildPanel(GameObject& panel, const Overlay& overlay) {
   AddLabel(panel, overlay.title, Anchor::Top, {0, -110}, {800, 120}, 72, kInk, true);
-  AddLabel(panel, overlay.message, Anchor::Top, {0, -300}, {800, 220}, 48, kInk);
+  AddLabel(panel, Wrap(overlay.message, kMessageLineLength), Anchor::Top, {0, -300}, {800, 220}, 48,
+           kInk);
   if (overlay.kind == OverlayKind::RewardedAd) BuildCountdown(panel, overlay.secondsLeft);
   if (!overlay.rows.empty()) BuildRows(panel, overlay);
   BuildButtons(panel, overlay);
@@ -104,7 +125,7 @@ void ScreenOverlayPresenter::BuildButtons(GameObject& panel, const Overlay& over
   for (int i = 0; i < count; ++i) {
     float x = (static_cast<float>(i) - (count - 1) / 2.0f) * (width + 30);
     Button& button = AddButton(panel, "OverlayButton" + std::to_string(i), "button.svg",
-                               Anchor::Bottom, {x, 140}, {width, 140}, kButton);
+                               Anchor::Bottom, {x, 170}, {width, 140}, kButton);
     AddLabel(button.gameObject(), overlay.buttons[static_cast<std::size_t>(i)], Anchor::Center,
              {0, 0}, {width - 40, 110}, 52, Color{1, 1, 1, 1}, true);
     button.onClick.AddListener([this, i] { PressButton(i); });
@@ -112,8 +133,8 @@ void ScreenOverlayPresenter::BuildButtons(GameObject& panel, const Overlay& over
 }
 
 void ScreenOverlayPresenter::BuildClose(GameObject& panel) {
-  Button& close =
-      AddButton(panel, "OverlayClose", "close.svg", Anchor::TopRight, {-80, -80}, {110, 110}, kInk);
+  Button& close = AddButton(panel, "OverlayClose", "close.svg", Anchor::TopRight, {-80, -80},
+                            {110, 110}, kPanel);
   close.onClick.AddListener([this] { PressClose(); });
 }
 
