@@ -24,10 +24,12 @@ test: deps build
 bench: deps build
 	./build/floe_bench
 
+# The GL drivers a window would load leak inside themselves and are unloaded before the leak
+# check can name them, so sanitized runs draw windows with SDL's software renderer.
 sanitize: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
-	ctest --preset sanitize
+	SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 ctest --preset sanitize
 
 fuzz: deps
 	cmake --preset fuzz

@@ -89,27 +89,15 @@ void GameManager::AddLives(int32_t amount) {
 }
 
 void GameManager::RemoveFish(int32_t amount) {
-  if (fish < amount) {
-    Debug::Log("Insuficient fish");
-    return;
-  }
-  fish -= amount;
+  Spend(fish, amount, "Insuficient fish");
 }
 
 void GameManager::RemoveGFish(int32_t amount) {
-  if (Gfish < amount) {
-    Debug::Log("Insuficient Gfish");
-    return;
-  }
-  Gfish -= amount;
+  Spend(Gfish, amount, "Insuficient Gfish");
 }
 
 void GameManager::RemoveCandy(int32_t amount) {
-  if (Candy < amount) {
-    Debug::Log("Insuficient Candy");
-    return;
-  }
-  Candy -= amount;
+  Spend(Candy, amount, "Insuficient Candy");
 }
 
 void GameManager::AddExtraLives(int32_t amount) {
@@ -118,11 +106,16 @@ void GameManager::AddExtraLives(int32_t amount) {
 }
 
 void GameManager::RemoveLives(int32_t amount) {
-  if (lives < amount) {
-    Debug::Log("Insuficient lives");
+  Spend(lives, amount, "Insuficient lives");
+}
+
+// A removal larger than the balance is refused with its log line and changes nothing.
+void GameManager::Spend(int32_t& balance, int32_t amount, const char* refusal) {
+  if (balance < amount) {
+    Debug::Log(refusal);
     return;
   }
-  lives -= amount;
+  balance -= amount;
 }
 
 bool GameManager::InRange(int32_t index, size_t size, const char* what) {

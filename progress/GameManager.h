@@ -80,6 +80,7 @@ class GameManager : public Component {
   // a very long time.
   static float MillisecondsSince(uint64_t stamp);
   // Whether `index` addresses an entry of an array of `size`; logs the caller's mistake if not.
+  static void Spend(int32_t& balance, int32_t amount, const char* refusal);
   static bool InRange(int32_t index, size_t size, const char* what);
 
   int32_t fish = 0;
