@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the sandbox's snap script and checks what the screen shows, headless and in a window on
 # a virtual X display of another shape: before the drag block a floats at x = 6 and x = 3 is
-# water; in the frame of the snap the block is board ice at x = 3; after the climb the camera
-# has followed the character up five cells (tests/scripts/sandbox_view.py reads the PNGs).
+# water; held on frame 100 its markers are green at x = 4; in the frame of the snap the block is
+# board ice at x = 3; after the climb the camera has followed the character up five cells
+# (tests/scripts/sandbox_view.py reads the PNGs).
 set -euo pipefail
 floe=$1
 src=$2
@@ -10,9 +11,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 script="$src/content/boards/sandbox_snap.input"
 # The drag starts on frame 80 and lets go on frame 111; the climb is over by frame 311.
-frames=(75 111 330)
+frames=(75 100 111 330)
 
-shots() {  # shots NAME [runner and options...]: the three screenshots of one way of running
+shots() {  # shots NAME [runner and options...]: the screenshots of one way of running
   local name=$1 pngs=()
   shift
   for n in "${frames[@]}"; do

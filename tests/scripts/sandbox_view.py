@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
-"""Checks three screenshots of the sandbox played with boards/sandbox_snap.input: BEFORE (a run
-stopped before the drag), SNAPPED (the frame of the snap) and AFTER (past the climb).
+"""Checks four screenshots of the sandbox played with boards/sandbox_snap.input: BEFORE (a run
+stopped before the drag), HELD (frame 100, the finger still down), SNAPPED (the frame of the
+snap) and AFTER (past the climb).
 
 Pixel positions come from world positions through the game's camera maths: the view shows the
 board's six columns (x = 0.5 to 6.5) across the screen's width, so the orthographic size is
 height x 6 / width x 0.5, and the camera follows the character, keeping it a fixed distance
 (orthographic size - 2, at least 0) below the view's centre.
 
-Usage: sandbox_view.py BEFORE SNAPPED AFTER"""
+Usage: sandbox_view.py BEFORE HELD SNAPPED AFTER"""
 import os
 import sys
 
@@ -21,6 +22,9 @@ COLUMNS, CENTRE_X, BELOW_CHARACTER = 6, 3.5, 2
 BLOCK_FREE = [(6, 1), (6, 2)]
 BLOCK_SNAPPED = [(3, 1), (3, 2)]
 CHARACTER_START, CHARACTER_END = (3, 0), (3, 5)
+# The drag runs from frame 80 to 110, from x = 6 to 3: on frame 100 the finger is at x = 4 and
+# the block's markers, beside the character's reached row, are green there.
+BLOCK_HELD = [(4, 1), (4, 2)]
 FIXED_CELL = (4, 5)  # a board cell beside the character's last row, seen in every shot
 
 
@@ -66,6 +70,8 @@ class Shot:
 
 def kind(colour):
     r, g, b = colour
+    if g > r + 60 and g > b + 10:
+        return "green marker"
     if r > 190 and g > 215 and b > 225:
         return "fixed ice"
     if r > 110 and g > 170 and b > 190:
@@ -99,14 +105,18 @@ def expect_character(shot, at):
 
 
 before = Shot(sys.argv[1], CHARACTER_START)
-snapped = Shot(sys.argv[2], CHARACTER_START)
-after = Shot(sys.argv[3], CHARACTER_END)
-for shot in (before, snapped, after):
+held = Shot(sys.argv[2], CHARACTER_START)
+snapped = Shot(sys.argv[3], CHARACTER_START)
+after = Shot(sys.argv[4], CHARACTER_END)
+for shot in (held, snapped, after):
     if (shot.w, shot.h) != (before.w, before.h):
         failures.append("%s: the screenshots differ in size" % shot.path)
 for cell in BLOCK_FREE:
     expect(before, cell, "free ice")
     expect(snapped, cell, "water")
+for cell in BLOCK_HELD:
+    expect(held, cell, "green marker")
+expect(held, BLOCK_FREE[0], "water")
 for cell in BLOCK_SNAPPED:
     expect(before, cell, "water")
     expect(snapped, cell, "fixed ice")
