@@ -5,6 +5,7 @@
 #include "board/SoundSwitch.h"
 #include "menus/SoundManager.h"
 #include "platform/Audio.h"
+#include "platform/Camera.h"
 #include "platform/RectTransform.h"
 #include "platform/SceneManager.h"
 #include "platform/Settings.h"
@@ -32,6 +33,15 @@ class BoardHudTest : public EngineFixture {
     engine().input().FingerDown(0, at);
     Step();
     engine().input().FingerUp(0, at);
+    Step();
+  }
+  // Shifts a block so that its first cell's centre lies under the middle of a control.
+  void MoveBlockUnder(GameObject& block, GameObject& control) {
+    Rect r = control.GetComponent<RectTransform>()->screenRect();
+    Vector3 under = Camera::main()->ScreenToWorldPoint({r.x + r.width / 2, r.y + r.height / 2});
+    Vector3 cell = block.GetChild(0).transform.position();
+    Vector3 pivot = block.transform.position();
+    block.transform.SetPosition({pivot.x + under.x - cell.x, pivot.y + under.y - cell.y, pivot.z});
     Step();
   }
   Ref<GameObject> Grabbed() const {
@@ -76,12 +86,13 @@ TEST_F(BoardHudTest, StoredMuteSettingsAreAppliedWhenTheBoardOpens) {
 }
 
 TEST_F(BoardHudTest, ATapOnASwitchOverABlockNeverReachesTheBlock) {
-  // The effects switch lies over block d in the top right corner of the view; with the HUD
+  // Block d is moved so that one of its cells lies under the effects switch; with the HUD
   // hidden the same tap grabs the block.
   for (bool hudShown : {true, false}) {
     SCOPED_TRACE(hudShown);
     LoadSandbox();
     GameObject& effects = Switch("EffectsSwitch");
+    MoveBlockUnder(*GameObject::Find("IceBlock d"), effects);
     GameObject::Find("HUD")->SetActive(hudShown);
     TapOn(effects);
     if (hudShown) {
