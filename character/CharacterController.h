@@ -14,6 +14,7 @@ namespace floe {
 
 class IUpdateDisplayable;
 class SpriteRenderer;
+class UIImage;
 class WalkAnimation;
 
 // The walking character on the object "Player" (tagged "Player"). It has no input of its own:
@@ -29,7 +30,7 @@ class CharacterController : public Component, public IPlayer {
   bool respawnedOnce = false;
   Ref<GameObject> pauseButton;
   Ref<GameObject> youDiedScreen;  // with the buttons "RespawnAd" and "RespawnGoldenFish"
-  Ref<GameObject> timerCircle;    // the respawn countdown's radial image
+  Ref<UIImage> timerCircle;       // the respawn countdown, a radially filled image
   Ref<GameObject> gameOverScreen;
   Ref<GameObject> thermomether;
   Ref<GameObject> multiplier;

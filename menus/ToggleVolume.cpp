@@ -4,6 +4,7 @@
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Settings.h"
+#include "platform/UIImage.h"
 
 namespace floe {
 
@@ -26,7 +27,8 @@ void ToggleVolume::PauseVolume() {
 }
 
 void ToggleVolume::Show(const std::string& sprite) {
-  if (soundToggleButton) soundToggleButton->sprite = sprite;
+  if (!soundToggleButton) return;
+  if (auto* image = soundToggleButton->gameObject().GetComponent<UIImage>()) image->sprite = sprite;
 }
 
 }  // namespace floe

@@ -1,19 +1,19 @@
 #pragma once
 #include <string>
 
+#include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
-#include "platform/SpriteRenderer.h"
 
 namespace floe {
 
 class SoundManager;
 
 // The mute button: applies the stored "Muted" flag when it starts and flips it when pressed.
-// The button's picture is `soundToggleButton`, showing `soundOn` or `soundOff`.
+// `soundToggleButton` shows `soundOn` or `soundOff` as the picture of its image.
 class ToggleVolume : public Component {
  public:
-  Ref<SpriteRenderer> soundToggleButton;
+  Ref<Button> soundToggleButton;
   std::string soundOn;
   std::string soundOff;
 

@@ -20,6 +20,17 @@ GameObject& FreeBlockCell(Vector2 at) {
   cell.AddComponent<BoxCollider2D>().SetSize({0.9f, 0.9f});
   return cell;
 }
+
+GameObject& Pickup(Vector2 at) {
+  GameObject& pickup = GameObject::Create("Fish");
+  pickup.tag = "Collectible";
+  pickup.layer = Layers::kPickup;
+  pickup.transform.SetPosition({at.x, at.y, 0});
+  auto& trigger = pickup.AddComponent<CircleCollider2D>();
+  trigger.SetRadius(0.3f);
+  trigger.isTrigger = true;
+  return pickup;
+}
 }  // namespace
 
 Vector2 GridFixture::Centre(int x, int y) const {
@@ -54,6 +65,8 @@ void GridFixture::Build(const std::vector<std::string>& rows) {
           if (c == 'O') placed->tag = "Obstacle";
         } else if (c == 'f') {
           placed = &FreeBlockCell(Centre(x, y));
+        } else if (c == 'c') {
+          placed = &Pickup(Centre(x, y));
         }
         if (c == 'P') start = Centre(x, y);
         cells_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = placed;

@@ -12,7 +12,8 @@ namespace floe::testing {
 
 // A scene with the object "A*" whose grid covers exactly a picture of its nodes, top row
 // first: '#' a fixed cell, 'P' the character on a fixed cell, 'O' a cell tagged "Obstacle",
-// 'f' a cell of a free block (its rigid body on a root tagged "IceBlock"), '.' nothing.
+// 'f' a cell of a free block (its rigid body on a root tagged "IceBlock"), 'c' a pickup lying in
+// the water ("Collectible"), '.' nothing.
 class GridFixture : public EngineFixture {
  protected:
   using Cell = std::pair<int, int>;

@@ -38,12 +38,13 @@ TEST_F(GridTest, NeighboursComeLeftRightBelowAboveAndOnlyInsideTheArray) {
 }
 
 TEST_F(GridTest, WalkabilityComesFromTheTagOfTheJudgedObject) {
-  Build({"Of.", "#P."});
+  Build({"Ofc", "#P."});
   EXPECT_TRUE(grid().NodeAt(0, 0)->walkable);   // fixed cell
   EXPECT_TRUE(grid().NodeAt(1, 0)->walkable);   // the character's cell
   EXPECT_FALSE(grid().NodeAt(2, 0)->walkable);  // water
   EXPECT_FALSE(grid().NodeAt(0, 1)->walkable);  // obstacle
   EXPECT_FALSE(grid().NodeAt(1, 1)->walkable);  // free block: judged by its root "IceBlock"
+  EXPECT_TRUE(grid().NodeAt(2, 1)->walkable);   // a pickup in the water
   // Without the rigid body the cell is judged by its own tag "SmallBlock".
   GameObject::Destroy(CellAt(1, 1)->parent()->GetComponent<Rigidbody2D>());
   Step();

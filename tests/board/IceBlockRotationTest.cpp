@@ -10,10 +10,10 @@ namespace {
 
 class IceBlockRotationTest : public BoardSceneFixture {
  protected:
-  // A collider tagged "Obstacle" on the ice layer, as an obstacle lying on a cell.
-  void AddObstacle(Vector2 at) {
-    GameObject& o = GameObject::Create("Obstacle");
-    o.tag = "Obstacle";
+  // A collider with the given tag on the ice layer, as an obstacle or a pickup lying on a cell.
+  void AddTagged(Vector2 at, const char* tag) {
+    GameObject& o = GameObject::Create(tag);
+    o.tag = tag;
     o.layer = Layers::kIce;
     o.transform.SetPosition({at.x, at.y, 0});
     o.AddComponent<BoxCollider2D>();
@@ -55,6 +55,30 @@ TEST_P(RotationBoundsTest, ATurnThatLeavesColumnsZeroToSevenIsTakenBack) {
 INSTANTIATE_TEST_SUITE_P(Columns, RotationBoundsTest,
                          ::testing::Values(BoundsCase{0, 0}, BoundsCase{1, 90}, BoundsCase{6, 90},
                                            BoundsCase{7, 0}));
+
+struct TwiceBackCase {
+  const char* options;
+  float angle;
+};
+
+class RotationTakenBackTwiceTest : public IceBlockRotationTest,
+                                   public ::testing::WithParamInterface<TwiceBackCase> {};
+
+// The block of the bounds test in column 0, its bottom cell lying over something tagged "Grid":
+// the turn leaves the columns and is taken back at once, the place it is back in is blocked, so
+// the turn is taken back a second time.
+TEST_P(RotationTakenBackTwiceTest, ABlockedStartAfterALeftColumnTurnsTheBlockAway) {
+  LoadBoard(std::string("origin: 0 0\n") + GetParam().options +
+            "a.......\na.......\na.......\n........\n.......P\n");
+  AddTagged({0, 2}, "Grid");
+  Turn('a');
+  EXPECT_FLOAT_EQ(Angle('a'), GetParam().angle);
+  EXPECT_EQ(Block('a').transform.position(), Vector3(0, 3, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rotations, RotationTakenBackTwiceTest,
+                         ::testing::Values(TwiceBackCase{"", 270},
+                                           TwiceBackCase{"block a: limit-rotation\n", 90}));
 
 // An upright block of four at x = 3, y = 3 to 6, turning about (3, 5) onto row 5, where a
 // fixed cell stands at (5, 5); row 6 above is open.
@@ -132,24 +156,31 @@ TEST_F(IceBlockRotationTest, LimitedBlocksToggleWhileOthersGoAllTheWayRound) {
   EXPECT_EQ(limited, (std::vector<float>{90, 0, 90, 0}));
 }
 
-TEST_F(IceBlockRotationTest, AnObstacleWhereACellTurnsToDoesNotStopTheTurn) {
+// Obstacles and pickups lying on the board: neither stops a turn, but either keeps a shift from
+// the direction where it lies beside a cell.
+class RotationNeighbourTest : public IceBlockRotationTest,
+                              public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RotationNeighbourTest, WhereACellTurnsToItDoesNotStopTheTurn) {
   LoadBoard(kFourCells);
-  AddObstacle({2, 5});  // where the top cell turns to
-  AddObstacle({5, 5});  // over the fixed cell: its first collider stays the fixed cell
-  GameObject::Find("FixedCell")->tag = "Obstacle";
+  AddTagged({2, 5}, GetParam());  // where the top cell turns to
+  AddTagged({5, 5}, GetParam());  // over the fixed cell: its first collider stays the fixed cell
+  GameObject::Find("FixedCell")->tag = GetParam();
   Turn('a');
   EXPECT_FLOAT_EQ(Angle('a'), 90);
   EXPECT_EQ(Block('a').transform.position(), Vector3(3, 5, 0));
 }
 
-TEST_F(IceBlockRotationTest, AnObstacleBesideACellKeepsTheShiftFromThatDirection) {
+TEST_P(RotationNeighbourTest, BesideACellItKeepsTheShiftFromThatDirection) {
   LoadBoard(kFourCells);
-  AddObstacle({2, 6});  // above the turned top cell: no shift up, so down is taken
+  AddTagged({2, 6}, GetParam());  // above the turned top cell: no shift up, so down is taken
   Turn('a');
   EXPECT_FLOAT_EQ(Angle('a'), 90);
   EXPECT_EQ(Block('a').transform.position(), Vector3(3, 4, 0));
   EXPECT_EQ(CellAt('a', 3), Vector2(5, 4));
 }
+
+INSTANTIATE_TEST_SUITE_P(Tags, RotationNeighbourTest, ::testing::Values("Obstacle", "Collectible"));
 
 TEST_F(IceBlockRotationTest, WithoutRotationATapOnlyMarksTheBlockAsTurned) {
   LoadBoard(

@@ -2,9 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
+#include "menus/AudioManager.h"
+#include "menus/DestroySelf.h"
+#include "menus/LocalUISoundHelper.h"
+#include "menus/PlayExplosionSong.h"
 #include "menus/ToggleVolume.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/RectTransform.h"
 #include "platform/Settings.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/UIImage.h"
 #include "support/EngineFixture.h"
 
 namespace floe::testing {
@@ -70,24 +81,103 @@ TEST_F(SoundManagerTest, AMuteButtonAppliesAndFlipsTheStoredFlag) {
   ToggleVolume* toggle = nullptr;
   GameObject* panel = nullptr;
   LoadScene("Menu", [&] {
-    panel = &GameObject::Create("Panel");
-    GameObject& button = GameObject::Create("Mute", panel);
-    auto& picture = button.AddComponent<SpriteRenderer>("icon_sound_on.svg");
-    toggle = &button.AddComponent<ToggleVolume>();
-    toggle->soundToggleButton = picture;
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    panel = &GameObject::Create("Panel", &canvas);
+    panel->AddComponent<RectTransform>().Stretch(0);
+    GameObject& mute = GameObject::Create("Mute", panel);
+    mute.AddComponent<RectTransform>().Stretch(0);
+    mute.AddComponent<UIImage>("icon_sound_on.svg");
+    auto& button = mute.AddComponent<Button>();
+    toggle = &mute.AddComponent<ToggleVolume>();
+    toggle->soundToggleButton = button;
     toggle->soundOn = "icon_sound_on.svg";
     toggle->soundOff = "icon_sound_off.svg";
+    button.onClick.AddListener([toggle] { toggle->PauseVolume(); });
   });
   Step();
-  EXPECT_EQ(toggle->soundToggleButton->sprite, "icon_sound_off.svg");
+  auto shown = [&] {
+    return toggle->soundToggleButton->gameObject().GetComponent<UIImage>()->sprite;
+  };
+  EXPECT_EQ(shown(), "icon_sound_off.svg");
   EXPECT_TRUE(sound().efxSource->mute);
   EXPECT_TRUE(sound().musicSource->mute);
-  EXPECT_FALSE(panel->activeSelf());
-  toggle->PauseVolume();
-  EXPECT_EQ(Settings::GetInt("Muted"), 0);
-  EXPECT_FALSE(sound().efxSource->mute);
-  EXPECT_FALSE(sound().musicSource->mute);
-  EXPECT_EQ(toggle->soundToggleButton->sprite, "icon_sound_on.svg");
+  EXPECT_FALSE(panel->activeSelf());  // the panel starts hidden once the button is set up
+  // The player opens the panel and presses the button twice.
+  panel->SetActive(true);
+  struct Press {
+    int stored;
+    bool muted;
+    const char* shown;
+  };
+  for (Press expected :
+       {Press{0, false, "icon_sound_on.svg"}, Press{1, true, "icon_sound_off.svg"}}) {
+    toggle->soundToggleButton->Click();
+    EXPECT_EQ(Settings::GetInt("Muted"), expected.stored);
+    EXPECT_EQ(sound().efxSource->mute, expected.muted);
+    EXPECT_EQ(sound().musicSource->mute, expected.muted);
+    EXPECT_EQ(shown(), expected.shown);
+  }
+}
+
+TEST_F(SoundManagerTest, ARandomEffectIsAnyOfTheClipsAtAPitchThatStaysInItsRange) {
+  std::vector<SoundManager::Clip> clips = {AudioClip::Load("snap"), AudioClip::Load("drop"),
+                                           AudioClip::Load("rotate")};
+  std::set<std::string> heard;
+  for (int i = 0; i < 60; ++i) {
+    sound().RandomizeSfx(clips);
+    heard.insert(backend().LastClip(kEffects));
+    EXPECT_GE(sound().efxSource->pitch, sound().lowPitchRange);
+    EXPECT_LE(sound().efxSource->pitch, sound().highPitchRange);
+  }
+  EXPECT_EQ(heard, (std::set<std::string>{"snap", "drop", "rotate"}));  // the last one too
+  // The scene's range is used, and the pitch stays for the effects that follow.
+  sound().lowPitchRange = sound().highPitchRange = 1.5f;
+  sound().RandomizeSfx(clips);
+  sound().PlaySnapIceBlockSoundClip();
+  EXPECT_FLOAT_EQ(sound().efxSource->pitch, 1.5f);
+}
+
+TEST_F(SoundManagerTest, SceneHelpersPlayThroughTheSoundManagerOfAnotherScene) {
+  LocalUISoundHelper* buttons = nullptr;
+  PlayExplosionSong* explosion = nullptr;
+  GameObject* splash = nullptr;
+  LoadScene("Level", [&] {
+    buttons = &GameObject::Create("Buttons").AddComponent<LocalUISoundHelper>();
+    explosion = &GameObject::Create("Explosion").AddComponent<PlayExplosionSong>();
+    explosion->explosionSound = AudioClip::Load("lose");
+    splash = &GameObject::Create("Splash");
+    splash->AddComponent<DestroySelf>();
+  });
+  Step();
+  buttons->PlayUISound(AudioClip::Load("collect"));
+  EXPECT_EQ(backend().LastClip(kEffects), "collect");
+  explosion->OnStateEnter();
+  EXPECT_EQ(backend().LastClip(kEffects), "lose");
+  Ref<GameObject> watched = *splash;
+  splash->GetComponent<DestroySelf>()->OnStateEnter();
+  Step();
+  EXPECT_FALSE(watched);
+}
+
+TEST_F(SoundManagerTest, TheAudioManagerFlipsTheStoredFlagOnlyAndStaysTheOnlyOne) {
+  LoadScene("Menu", [] { GameObject::Create("AudioManager").AddComponent<AudioManager>(); });
+  Step();
+  AudioManager* first = AudioManager::instance;
+  ASSERT_NE(first, nullptr);
+  for (int expected : {1, 0, 1}) {
+    first->ToggleVolume();
+    EXPECT_EQ(Settings::GetInt("Muted"), expected);
+    EXPECT_FALSE(sound().efxSource->mute);  // no audio source is touched
+    EXPECT_FALSE(sound().musicSource->mute);
+  }
+  LoadScene("Menu again", [] { GameObject::Create("AudioManager").AddComponent<AudioManager>(); });
+  Step();
+  EXPECT_EQ(AudioManager::instance, first);
+  int managers = 0;
+  for (const auto& object : engine().objects())
+    if (object->name == "AudioManager" && !object->IsDestroying()) ++managers;
+  EXPECT_EQ(managers, 1);
 }
 
 }  // namespace
