@@ -43,11 +43,15 @@ TEST_F(CharacterControllerTest, OneFrameMovesSpeedTimesFactorTimesFrameTime) {
 }
 
 TEST_F(CharacterControllerTest, WalksThePathCellByCellAndStopsAtItsEnd) {
+  GameObject& magnet = GameObject::Create("FishMagnet");
+  magnet.transform.SetPosition({7, 7, 3});
+  character().fishMagnet = magnet;
   character().SetPath(Path({{0, 1}, {1, 1}}));
   Step(60);
   EXPECT_EQ(Position(), Vector2(1, 1));
   EXPECT_TRUE(character().waypoints.empty());
   EXPECT_FALSE(player_->GetComponent<WalkAnimation>()->enabled());
+  EXPECT_EQ(magnet.transform.position(), Vector3(1, 1, 0));  // carried along, on the board plane
 }
 
 TEST_F(CharacterControllerTest, AnEmptyPathStopsTheCharacterWhereItStands) {

@@ -7,8 +7,9 @@
 
 #include "pickups/ICollectible.h"
 #include "pickups/IPowerup.h"
+#include "support/EngineFixture.h"
 
-namespace floe {
+namespace floe::testing {
 namespace {
 
 struct Pickup : ICollectible, IPowerup {
@@ -140,5 +141,58 @@ TEST_F(InGameEventsTest, TheSameIdOnTwoEventsReachesOnlyThatEventsListeners) {
   EXPECT_EQ(l.powerups, (std::vector<int>{11}));
 }
 
+// A screen component: subscribes before its first frame and unsubscribes when destroyed.
+class SnapLabel : public Component {
+ public:
+  static inline int shown = 0;
+  void Start() override { InGameEvents::OnIceBlockSnap.Subscribe(*this, &SnapLabel::Snapped); }
+  void OnDestroy() override {
+    InGameEvents::OnIceBlockSnap.Unsubscribe(*this, &SnapLabel::Snapped);
+  }
+  void Snapped() { ++shown; }
+};
+
+class InGameEventsSceneTest : public EngineFixture {};
+
+TEST_F(InGameEventsSceneTest, AfterASceneLoadOnlyTheListenersThatNeverLeftAreCalled) {
+  struct Goal {
+    void Snapped() { ++count; }
+    int count = 0;
+  };
+  std::size_t before = InGameEvents::OnIceBlockSnap.HandlerCount();
+  auto goal = std::make_shared<Goal>();
+  InGameEvents::OnIceBlockSnap.Subscribe(goal, &Goal::Snapped);
+  SnapLabel::shown = 0;
+  LoadScene("Run", [] { GameObject::Create("UIManager").AddComponent<SnapLabel>(); });
+  Step();
+  InGameEvents::IceBlockSnapped();
+  EXPECT_EQ(SnapLabel::shown, 1);
+  EXPECT_EQ(goal->count, 1);
+  LoadScene("Menu", [] { GameObject::Create("SceneManager"); });
+  Step();
+  InGameEvents::IceBlockSnapped();
+  EXPECT_EQ(SnapLabel::shown, 1);  // its screen is gone and took itself off the list
+  EXPECT_EQ(goal->count, 2);
+  InGameEvents::OnIceBlockSnap.Unsubscribe(*goal, &Goal::Snapped);
+  EXPECT_EQ(InGameEvents::OnIceBlockSnap.HandlerCount(), before);
+}
+
+TEST(EventTest, ARaiseOfAnEmptyListCallsNothingAndLeavesItEmpty) {
+  struct Doubler {
+    void Double(int& value) { value *= 2; }
+  } doubler;
+  Event<void(int&)> event;
+  int value = 3;
+  event.Raise(value);
+  EXPECT_EQ(value, 3);
+  event.Subscribe(doubler, &Doubler::Double);
+  event.Raise(value);
+  EXPECT_EQ(value, 6);
+  event.Unsubscribe(doubler, &Doubler::Double);  // empty again
+  event.Raise(value);
+  EXPECT_EQ(value, 6);
+  EXPECT_EQ(event.HandlerCount(), 0u);
+}
+
 }  // namespace
-}  // namespace floe
+}  // namespace floe::testing
