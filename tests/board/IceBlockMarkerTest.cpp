@@ -7,27 +7,12 @@
 #include "board/BoardObjects.h"
 #include "board/BoardSceneFixture.h"
 #include "board/Layers.h"
+#include "board/SnapCounters.h"
 #include "platform/Collider2D.h"
 #include "platform/SpriteRenderer.h"
-#include "run/InGameEvents.h"
 
 namespace floe::testing {
 namespace {
-
-class SearchCounter : public Component {
- public:
-  SearchCounter() { RegisterMessage("BreadthFirstSearch", &SearchCounter::Count); }
-  void Count() { ++searches; }
-  int searches = 0;
-};
-
-class SnapCounter {
- public:
-  SnapCounter() { InGameEvents::OnIceBlockSnap.Subscribe(*this, &SnapCounter::Snapped); }
-  ~SnapCounter() { InGameEvents::OnIceBlockSnap.Unsubscribe(*this, &SnapCounter::Snapped); }
-  void Snapped() { ++snaps; }
-  int snaps = 0;
-};
 
 // Once the first search has run, the character's cell (1, 0), the row (2..4, 0) and the cell
 // (1, 1) above the character are reached; (6, 3) is a fixed cell nothing reaches.

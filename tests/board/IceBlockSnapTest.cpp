@@ -2,29 +2,13 @@
 
 #include "board/BoardSceneFixture.h"
 #include "board/Layers.h"
+#include "board/SnapCounters.h"
 #include "character/CharacterController.h"
 #include "platform/Collider2D.h"
 #include "platform/SpriteRenderer.h"
-#include "run/InGameEvents.h"
 
 namespace floe::testing {
 namespace {
-
-// Counts the searches that reach "A*" by name.
-class SearchCounter : public Component {
- public:
-  SearchCounter() { RegisterMessage("BreadthFirstSearch", &SearchCounter::Count); }
-  void Count() { ++searches; }
-  int searches = 0;
-};
-
-class SnapCounter {
- public:
-  SnapCounter() { InGameEvents::OnIceBlockSnap.Subscribe(*this, &SnapCounter::Snapped); }
-  ~SnapCounter() { InGameEvents::OnIceBlockSnap.Unsubscribe(*this, &SnapCounter::Snapped); }
-  void Snapped() { ++snaps; }
-  int snaps = 0;
-};
 
 // The character on the left end of a fixed row at y = 0; a fixed cell at (6, 4) that no search
 // reaches; block a, two cells upright at x = 6, y = 1 and 2, in the water beside the row's end.

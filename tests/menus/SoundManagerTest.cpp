@@ -31,6 +31,13 @@ class SoundManagerTest : public EngineFixture {
   }
   SilentAudioBackend& backend() { return dynamic_cast<SilentAudioBackend&>(engine().audio()); }
   SoundManager& sound() { return *SoundManager::instance; }
+  // Objects of that name that are not on their way out.
+  int LiveObjects(const std::string& name) {
+    int n = 0;
+    for (const auto& object : engine().objects())
+      if (object->name == name && !object->IsDestroying()) ++n;
+    return n;
+  }
   static constexpr int kEffects = AudioBackend::kEffectsChannel;
   static constexpr int kMusic = AudioBackend::kMusicChannel;
 };
@@ -70,10 +77,7 @@ TEST_F(SoundManagerTest, ASecondSceneWithASoundManagerKeepsTheFirst) {
   LoadScene("Sound again", [] { SoundManager::CreateObject(); });
   Step();
   EXPECT_EQ(SoundManager::instance, first);
-  int managers = 0;
-  for (const auto& object : engine().objects())
-    if (object->name == "SoundManager" && !object->IsDestroying()) ++managers;
-  EXPECT_EQ(managers, 1);
+  EXPECT_EQ(LiveObjects("SoundManager"), 1);
 }
 
 TEST_F(SoundManagerTest, AMuteButtonAppliesAndFlipsTheStoredFlag) {
@@ -174,10 +178,7 @@ TEST_F(SoundManagerTest, TheAudioManagerFlipsTheStoredFlagOnlyAndStaysTheOnlyOne
   LoadScene("Menu again", [] { GameObject::Create("AudioManager").AddComponent<AudioManager>(); });
   Step();
   EXPECT_EQ(AudioManager::instance, first);
-  int managers = 0;
-  for (const auto& object : engine().objects())
-    if (object->name == "AudioManager" && !object->IsDestroying()) ++managers;
-  EXPECT_EQ(managers, 1);
+  EXPECT_EQ(LiveObjects("AudioManager"), 1);
 }
 
 }  // namespace
