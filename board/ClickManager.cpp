@@ -18,7 +18,7 @@ void ClickManager::Update() {
   Touch touch = Input::GetTouch(0);
   Vector2 touchPoint = camera->ScreenToWorldPoint(touch.position).xy();
   Collider2D* hit = Physics2D::OverlapPoint(touchPoint, layerMask);
-  // Counts only frames with a finger down; reset only when a touch ends normally.
+  // Counts only frames with a finger down; reset when a touch ends or is cancelled.
   timer += Time::deltaTime();
   switch (touch.phase) {
     case TouchPhase::Began:
@@ -30,8 +30,13 @@ void ClickManager::Update() {
     case TouchPhase::Ended:
       Release();
       break;
-    case TouchPhase::Stationary:
     case TouchPhase::Canceled:
+      // The system took the finger away: no tap, and no later touch may carry on this drag
+      // (it would pull the block, snapped or not, from wherever that touch starts).
+      moveAllowed = false;
+      timer = 0;
+      break;
+    case TouchPhase::Stationary:
       break;
   }
   if (Input::touchCount() >= 2 && iceBlock && Input::GetTouch(1).phase == TouchPhase::Began)

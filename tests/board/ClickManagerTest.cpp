@@ -57,7 +57,7 @@ TEST_F(ClickManagerTest, AMoveAfterTheHoldTimeDragsTheBlockKeepingTheFingersOffs
     Step();
   }
   Step();
-  // The block trails the finger by a little: the water's damping takes its share of each move.
+  // The block follows the finger with the offset of the grab.
   Vector3 at = Position();
   EXPECT_NEAR(at.x, 3, 0.05);
   EXPECT_NEAR(at.y, 3, 0.05);
@@ -65,6 +65,24 @@ TEST_F(ClickManagerTest, AMoveAfterTheHoldTimeDragsTheBlockKeepingTheFingersOffs
   TouchUp(0, {4.2f, 3.3f});
   Step();
   EXPECT_FLOAT_EQ(Angle(), 0);  // a drag is no tap
+}
+
+TEST_F(ClickManagerTest, AfterACancelledDragATouchOnTheWaterMovesNoBlock) {
+  TouchDown(0, {4, 5});
+  Step(7);
+  TouchMove(0, {4, 4});
+  Step(2);
+  ASSERT_TRUE(Ice('a').isBeingHeld);
+  engine().input().FingerCancel(0);
+  Step();
+  Vector3 held = Position();
+  TouchDown(0, {2, 2});
+  Step(7);
+  for (int i = 1; i <= 5; ++i) {
+    TouchMove(0, {2, 2 - 0.2f * static_cast<float>(i)});
+    Step();
+  }
+  EXPECT_EQ(Position(), held);
 }
 
 TEST_F(ClickManagerTest, AMoveBeforeTheHoldTimeDoesNotDrag) {
