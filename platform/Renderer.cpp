@@ -109,9 +109,17 @@ void Renderer::DrawFan(const std::string& sprite, const Rect& screen,
   SDL_Color c = ToSDL(color);
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(fan.size());
-  for (Vector2 p : fan)
-    vertices.push_back(
-        {{screen.x + p.x * screen.width, screen.y + (1 - p.y) * screen.height}, c, {p.x, 1 - p.y}});
+  // Corners on whole pixels: the software renderer truncates fractional positions, which
+  // pulled the end of a nearly full sweep a pixel away from its start and left a seam there.
+  // Texture coordinates follow the rounded corners so the picture does not shift.
+  for (Vector2 p : fan) {
+    float x = std::round(screen.x + p.x * screen.width);
+    float y = std::round(screen.y + (1 - p.y) * screen.height);
+    vertices.push_back({{x, y},
+                        c,
+                        {Mathf::Clamp01((x - screen.x) / screen.width),
+                         Mathf::Clamp01((y - screen.y) / screen.height)}});
+  }
   std::vector<int> indices;
   for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i)
     indices.insert(indices.end(), {0, i, i + 1});

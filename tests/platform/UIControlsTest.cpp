@@ -203,6 +203,35 @@ TEST_F(UIControlsTest, RadialFillShowsTheSweptPartOfTheCircle) {
   }
 }
 
+TEST_F(UIControlsTest, NearlyFullRadialFillLeavesNoSeamWhereTheSweepStarts) {
+  // A wedge far thinner than a pixel is missing; nothing of it may show, whichever the origin
+  // and direction, at a pixel-aligned and at an off-pixel placement.
+  using O = UIImage::Origin360;
+  for (float fill : {1.0f, 0.99999f, 0.9999f})
+    for (O origin : {O::Top, O::Right, O::Bottom, O::Left})
+      for (bool clockwise : {true, false})
+        for (Vector2 at : {Vector2{0, 0}, Vector2{0.7f, -1.3f}}) {
+          LoadScene("radial", [&] {
+            AddBlackCamera({0, 0}, 5);
+            GameObject& timer = AddControl(AddCanvas().gameObject(), at, {400, 400});
+            auto& image = timer.AddComponent<UIImage>("square.svg");
+            image.fillMethod = UIImage::FillMethod::Radial360;
+            image.fillAmount = fill;
+            image.fillOrigin = origin;
+            image.fillClockwise = clockwise;
+          });
+          DrawFrame();
+          int unlit = 0;
+          // The image covers pixels 170..370 x 380..580 (give or take the offset); the ring
+          // one pixel inside its border is what must be covered.
+          for (int y = 382; y < 578; ++y)
+            for (int x = 172; x < 368; ++x) unlit += Pixel({float(x), float(y)}).r < 0.5f;
+          EXPECT_EQ(unlit, 0) << "fill " << fill << " origin " << static_cast<int>(origin)
+                              << (clockwise ? " clockwise" : " counter-clockwise") << " at "
+                              << at.x;
+        }
+}
+
 TEST_F(UIControlsTest, TextIsDrawnInItsRectangleThroughTheLabelInterface) {
   UIText* label = nullptr;
   LoadScene("text", [&] {
