@@ -73,7 +73,9 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       out.loop.fixedDeltaTime = dt;
     } else if (a == "--seed") {
       if (!value(v)) return false;
-      if (!ParseNumber(v, out.engine.seed)) return bad("a whole number");
+      std::uint64_t seed = 0;
+      if (!ParseNumber(v, seed)) return bad("a whole number");
+      out.engine.seed = seed;
     } else if (a == "--clock") {
       if (!value(v)) return false;
       std::int64_t ticks = 0;

@@ -48,10 +48,8 @@ Engine::Engine(EngineOptions options)
   settings_.Open(dataDir_ + "/settings.json");
   analytics_.Open(dataDir_ + "/analytics.jsonl");
   if (options_.clockTicks) clock_.UseFixed(*options_.clockTicks);
-  std::uint64_t seed = options_.seed;
-  if (seed == 0)
-    seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  random_.Seed(seed);
+  random_.Seed(options_.seed.value_or(
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
 }
 
 Engine::~Engine() {

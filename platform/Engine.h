@@ -27,7 +27,7 @@ struct EngineOptions {
   std::string assetsDir;  // empty: the assets beside the build
   int screenWidth = 540;
   int screenHeight = 960;
-  std::uint64_t seed = 0;  // 0: seeded from the clock
+  std::optional<std::uint64_t> seed;  // none: seeded from the clock
   std::optional<std::int64_t> clockTicks;
   bool echoLog = false;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,43 @@ TEST(CommandLineTest, HeadlessRunsStepAFixedFrameUnlessTold) {
   }
 }
 
+TEST(CommandLineTest, EachOptionLandsInItsSetting) {
+  struct Case {
+    std::vector<std::string> args;
+    std::function<bool(const CommandLine&)> holds;
+  };
+  const Case cases[] = {
+      {{"--data-dir", "/tmp/d"}, [](auto& o) { return o.engine.dataDir == "/tmp/d"; }},
+      {{"--scene", "Sandbox"}, [](auto& o) { return o.scene == "Sandbox"; }},
+      {{"--seed", "42"}, [](auto& o) { return o.engine.seed == 42u; }},
+      // A seed of 0 is a seed like any other, not "seed from the clock".
+      {{"--seed", "0"}, [](auto& o) { return o.engine.seed == 0u; }},
+      {{}, [](auto& o) { return !o.engine.seed && !o.engine.clockTicks && !o.loop.frames; }},
+      {{"--clock", "638700000000000000"},
+       [](auto& o) { return o.engine.clockTicks == 638700000000000000; }},
+      {{"--size", "600x1000"},
+       [](auto& o) { return o.engine.screenWidth == 600 && o.engine.screenHeight == 1000; }},
+      {{"--log"}, [](auto& o) { return o.engine.echoLog; }},
+      {{"--headless"}, [](auto& o) { return o.headless; }},
+      {{"--frames", "30"}, [](auto& o) { return o.loop.frames == 30; }},
+      {{"--input", "a.input"}, [](auto& o) { return o.loop.inputScript == "a.input"; }},
+      {{"--screenshot", "s.png"}, [](auto& o) { return o.loop.screenshot == "s.png"; }},
+      {{"--no-ads"}, [](auto& o) { return o.noAds; }},
+      {{"--help"}, [](auto& o) { return o.help; }},
+  };
+  for (const auto& c : cases) {
+    CommandLine options;
+    std::string error;
+    ASSERT_TRUE(CommandLine::Parse(c.args, options, error)) << error;
+    EXPECT_TRUE(c.holds(options)) << testing::PrintToString(c.args);
+  }
+}
+
 TEST(CommandLineTest, BadValuesAreRefusedWithTheOptionNamed) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--dt", "0"}, {"--dt", "abc"}, {"--frames"}, {"--size", "12"}, {"--bogus"}};
+      {"--dt", "0"},     {"--dt", "abc"},   {"--dt", "2"},       {"--frames"},
+      {"--frames", "0"}, {"--size", "12"},  {"--size", "10x10"}, {"--seed", "-1"},
+      {"--seed", "1.5"}, {"--clock", "-5"}, {"--data-dir"},      {"--bogus"}};
   for (const auto& args : cases) {
     CommandLine options;
     std::string error;

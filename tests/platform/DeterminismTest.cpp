@@ -69,5 +69,27 @@ TEST_F(DeterminismTest, TheSameSeedAndInputsGiveTheSameState) {
   EXPECT_NE(Run(), first);
 }
 
+TEST_F(DeterminismTest, EveryGivenSeedRepeatsItsDrawsZeroIncluded) {
+  auto draws = [this] {
+    std::vector<float> out;
+    for (int i = 0; i < 8; ++i) out.push_back(Random::value());
+    out.push_back(static_cast<float>(Random::Range(0, 1000000)));
+    return out;
+  };
+  std::vector<std::vector<float>> seen;
+  for (std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{1}, ~std::uint64_t{0}}) {
+    StopEngine();
+    options_.seed = seed;
+    StartEngine();
+    auto first = draws();
+    StopEngine();
+    StartEngine();
+    EXPECT_EQ(draws(), first) << "seed " << seed;
+    seen.push_back(first);
+  }
+  EXPECT_NE(seen[0], seen[1]);
+  EXPECT_NE(seen[1], seen[2]);
+}
+
 }  // namespace
 }  // namespace floe
