@@ -15,7 +15,7 @@ build:
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
-run: deps build
+run: deps-build build
 	./build/floe $(ARGS)
 
 test: deps build
