@@ -1,5 +1,7 @@
 #include "platform/InputScript.h"
 
+#include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "platform/Camera.h"
@@ -19,6 +21,19 @@ bool ParseFrames(const std::string& token, std::int64_t& first, std::int64_t& la
   } catch (const std::exception&) {
     return false;
   }
+}
+
+// The whole token as a finite number: "2x", "nan" or "inf" would put a finger nowhere.
+bool ParseCoordinate(const std::string& token, float& value) {
+  const char* end = token.data() + token.size();
+  auto [ptr, ec] = std::from_chars(token.data(), end, value);
+  return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+// Fingers are numbered from 0, as a phone numbers its touches.
+constexpr float kMaxFinger = 9;
+bool IsFinger(float id) {
+  return id >= 0 && id <= kMaxFinger && id == std::floor(id);
 }
 }  // namespace
 
@@ -54,12 +69,13 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
     bool world = w.back() == "world";
     if (world) w.pop_back();
     const std::string& verb = w.size() > 1 ? w[1] : "";
-    std::vector<float> n;
-    try {
-      for (std::size_t i = 2; i < w.size(); ++i) n.push_back(std::stof(w[i]));
-    } catch (const std::exception&) {
-      return fail("expected numbers after '" + verb + "'");
-    }
+    std::vector<float> n(w.size() > 2 ? w.size() - 2 : 0);
+    for (std::size_t i = 0; i < n.size(); ++i)
+      if (!ParseCoordinate(w[i + 2], n[i])) return fail("expected numbers after '" + verb + "'");
+    bool takesFinger =
+        verb == "drag" || verb == "down" || verb == "move" || verb == "up" || verb == "cancel";
+    if (takesFinger && !n.empty() && !IsFinger(n[0]))
+      return fail("a finger ID is a whole number from 0 to 9");
     bool ranged = first != last;
     if (verb == "drag") {
       if (n.size() != 5 || !ranged)
