@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
+#include <exception>
+
 #include "platform/Camera.h"
 #include "platform/Debug.h"
 #include "platform/Engine.h"
@@ -17,8 +20,13 @@ namespace floe {
 std::unique_ptr<ScreenPresenter> ScreenPresenter::Create(Engine& engine, bool headless) {
   // Adverts, alerts and the leaderboard appear on this screen, over the game.
   MobileServices::SetPresenter(std::make_unique<ScreenOverlayPresenter>());
-  if (headless) return std::make_unique<HeadlessPresenter>(engine);
-  return WindowPresenter::Open(engine);
+  if (!headless) return WindowPresenter::Open(engine);
+  try {
+    return std::make_unique<HeadlessPresenter>(engine);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "floe: cannot draw without a window: %s\n", e.what());
+    return nullptr;
+  }
 }
 
 ScreenPresenter::~ScreenPresenter() {
