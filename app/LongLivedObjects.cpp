@@ -1,12 +1,24 @@
 #include "app/LongLivedObjects.h"
 
+#include "menus/AdsManagerScript.h"
+#include "menus/NotificationsHandler.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "progress/GameManager.h"
 
 namespace floe {
 
 void CreateLongLivedObjects() {
   if (!GameManager::instance) GameManager::CreateObject();
+  // The services start with the game: the runtime and its consents, then the daily reminder
+  // (scheduled once in the life of the installation).
+  if (!NotificationsHandler::instance) {
+    GameObject& services = GameObject::Create("MobileServices");
+    services.AddComponent<AdsManagerScript>();
+    services.AddComponent<NotificationsHandler>();
+    // The handler claims its place only in Start, after the first scene load.
+    GameObject::DontDestroyOnLoad(services);
+  }
   // Awake now: they claim their `instance` and survive the first scene load.
   Engine::Current().FlushAwake();
 }

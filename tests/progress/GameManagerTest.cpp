@@ -113,6 +113,62 @@ TEST_F(GameManagerTest, ExtraLivesGoAboveTheCeilingAndStopRegeneration) {
   EXPECT_EQ(later.LivesAssignedTime(), uint64_t(kStartTicks));
 }
 
+// Each value of the file lands in its own field at the start, each operation changes only its
+// own value, and SaveProgress writes each back into its own member.
+TEST_F(GameManagerTest, EachStoredValueIsTakenInAndWrittenBackInItsOwnMember) {
+  PlayerData stored;
+  stored.fish = 11;
+  stored.Gfish = 22;
+  stored.specialCurrency = 33;
+  stored.lives = 3;
+  stored.lifeAssignedTime = Ago(5 * kMinute);
+  stored.questsAssignedTime = 44;
+  stored.upgradesLevels = {1, 2, 3, 4, 5, 6};
+  stored.powerupUses = {7, 8, 9};
+  stored.characters = {true, false, true, false, false, false, true};
+  WritePlayer(stored);
+  GameManager& gm = Start();
+  EXPECT_EQ(gm.Fish(), 11);
+  EXPECT_EQ(gm.GFish(), 22);
+  EXPECT_EQ(gm.Candy, 33);
+  EXPECT_EQ(gm.Lives(), 3);
+  EXPECT_FALSE(gm.tutorialDone);
+  for (int u = GameManager::scoreMultiplier; u <= GameManager::timeFreeze; ++u)
+    EXPECT_EQ(gm.GetUpgradeLevels(GameManager::Upgrade(u)), stored.upgradesLevels[u]) << u;
+  for (int c = GameManager::extrablock; c <= GameManager::teleport; ++c)
+    EXPECT_EQ(gm.GetPowerupUses(GameManager::Consumable(c)), stored.powerupUses[c]) << c;
+  for (int character = 0; character < 7; ++character)
+    EXPECT_EQ(gm.GetCharacterUnlockStatus(character), stored.characters[character]) << character;
+
+  gm.AddFish(100);
+  gm.RemoveFish(1);
+  gm.AddGfish(5);
+  gm.RemoveGFish(2);
+  gm.AddCandy(7);
+  gm.RemoveCandy(10);
+  gm.RemoveLives(1);
+  gm.SetUpgradeLevels(GameManager::snowflake, 9);
+  gm.SetPowerupUses(GameManager::bomb, 4);
+  gm.AddPowerupUses(GameManager::teleport, 2);
+  gm.UnlockCharacter(4);
+  gm.SaveProgress();
+
+  PlayerData expected = stored;
+  expected.fish = 110;
+  expected.Gfish = 25;
+  expected.specialCurrency = 30;
+  expected.lives = 2;
+  expected.lifeAssignedTime = uint64_t(kStartTicks);  // restarted: no full interval had passed
+  expected.finishedTutorial = true;
+  expected.upgradesLevels[GameManager::snowflake] = 9;
+  expected.powerupUses = {7, 4, 11};
+  expected.characters[4] = true;
+  EXPECT_EQ(SaveRecordJson::ToJson(ReadPlayer()), SaveRecordJson::ToJson(expected));
+
+  gm.GiveCandy();
+  EXPECT_EQ(gm.Candy, 300);
+}
+
 struct RemovalCase {
   const char* line;
   void (GameManager::*add)(int32_t);

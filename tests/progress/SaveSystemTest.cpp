@@ -51,10 +51,13 @@ TEST_F(SaveSystemTest, AMissingPlayerFileIsCreatedWithTheDefaultsAndRead) {
   ASSERT_TRUE(data);
   EXPECT_EQ(engine().log().lines().at(0).text, "Save file not found in " + PlayerPath());
   EXPECT_EQ(engine().log().lines().at(1).text, "Creating default file...");
-  EXPECT_EQ(AsJson(data), AsJson(PlayerData::Default()));
-  EXPECT_EQ(data->powerupUses, (std::vector<int32_t>{3, 3, 3}));
-  EXPECT_EQ(data->characters, (std::vector<bool>{true, false, false}));
-  EXPECT_EQ(AsJson(ReadPlayer()), AsJson(PlayerData::Default()));
+  // The default record member by member: short arrays, 3 of each consumable, character 0 only.
+  const Json defaults = Json::parse(R"({"$type":"PlayerData","fish":0,"Gfish":0,
+      "finishedTutorial":false,"upgradesLevels":[0,0,0,0,0],"powerupUses":[3,3,3],
+      "activeQuests":null,"questsAssignedTime":0,"characters":[true,false,false],
+      "specialCurrency":0,"lifeAssignedTime":0,"lives":0})");
+  EXPECT_EQ(AsJson(data), defaults);
+  EXPECT_EQ(AsJson(ReadPlayer()), defaults) << "the file on disk holds the same record";
 
   engine().log().Clear();
   SaveSystem::LoadData();
