@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/ObjectTemplate.h"
+#include "platform/ObjectTemplate.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"

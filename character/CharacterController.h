@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/Node.h"
-#include "board/ObjectTemplate.h"
+#include "platform/ObjectTemplate.h"
 #include "character/IPlayer.h"
 #include "platform/Audio.h"
 #include "platform/Component.h"

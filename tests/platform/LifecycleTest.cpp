@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/ObjectTemplate.h"
 #include "platform/Singleton.h"
 #include "support/EngineFixture.h"
 
@@ -69,6 +71,27 @@ TEST_F(LifecycleTest, ObjectCreatedDuringAFrameStartsBeforeItsFirstUpdate) {
     if (c.starts_with("late:")) late.push_back(c);
   EXPECT_EQ(late, (std::vector<std::string>{"late:Awake", "late:OnEnable", "late:Start",
                                             "late:Update", "late:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InstantiatedTemplatesAreFreshCopiesAtTheirPosition) {
+  ObjectTemplate marker = [](Vector3 at) -> GameObject& {
+    GameObject& root = GameObject::Create("marker");
+    root.transform.SetPosition(at);
+    GameObject& glow = GameObject::Create("glow", &root);
+    glow.transform.SetLocalPosition({0, 0.5f, 0});
+    glow.AddComponent<Recorder>("glow");
+    return root;
+  };
+  LoadScene("Empty", [] {});
+  GameObject* first = Instantiate(marker, {2, 3, 0});
+  GameObject* second = Instantiate(marker, {-1, 4, 0});
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first->GetChild(0).transform.position(), Vector3(2, 3.5f, 0));
+  EXPECT_EQ(second->GetChild(0).transform.position(), Vector3(-1, 4.5f, 0));
+  Step();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "glow:Start"), 2);
+  EXPECT_EQ(Instantiate(ObjectTemplate{}, {0, 0, 0}), nullptr);
 }
 
 TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndTakesTheChildren) {
