@@ -70,7 +70,7 @@ TEST_F(DeterminismTest, TheSameSeedAndInputsGiveTheSameState) {
 }
 
 TEST_F(DeterminismTest, EveryGivenSeedRepeatsItsDrawsZeroIncluded) {
-  auto draws = [this] {
+  auto draws = [] {
     std::vector<float> out;
     for (int i = 0; i < 8; ++i) out.push_back(Random::value());
     out.push_back(static_cast<float>(Random::Range(0, 1000000)));
