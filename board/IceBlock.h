@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ObjectTemplate.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "platform/ObjectTemplate.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Rigidbody2D.h"
 

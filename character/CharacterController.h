@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "board/Node.h"
-#include "platform/ObjectTemplate.h"
 #include "character/IPlayer.h"
 #include "platform/Audio.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/ObjectTemplate.h"
 #include "platform/PhysicsWorld.h"
 
 namespace floe {
