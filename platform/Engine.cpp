@@ -167,22 +167,22 @@ void Engine::StartAndUpdate() {
     c->Start();
     FlushAwake();
   }
-  std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && !c->IsDestroying() && !c->gameObject().IsDestroying() &&
-        c->isActiveAndEnabled())
-      c->Update();
-  }
+  ForEachRunning(&Component::Update);
 }
 
 void Engine::LateUpdate() {
+  ForEachRunning(&Component::LateUpdate);
+}
+
+// Calls a per-frame hook on every started, live, active component, in creation order. Those
+// added during the pass wait for the next frame.
+void Engine::ForEachRunning(void (Component::*hook)()) {
   std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
     if (c && c->started_ && !c->IsDestroying() && !c->gameObject().IsDestroying() &&
         c->isActiveAndEnabled())
-      c->LateUpdate();
+      (c->*hook)();
   }
 }
 

@@ -113,6 +113,7 @@ class Engine {
   void RunScheduled();
   void RunRoutines();
   void LateUpdate();
+  void ForEachRunning(void (Component::*hook)());
   void EndOfFrame();
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Debug.h"
+
 namespace floe {
 
 std::optional<std::string> FileSystem::ReadFile(const std::string& path) {
@@ -74,6 +76,11 @@ std::string FileSystem::MoveAside(const std::string& path, const std::string& re
     return ec ? "" : target;
   }
   return "";
+}
+
+void FileSystem::SetAsideBadFile(const std::string& path, const std::string& complaint) {
+  std::string moved = MoveAside(path, "bad");
+  Debug::LogError(complaint + (moved.empty() ? "" : " (kept as " + moved + ")"));
 }
 
 }  // namespace floe

@@ -17,6 +17,9 @@ class FileSystem {
   static bool CreateDirectories(const std::string& path);
   // Moves an unreadable file out of the way under a fresh name; returns the new path or "".
   static std::string MoveAside(const std::string& path, const std::string& reason);
+  // Moves a file whose content is unusable aside as "PATH.bad" and logs `complaint` as an error,
+  // with where the file was kept, so nothing is overwritten unread.
+  static void SetAsideBadFile(const std::string& path, const std::string& complaint);
 };
 
 }  // namespace floe

@@ -29,9 +29,8 @@ void LeaderboardStore::Open(const std::string& filePath) {
   }
   if (!valid) {
     scores_.clear();
-    std::string moved = FileSystem::MoveAside(path_, "bad");
-    Debug::LogError("Leaderboard file " + path_ + " is unreadable; starting without scores" +
-                    (moved.empty() ? "" : " (kept as " + moved + ")"));
+    FileSystem::SetAsideBadFile(
+        path_, "Leaderboard file " + path_ + " is unreadable; starting without scores");
   }
 }
 

@@ -95,9 +95,8 @@ void NotificationSchedule::Open(const std::string& filePath) {
   if (!valid) {
     pending_.clear();
     nextId_ = 1;
-    std::string moved = FileSystem::MoveAside(path_, "bad");
-    Debug::LogError("Notification schedule " + path_ + " is unreadable; starting empty" +
-                    (moved.empty() ? "" : " (kept as " + moved + ")"));
+    FileSystem::SetAsideBadFile(
+        path_, "Notification schedule " + path_ + " is unreadable; starting empty");
   }
 }
 

@@ -28,9 +28,8 @@ void SettingsStore::Open(const std::string& filePath) {
   }
   if (!valid) {
     values_.clear();
-    std::string moved = FileSystem::MoveAside(path_, "bad");
-    Debug::LogError("Settings file " + path_ + " is not a JSON object of integers; using defaults" +
-                    (moved.empty() ? "" : " (kept as " + moved + ")"));
+    FileSystem::SetAsideBadFile(
+        path_, "Settings file " + path_ + " is not a JSON object of integers; using defaults");
   }
 }
 
