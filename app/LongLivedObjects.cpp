@@ -2,8 +2,8 @@
 
 #include "menus/AdsManagerScript.h"
 #include "menus/NotificationsHandler.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "progress/GameManager.h"
 
 namespace floe {

@@ -5,10 +5,10 @@
 #include <iterator>
 #include <variant>
 
-#include "platform/AtomicFile.h"
-#include "platform/NrbfError.h"
-#include "platform/NrbfReader.h"
-#include "platform/NrbfRecordView.h"
+#include "nrbf/NrbfError.h"
+#include "nrbf/NrbfReader.h"
+#include "nrbf/NrbfRecordView.h"
+#include "platform/io/AtomicFile.h"
 #include "progress/CampaignDataCodec.h"
 #include "progress/PlayerDataCodec.h"
 #include "progress/SaveFormat.h"

@@ -5,11 +5,11 @@
 #include "app/CommandLine.h"
 #include "app/LongLivedObjects.h"
 #include "app/SaveCommand.h"
-#include "app/Scenes.h"
-#include "platform/Engine.h"
-#include "platform/GameLoop.h"
-#include "platform/MobileServices.h"
-#include "platform/ScreenPresenter.h"
+#include "platform/render/screen/ScreenPresenter.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameLoop.h"
+#include "platform/services/MobileServices.h"
+#include "scenes/Scenes.h"
 
 int main(int argc, char** argv) {
   using namespace floe;

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "board/BoardLoader.h"
-#include "board/BoardScene.h"
 #include "board/Grid.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "scenes/BoardScene.h"
 
 namespace floe {
 namespace {

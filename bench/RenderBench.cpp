@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/HeadlessPresenter.h"
-#include "platform/RectTransform.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/UIImage.h"
-#include "platform/UIText.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/screen/HeadlessPresenter.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
 
 namespace floe {
 namespace {

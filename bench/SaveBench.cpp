@@ -11,7 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/io/ResourcePath.h"
+#include "platform/scene/Engine.h"
 #include "progress/PlayerDataCodec.h"
 #include "progress/SaveSystem.h"
 #include "quests/CollectGoal.h"
@@ -92,7 +93,7 @@ BENCHMARK(BM_PlayerFileRoundTripOurCodec);
 void BM_PlayerFileRoundTripMonoBinaryFormatter(benchmark::State& state) {
   constexpr int kTrips = 5000;
   std::string dir = ScratchDir();
-  std::string sources = std::string(FLOE_SOURCE_DIR) + "/tests/progress/mono/";
+  std::string sources = ResourcePath::SourceDir() + "/tests/progress/mono/";
   std::string peer = dir + "/Floe.exe";
   if (dir.empty() || !Output("mcs -nologo -out:" + peer + " " + sources + "SaveRecords.cs " +
                              sources + "SavePeer.cs")) {

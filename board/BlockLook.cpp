@@ -1,7 +1,7 @@
 #include "board/BlockLook.h"
 
 #include "board/IceBlock.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace floe {
 

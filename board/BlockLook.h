@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Object.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Component.h"
 
 namespace floe {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "board/BoardLayout.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace floe {
 

@@ -1,5 +1,7 @@
 #include "board/BoardLoader.h"
 
+#include "platform/io/ResourcePath.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/FileSystem.h"
+#include "platform/io/FileSystem.h"
 
 namespace floe {
 namespace {
@@ -359,13 +361,7 @@ BoardLoader::Result BoardLoader::Load(const std::string& path) {
 }
 
 std::string BoardLoader::ContentPath(const std::string& relative) {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    auto installed = exe.parent_path() / "content" / relative;
-    if (FileSystem::Exists(installed.string())) return installed.string();
-  }
-  return std::string(FLOE_SOURCE_DIR) + "/content/" + relative;
+  return ResourcePath::Find("content", relative);
 }
 
 }  // namespace floe

@@ -8,9 +8,9 @@
 #include "board/Layers.h"
 #include "board/Pathfinding.h"
 #include "board/WaterTiles.h"
-#include "platform/Collider2D.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "run/IceBlockLife.h"
 
 namespace floe::BoardObjects {

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Math.h"
+#include "platform/core/Math.h"
+#include "platform/scene/GameObject.h"
 
 namespace floe {
 

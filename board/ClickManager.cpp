@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/Camera.h"
-#include "platform/Collider2D.h"
-#include "platform/Input.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Time.h"
 #include "run/InGame.h"
 
 namespace floe {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/Collider2D.h"
+#include "platform/physics/Collider2D.h"
 
 namespace floe {
 namespace {

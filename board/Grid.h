@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "board/Node.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/PhysicsWorld.h"
+#include "platform/core/Math.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace floe {
 

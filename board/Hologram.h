@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Object.h"
+#include "platform/scene/Component.h"
 
 namespace floe {
 

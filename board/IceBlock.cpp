@@ -6,10 +6,10 @@
 
 #include "board/Hologram.h"
 #include "menus/SoundManager.h"
-#include "platform/Collider2D.h"
-#include "platform/Debug.h"
-#include "platform/Input.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/input/Input.h"
+#include "platform/log/Debug.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "run/IceBlockLife.h"
 #include "run/InGameEvents.h"
 

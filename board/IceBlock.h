@@ -3,12 +3,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/ObjectTemplate.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Rigidbody2D.h"
+#include "platform/core/Math.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectTemplate.h"
 
 namespace floe {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/PhysicsWorld.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace floe {
 

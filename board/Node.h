@@ -1,6 +1,6 @@
 #pragma once
 #include "board/IHeapItem.h"
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace floe {
 

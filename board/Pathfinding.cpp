@@ -5,7 +5,7 @@
 
 #include "board/Heap.h"
 #include "character/CharacterController.h"
-#include "platform/Collider2D.h"
+#include "platform/physics/Collider2D.h"
 #include "run/InGame.h"
 
 namespace floe {

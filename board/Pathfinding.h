@@ -3,9 +3,9 @@
 
 #include "board/Grid.h"
 #include "board/Node.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/PhysicsWorld.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace floe {
 

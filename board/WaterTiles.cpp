@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
 
 namespace floe {
 

@@ -4,8 +4,8 @@
 
 #include "character/WalkAnimation.h"
 #include "menus/SoundManager.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Time.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Time.h"
 #include "run/InGameEvents.h"
 
 namespace floe {

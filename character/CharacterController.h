@@ -4,11 +4,11 @@
 
 #include "board/Node.h"
 #include "character/IPlayer.h"
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/ObjectTemplate.h"
-#include "platform/PhysicsWorld.h"
+#include "platform/audio/Audio.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectTemplate.h"
 
 namespace floe {
 

@@ -3,9 +3,9 @@
 #include "board/Layers.h"
 #include "character/CharacterController.h"
 #include "character/WalkAnimation.h"
-#include "platform/Collider2D.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace floe {
 

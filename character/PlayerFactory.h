@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/GameObject.h"
-#include "platform/Math.h"
+#include "platform/core/Math.h"
+#include "platform/scene/GameObject.h"
 
 namespace floe {
 

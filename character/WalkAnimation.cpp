@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Time.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 
 namespace floe {
 

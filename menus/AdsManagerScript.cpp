@@ -1,7 +1,7 @@
 #include "menus/AdsManagerScript.h"
 
 #include "menus/MobileServicesSettings.h"
-#include "platform/MobileServices.h"
+#include "platform/services/MobileServices.h"
 
 namespace floe {
 

@@ -1,7 +1,7 @@
 #include "menus/AudioManager.h"
 
-#include "platform/Settings.h"
-#include "platform/Singleton.h"
+#include "platform/io/Settings.h"
+#include "platform/scene/Singleton.h"
 
 namespace floe {
 

@@ -1,6 +1,6 @@
 #include "menus/DestroySelf.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace floe {
 

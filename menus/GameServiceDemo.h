@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/LeaderboardStore.h"
-#include "platform/TextLabel.h"
+#include "platform/scene/Component.h"
+#include "platform/services/LeaderboardStore.h"
+#include "platform/ui/TextLabel.h"
 
 namespace floe {
 

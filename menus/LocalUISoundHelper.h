@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "platform/Audio.h"
-#include "platform/Component.h"
+#include "platform/audio/Audio.h"
+#include "platform/scene/Component.h"
 
 namespace floe {
 

@@ -1,6 +1,6 @@
 #include "menus/MobileServicesSettings.h"
 
-#include "platform/MobileServices.h"
+#include "platform/services/MobileServices.h"
 
 namespace floe {
 

@@ -3,9 +3,9 @@
 #include <chrono>
 
 #include "menus/MobileServicesSettings.h"
-#include "platform/MobileServices.h"
-#include "platform/Settings.h"
-#include "platform/Singleton.h"
+#include "platform/io/Settings.h"
+#include "platform/scene/Singleton.h"
+#include "platform/services/MobileServices.h"
 
 namespace floe {
 namespace {

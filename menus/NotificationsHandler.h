@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/NotificationSchedule.h"
+#include "platform/scene/Component.h"
+#include "platform/services/NotificationSchedule.h"
 
 namespace floe {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/TextLabel.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/TextLabel.h"
 
 namespace floe {
 

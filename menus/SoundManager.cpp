@@ -1,8 +1,8 @@
 #include "menus/SoundManager.h"
 
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/Singleton.h"
+#include "platform/core/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Singleton.h"
 
 namespace floe {
 

@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Object.h"
+#include "platform/scene/Component.h"
 
 namespace floe {
 

@@ -1,10 +1,10 @@
 #include "menus/ToggleVolume.h"
 
 #include "menus/SoundManager.h"
-#include "platform/Debug.h"
-#include "platform/GameObject.h"
-#include "platform/Settings.h"
-#include "platform/UIImage.h"
+#include "platform/io/Settings.h"
+#include "platform/log/Debug.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UIImage.h"
 
 namespace floe {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Object.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Button.h"
 
 namespace floe {
 

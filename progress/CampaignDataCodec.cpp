@@ -1,10 +1,10 @@
 #include "progress/CampaignDataCodec.h"
 
-#include "platform/NrbfClassBuilder.h"
-#include "platform/NrbfReader.h"
-#include "platform/NrbfRecordView.h"
-#include "platform/NrbfTypeName.h"
-#include "platform/NrbfWriter.h"
+#include "nrbf/NrbfClassBuilder.h"
+#include "nrbf/NrbfReader.h"
+#include "nrbf/NrbfRecordView.h"
+#include "nrbf/NrbfTypeName.h"
+#include "nrbf/NrbfWriter.h"
 #include "progress/SaveFormat.h"
 
 namespace floe {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Clock.h"
-#include "platform/Debug.h"
-#include "platform/GameObject.h"
-#include "platform/Singleton.h"
+#include "platform/core/Clock.h"
+#include "platform/log/Debug.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Singleton.h"
 #include "progress/SaveSystem.h"
 
 namespace floe {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "progress/PlayerData.h"
 #include "progress/QuestRecordSource.h"
 

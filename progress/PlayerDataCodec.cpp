@@ -1,9 +1,9 @@
 #include "progress/PlayerDataCodec.h"
 
-#include "platform/NrbfClassBuilder.h"
-#include "platform/NrbfReader.h"
-#include "platform/NrbfRecordView.h"
-#include "platform/NrbfWriter.h"
+#include "nrbf/NrbfClassBuilder.h"
+#include "nrbf/NrbfReader.h"
+#include "nrbf/NrbfRecordView.h"
+#include "nrbf/NrbfWriter.h"
 #include "progress/QuestSavingCodec.h"
 #include "progress/SaveFormat.h"
 

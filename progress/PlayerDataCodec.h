@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/NrbfGraph.h"
+#include "nrbf/NrbfGraph.h"
 #include "progress/PlayerData.h"
 
 namespace floe {

@@ -1,9 +1,9 @@
 #include "progress/QuestSavingCodec.h"
 
-#include "platform/NrbfClassBuilder.h"
-#include "platform/NrbfError.h"
-#include "platform/NrbfRecordView.h"
-#include "platform/NrbfTypeName.h"
+#include "nrbf/NrbfClassBuilder.h"
+#include "nrbf/NrbfError.h"
+#include "nrbf/NrbfRecordView.h"
+#include "nrbf/NrbfTypeName.h"
 #include "progress/SaveFormat.h"
 #include "quests/CollectGoal.h"
 #include "quests/DistanceGoal.h"

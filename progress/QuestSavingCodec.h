@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/NrbfGraph.h"
+#include "nrbf/NrbfGraph.h"
 #include "quests/QuestSaving.h"
 
 namespace floe {

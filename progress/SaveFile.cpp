@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "platform/Debug.h"
+#include "platform/log/Debug.h"
 
 namespace floe {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AtomicFile.h"
+#include "platform/io/AtomicFile.h"
 
 namespace floe {
 

@@ -1,7 +1,7 @@
 #include "progress/SaveSystem.h"
 
-#include "platform/Debug.h"
-#include "platform/Engine.h"
+#include "platform/log/Debug.h"
+#include "platform/scene/Engine.h"
 #include "progress/CampaignDataCodec.h"
 #include "progress/PlayerDataCodec.h"
 

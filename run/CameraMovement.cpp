@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Camera.h"
+#include "platform/render/Camera.h"
 
 namespace floe {
 

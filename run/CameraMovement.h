@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace floe {
 

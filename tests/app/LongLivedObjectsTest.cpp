@@ -6,11 +6,11 @@
 
 #include <filesystem>
 
-#include "app/Scenes.h"
 #include "menus/NotificationsHandler.h"
-#include "platform/MobileServices.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/MobileServices.h"
 #include "progress/GameManager.h"
+#include "scenes/Scenes.h"
 #include "support/EngineFixture.h"
 
 namespace floe::testing {

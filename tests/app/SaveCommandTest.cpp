@@ -8,19 +8,19 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/NrbfClassBuilder.h"
-#include "platform/NrbfWriter.h"
+#include "nrbf/NrbfClassBuilder.h"
+#include "nrbf/NrbfWriter.h"
 #include "progress/PlayerDataCodec.h"
 #include "progress/SaveRecordJson.h"
-#include "progress/SaveTestSupport.h"
+#include "support/TestFiles.h"
 
 namespace floe {
 namespace {
 
 using Json = SaveRecordJson::Json;
-using savetest::ReadBytes;
-using savetest::ScratchDir;
-using savetest::WriteBytes;
+using test::ReadBytes;
+using test::ScratchDir;
+using test::WriteBytes;
 
 struct Outcome {
   int status;

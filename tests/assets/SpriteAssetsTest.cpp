@@ -12,10 +12,11 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "platform/io/ResourcePath.h"
 
 namespace {
 
-const std::string kSpriteDir = std::string(FLOE_SOURCE_DIR) + "/assets/sprites/";
+const std::string kSpriteDir = floe::ResourcePath::SourceDir() + "/assets/sprites/";
 
 // The sprites the game's screens refer to by name; every other SVG in the folder is checked as
 // well.

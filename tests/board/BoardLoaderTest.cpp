@@ -6,7 +6,8 @@
 #include <random>
 #include <regex>
 
-#include "platform/FileSystem.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/ResourcePath.h"
 
 namespace floe {
 namespace {
@@ -15,7 +16,7 @@ using Pickup = BoardLayout::Pickup;
 using Hazard = BoardLayout::Hazard;
 
 std::string TestBoard(const std::string& name) {
-  return std::string(FLOE_SOURCE_DIR) + "/tests/board/boards/" + name;
+  return ResourcePath::SourceDir() + "/tests/board/boards/" + name;
 }
 
 TEST(BoardLoaderTest, ReadsEveryKindOfCellAtItsWorldPosition) {
@@ -140,7 +141,7 @@ TEST(BoardLoaderTest, EveryBoardFileOfTheGameAndTheTestsLoads) {
   int files = 0;
   for (const char* dir : {"/content/boards", "/tests/board/boards"}) {
     for (const auto& entry :
-         std::filesystem::directory_iterator(FLOE_SOURCE_DIR + std::string(dir))) {
+         std::filesystem::directory_iterator(ResourcePath::SourceDir() + std::string(dir))) {
       if (entry.path().extension() != ".txt") continue;
       auto result = BoardLoader::Load(entry.path().string());
       EXPECT_TRUE(result) << result.error;
@@ -169,7 +170,8 @@ void ExpectBoardOrError(const std::string& text) {
 
 TEST(BoardLoaderTest, AnyBytesGiveABoardOrAnError) {
   std::mt19937 random(20241222);
-  auto sandbox = FileSystem::ReadFile(FLOE_SOURCE_DIR + std::string("/content/boards/sandbox.txt"));
+  auto sandbox =
+      FileSystem::ReadFile(ResourcePath::SourceDir() + std::string("/content/boards/sandbox.txt"));
   ASSERT_TRUE(sandbox);
   const std::string alphabet = "..##aabbP=0123:/\n\n \t\rFSCOW~X*MDTzorigin block name-";
   for (int i = 0; i < 3000; ++i) {

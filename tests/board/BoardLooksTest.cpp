@@ -5,8 +5,8 @@
 #include "board/BlockLook.h"
 #include "board/BoardSceneFixture.h"
 #include "board/WaterTiles.h"
-#include "platform/Camera.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "run/CameraMovement.h"
 
 namespace floe::testing {

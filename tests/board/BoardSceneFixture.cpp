@@ -1,7 +1,7 @@
 #include "board/BoardSceneFixture.h"
 
 #include "board/BoardLoader.h"
-#include "platform/Collider2D.h"
+#include "platform/physics/Collider2D.h"
 #include "run/InGame.h"
 
 namespace floe::testing {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "board/BoardScene.h"
 #include "board/IceBlock.h"
+#include "scenes/BoardScene.h"
 #include "support/EngineFixture.h"
 
 namespace floe::testing {

@@ -2,7 +2,7 @@
 
 #include "board/BoardSceneFixture.h"
 #include "board/ClickManager.h"
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "run/InGame.h"
 
 namespace floe::testing {

@@ -3,8 +3,8 @@
 #include "board/BoardObjects.h"
 #include "board/Layers.h"
 #include "character/PlayerFactory.h"
-#include "platform/Collider2D.h"
-#include "platform/Rigidbody2D.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace floe::testing {
 namespace {

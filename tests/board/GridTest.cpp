@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "board/GridFixture.h"
-#include "platform/GameObject.h"
-#include "platform/Rigidbody2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/GameObject.h"
 
 namespace floe::testing {
 namespace {

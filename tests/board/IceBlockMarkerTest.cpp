@@ -8,8 +8,8 @@
 #include "board/BoardSceneFixture.h"
 #include "board/Layers.h"
 #include "board/SnapCounters.h"
-#include "platform/Collider2D.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace floe::testing {
 namespace {

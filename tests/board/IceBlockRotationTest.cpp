@@ -2,8 +2,8 @@
 
 #include "board/BoardSceneFixture.h"
 #include "board/Layers.h"
-#include "platform/Collider2D.h"
-#include "platform/Math.h"
+#include "platform/core/Math.h"
+#include "platform/physics/Collider2D.h"
 
 namespace floe::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/GridFixture.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace floe::testing {
 namespace {

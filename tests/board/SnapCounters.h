@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "run/InGameEvents.h"
 
 namespace floe::testing {

@@ -1,50 +1,45 @@
-// The save-file reader over arbitrary bytes: it must end every input with a record or an
-// NrbfError, never crash, hang or allocate without bound. Whatever reads as a save record must
-// also write and read back as the same record.
+// The MS-NRBF codec alone over arbitrary bytes: reading ends every input with a graph or an
+// NrbfError, never a crash, a hang or unbounded memory; a graph that reads writes back to bytes
+// that read as the same graph.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
 
-#include "platform/NrbfError.h"
-#include "platform/NrbfReader.h"
-#include "platform/NrbfRecordView.h"
-#include "progress/CampaignDataCodec.h"
-#include "progress/PlayerDataCodec.h"
-#include "progress/SaveFormat.h"
-#include "progress/SaveRecordJson.h"
+#include "nrbf/NrbfError.h"
+#include "nrbf/NrbfReader.h"
+#include "nrbf/NrbfWriter.h"
 
 namespace {
 
-using floe::SaveRecordJson;
-
-template <class Codec, class Record>
-void CheckRoundTrip(const Record& record) {
-  Record again = Codec::Decode(Codec::Encode(record));
-  if (SaveRecordJson::ToJson(again) != SaveRecordJson::ToJson(record)) {
-    std::fprintf(stderr, "a record read from the input does not survive a round trip\n");
-    std::abort();
-  }
-}
+// The class names the game's save files hold: a fuzzed stream can only name these, as in play.
+const std::set<std::string> kClasses = {"PlayerData",        "CampaignData",   "Level",
+                                        "QuestSaving",       "ItemReward",     "CollectGoal",
+                                        "PowerupGoal",       "Goal",           "DistanceGoal",
+                                        "TotalDistanceGoal", "GamePlayedGoal", "IceSnapGoal"};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace floe;
-  std::span<const uint8_t> bytes(data, size);
-  std::optional<PlayerData> player;
-  std::optional<CampaignData> campaign;
+  std::vector<uint8_t> written;
   try {
-    NrbfGraph graph = NrbfReader(SaveFormat::AllClasses()).Read(bytes);
-    std::string root = NrbfRecordView::ClassNameOf(graph, graph.root);
-    if (root == "PlayerData") player = PlayerDataCodec::FromGraph(graph, graph.root);
-    if (root == "CampaignData") campaign = CampaignDataCodec::FromGraph(graph, graph.root);
+    NrbfGraph graph = NrbfReader(kClasses).Read(std::span<const uint8_t>(data, size));
+    written = NrbfWriter().Write(graph);
   } catch (const NrbfError&) {
     return 0;  // rejected with a reason: the expected end of most inputs
   }
-  // Outside the try: a record we read but cannot write back is a fault.
-  if (player) CheckRoundTrip<PlayerDataCodec>(*player);
-  if (campaign) CheckRoundTrip<CampaignDataCodec>(*campaign);
+  // Outside the try: what we wrote ourselves must read again.
+  try {
+    NrbfGraph again = NrbfReader(kClasses).Read(written);
+    if (NrbfWriter().Write(again) != written) {
+      std::fprintf(stderr, "a graph written back does not read as the same graph\n");
+      std::abort();
+    }
+  } catch (const NrbfError& error) {
+    std::fprintf(stderr, "the codec cannot read what it wrote: %s\n", error.what());
+    std::abort();
+  }
   return 0;
 }

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "menus/GameServiceDemo.h"
-#include "platform/HeadlessOverlayPresenter.h"
-#include "platform/MobileServices.h"
-#include "platform/Settings.h"
+#include "platform/io/Settings.h"
+#include "platform/services/HeadlessOverlayPresenter.h"
+#include "platform/services/MobileServices.h"
 #include "support/EngineFixture.h"
 
 namespace floe {

@@ -6,8 +6,8 @@
 
 #include "menus/MobileServicesSettings.h"
 #include "menus/RecordingLabel.h"
-#include "platform/HeadlessOverlayPresenter.h"
-#include "platform/MobileServices.h"
+#include "platform/services/HeadlessOverlayPresenter.h"
+#include "platform/services/MobileServices.h"
 #include "support/EngineFixture.h"
 
 namespace floe {

@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Clock.h"
-#include "platform/FileSystem.h"
-#include "platform/MobileServices.h"
-#include "platform/Settings.h"
+#include "platform/core/Clock.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/Settings.h"
+#include "platform/services/MobileServices.h"
 #include "support/EngineFixture.h"
 
 namespace floe {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TextLabel.h"
+#include "platform/ui/TextLabel.h"
 
 namespace floe::testing {
 

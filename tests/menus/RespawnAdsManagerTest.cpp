@@ -4,9 +4,9 @@
 
 #include "menus/AdsManagerScript.h"
 #include "menus/RecordingLabel.h"
-#include "platform/HeadlessOverlayPresenter.h"
-#include "platform/MobileServices.h"
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
+#include "platform/services/HeadlessOverlayPresenter.h"
+#include "platform/services/MobileServices.h"
 #include "support/EngineFixture.h"
 
 namespace floe {

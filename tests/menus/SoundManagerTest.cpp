@@ -11,11 +11,11 @@
 #include "menus/LocalUISoundHelper.h"
 #include "menus/PlayExplosionSong.h"
 #include "menus/ToggleVolume.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/RectTransform.h"
-#include "platform/Settings.h"
-#include "platform/UIImage.h"
+#include "platform/io/Settings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIImage.h"
 #include "support/EngineFixture.h"
 
 namespace floe::testing {

@@ -6,11 +6,12 @@
 
 #include <filesystem>
 
-#include "SaveTestSupport.h"
 #include "app/LongLivedObjects.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "progress/SaveFixture.h"
 #include "progress/SaveRecordJson.h"
+#include "support/BuiltPrograms.h"
+#include "support/TestFiles.h"
 
 namespace floe {
 namespace {
@@ -366,9 +367,9 @@ TEST_F(GameManagerTest, AnUnwritableDataDirectoryLeavesTheGameRunningFromMemory)
 
 // The real executable: a first start in any scene writes the player file with full lives.
 TEST_F(GameManagerTest, TheGameWritesThePlayerFileAtItsFirstStart) {
-  std::string binary = FLOE_BINARY;
-  auto run = savetest::RunCommand(binary + " --headless --frames 60 --dt 0.02 --data-dir " +
-                                  dataDir_.string() + " 2>&1");
+  std::string binary = test::FloeBinary();
+  auto run = test::RunCommand(binary + " --headless --frames 60 --dt 0.02 --data-dir " +
+                              dataDir_.string() + " 2>&1");
   ASSERT_EQ(run.status, 0) << run.output;
   PlayerData saved = ReadPlayer();
   EXPECT_EQ(saved.lives, 5);

@@ -9,15 +9,16 @@
 #include <filesystem>
 #include <sstream>
 
-#include "SaveTestSupport.h"
 #include "app/SaveCommand.h"
+#include "platform/io/ResourcePath.h"
 #include "progress/SaveRecordJson.h"
+#include "support/TestFiles.h"
 
 namespace floe {
 namespace {
 
-using savetest::ReadBytes;
-using savetest::RunCommand;
+using test::ReadBytes;
+using test::RunCommand;
 using Json = SaveRecordJson::Json;
 
 const char* const kCases[] = {
@@ -36,7 +37,7 @@ long FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& 
 class MonoPeerTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = new savetest::ScratchDir();
+    dir_ = new test::ScratchDir();
     std::filesystem::create_directories(dir_->File("formatter"));
     std::filesystem::create_directories(dir_->File("ours"));
     if (RunCommand("command -v mcs >/dev/null && command -v mono >/dev/null").status != 0) {
@@ -45,7 +46,7 @@ class MonoPeerTest : public ::testing::Test {
           "(tools/install-deps.sh test)";
       return;
     }
-    std::string sources = std::string(FLOE_SOURCE_DIR) + "/tests/progress/mono/";
+    std::string sources = ResourcePath::SourceDir() + "/tests/progress/mono/";
     auto built = RunCommand("mcs -nologo -out:" + dir_->File("Floe.exe") + " " + sources +
                             "SaveRecords.cs " + sources + "SavePeer.cs 2>&1");
     if (built.status != 0) {
@@ -63,7 +64,7 @@ class MonoPeerTest : public ::testing::Test {
 
   void SetUp() override { ASSERT_TRUE(setupError_.empty()) << setupError_; }
 
-  static savetest::CommandResult Peer(const std::string& args) {
+  static test::CommandResult Peer(const std::string& args) {
     return RunCommand("mono " + dir_->File("Floe.exe") + " " + args);
   }
 
@@ -97,11 +98,11 @@ class MonoPeerTest : public ::testing::Test {
     EXPECT_EQ(RunSaveCommand({"write", path}, in, out, err), 0) << err.str();
   }
 
-  static savetest::ScratchDir* dir_;
+  static test::ScratchDir* dir_;
   static std::string setupError_;
 };
 
-savetest::ScratchDir* MonoPeerTest::dir_ = nullptr;
+test::ScratchDir* MonoPeerTest::dir_ = nullptr;
 std::string MonoPeerTest::setupError_;
 
 TEST_F(MonoPeerTest, WeReadWhatTheFormatterWrote) {

@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <fstream>
 
-#include "SaveTestSupport.h"
 #include "progress/PlayerDataCodec.h"
 #include "quests/CollectGoal.h"
 #include "quests/DistanceGoal.h"
 #include "quests/IceSnapGoal.h"
+#include "support/TestFiles.h"
 
 namespace floe::testing {
 
 void SaveFixture::WritePlayer(const PlayerData& data) const {
-  savetest::WriteBytes(PlayerPath(), PlayerDataCodec::Encode(data));
+  test::WriteBytes(PlayerPath(), PlayerDataCodec::Encode(data));
 }
 
 PlayerData SaveFixture::ReadPlayer() const {
   PlayerData data;
-  EXPECT_NO_THROW(data = PlayerDataCodec::Decode(savetest::ReadBytes(PlayerPath())));
+  EXPECT_NO_THROW(data = PlayerDataCodec::Decode(test::ReadBytes(PlayerPath())));
   return data;
 }
 

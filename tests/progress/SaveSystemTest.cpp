@@ -11,17 +11,17 @@
 #include <filesystem>
 #include <random>
 
-#include "SaveTestSupport.h"
 #include "progress/CampaignDataCodec.h"
 #include "progress/PlayerDataCodec.h"
 #include "progress/SaveFixture.h"
 #include "progress/SaveRecordJson.h"
+#include "support/TestFiles.h"
 
 namespace floe {
 namespace {
 
-using savetest::ReadBytes;
-using savetest::WriteBytes;
+using test::ReadBytes;
+using test::WriteBytes;
 using Json = SaveRecordJson::Json;
 
 Json AsJson(const std::optional<PlayerData>& data) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
 #include "run/CameraMovement.h"
 #include "support/EngineFixture.h"
 

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Plays the sandbox's example input script through the real executable, headless, and checks
 # that the board file and the script load and the run ends cleanly without an error or warning
-# in the log. The outcome of the snap itself is checked in tests/board/SandboxScriptTest.cpp.
+# in the log. The outcome of the snap itself is checked in tests/scenes/SandboxScriptTest.cpp.
 set -euo pipefail
 floe="$1"
 src="$2"

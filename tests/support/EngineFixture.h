@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 
 namespace floe::testing {
 

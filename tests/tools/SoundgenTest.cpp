@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include "support/BuiltPrograms.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ class SoundgenTest : public ::testing::Test {
     SDL_Quit();
   }
   static void Generate(const fs::path& dir) {
-    std::string command = std::string("\"") + FLOE_SOUNDGEN + "\" \"" + dir.string() + "\"";
+    std::string command =
+        std::string("\"") + floe::test::SoundgenBinary() + "\" \"" + dir.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
   static fs::path outDir_;

@@ -1,0 +1,39 @@
+#pragma once
+// Bounded little-endian cursor over a stream's bytes. Every read checks the bytes left first,
+// so a short or lying stream ends in an NrbfError, never in a read past the end.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "nrbf/NrbfTypes.h"
+
+namespace floe {
+
+class NrbfInput {
+ public:
+  explicit NrbfInput(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+
+  size_t Offset() const { return offset_; }
+  size_t Remaining() const { return bytes_.size() - offset_; }
+
+  uint8_t U8();
+  int32_t I32();
+  uint64_t U64();
+  // Reads a count and checks that at least count × minBytesEach bytes remain.
+  uint32_t Count(const char* what, size_t minBytesEach);
+  // Length-prefixed UTF-8 text; invalid UTF-8 is replaced by U+FFFD as .NET decodes it.
+  std::string String();
+  NrbfPrimitive Primitive(NrbfPrimitiveType type);
+
+ private:
+  uint64_t Fixed(int size);
+  uint16_t Utf8Char();
+  [[noreturn]] void Fail(const std::string& what) const;
+
+  std::span<const uint8_t> bytes_;
+  size_t offset_ = 0;
+};
+
+}  // namespace floe

@@ -1,0 +1,150 @@
+#include "platform/input/InputScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "platform/io/FileSystem.h"
+#include "platform/render/Camera.h"
+
+namespace floe {
+namespace {
+bool ParseFrames(const std::string& token, std::int64_t& first, std::int64_t& last) {
+  try {
+    std::size_t dash = token.find('-');
+    std::size_t used = 0;
+    first = std::stoll(token.substr(0, dash), &used);
+    if (used != (dash == std::string::npos ? token.size() : dash)) return false;
+    last = dash == std::string::npos ? first : std::stoll(token.substr(dash + 1), &used);
+    if (dash != std::string::npos && used != token.size() - dash - 1) return false;
+    return first >= 1 && last >= first;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// The whole token as a finite number: "2x", "nan" or "inf" would put a finger nowhere.
+bool ParseCoordinate(const std::string& token, float& value) {
+  const char* end = token.data() + token.size();
+  auto [ptr, ec] = std::from_chars(token.data(), end, value);
+  return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+// Fingers are numbered from 0, as a phone numbers its touches.
+constexpr float kMaxFinger = 9;
+bool IsFinger(float id) {
+  return id >= 0 && id <= kMaxFinger && id == std::floor(id);
+}
+}  // namespace
+
+bool InputScript::Load(const std::string& path, std::string& error) {
+  auto text = FileSystem::ReadFile(path);
+  if (!text) {
+    error = path + ": cannot read the input script";
+    return false;
+  }
+  return Parse(*text, path, error);
+}
+
+bool InputScript::Parse(const std::string& text, const std::string& fileName, std::string& error) {
+  using Kind = Command::Kind;
+  std::istringstream lines(text);
+  std::string line;
+  int lineNo = 0;
+  auto fail = [&](const std::string& message) {
+    error = fileName + ":" + std::to_string(lineNo) + ": " + message;
+    commands_.clear();
+    return false;
+  };
+  while (std::getline(lines, line)) {
+    ++lineNo;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string t; words >> t;) w.push_back(t);
+    if (w.empty()) continue;
+    std::int64_t first = 0, last = 0;
+    if (!ParseFrames(w[0], first, last))
+      return fail("expected a frame number (1 or more) or a range FIRST-LAST");
+    bool world = w.back() == "world";
+    if (world) w.pop_back();
+    const std::string& verb = w.size() > 1 ? w[1] : "";
+    std::vector<float> n(w.size() > 2 ? w.size() - 2 : 0);
+    for (std::size_t i = 0; i < n.size(); ++i)
+      if (!ParseCoordinate(w[i + 2], n[i])) return fail("expected numbers after '" + verb + "'");
+    bool takesFinger =
+        verb == "drag" || verb == "down" || verb == "move" || verb == "up" || verb == "cancel";
+    if (takesFinger && !n.empty() && !IsFinger(n[0]))
+      return fail("a finger ID is a whole number from 0 to 9");
+    bool ranged = first != last;
+    if (verb == "drag") {
+      if (n.size() != 5 || !ranged)
+        return fail("drag takes FIRST-LAST drag ID X1 Y1 X2 Y2 [world]");
+      AddDrag(first, last, static_cast<int>(n[0]), {n[1], n[2]}, {n[3], n[4]}, world);
+      continue;
+    }
+    if (ranged) return fail("only drag takes a frame range");
+    if (verb == "down" || verb == "move" || verb == "up") {
+      if (n.size() != 3) return fail(verb + " takes ID X Y [world]");
+      Kind k = verb == "down" ? Kind::Down : verb == "move" ? Kind::Move : Kind::Up;
+      commands_.emplace(first, Command{k, static_cast<int>(n[0]), {n[1], n[2]}, world});
+    } else if (verb == "cancel") {
+      if (n.size() != 1) return fail("cancel takes ID");
+      commands_.emplace(first, Command{Kind::Cancel, static_cast<int>(n[0]), {}, false});
+    } else if (verb == "press" || verb == "release") {
+      if (n.size() != 2) return fail(verb + " takes X Y [world]");
+      commands_.emplace(
+          first, Command{verb == "press" ? Kind::Press : Kind::Release, 0, {n[0], n[1]}, world});
+    } else {
+      return fail("unknown command '" + verb + "' (down, move, up, cancel, press, release, drag)");
+    }
+  }
+  return true;
+}
+
+void InputScript::AddDrag(std::int64_t first, std::int64_t last, int finger, Vector2 from,
+                          Vector2 to, bool world) {
+  using Kind = Command::Kind;
+  commands_.emplace(first, Command{Kind::Down, finger, from, world});
+  auto span = static_cast<float>(last - first);
+  for (std::int64_t f = first + 1; f < last; ++f) {
+    float t = static_cast<float>(f - first) / span;
+    commands_.emplace(f, Command{Kind::Move, finger, from + (to - from) * t, world});
+  }
+  commands_.emplace(last, Command{Kind::Move, finger, to, world});
+  commands_.emplace(last + 1, Command{Kind::Up, finger, to, world});
+}
+
+void InputScript::Feed(std::int64_t frame, InputState& input) const {
+  auto [begin, end] = commands_.equal_range(frame);
+  for (auto it = begin; it != end; ++it) {
+    const Command& c = it->second;
+    Vector2 p = c.point;
+    if (c.world) {
+      Camera* camera = Camera::main();
+      p = camera ? camera->WorldToScreenPoint(Vector3(p.x, p.y, 0)) : p;
+    }
+    switch (c.kind) {
+      case Command::Kind::Down:
+        input.FingerDown(c.finger, p);
+        break;
+      case Command::Kind::Move:
+        input.FingerMove(c.finger, p);
+        break;
+      case Command::Kind::Up:
+        input.FingerUp(c.finger, p);
+        break;
+      case Command::Kind::Cancel:
+        input.FingerCancel(c.finger);
+        break;
+      case Command::Kind::Press:
+        input.MouseDown(p);
+        break;
+      case Command::Kind::Release:
+        input.MouseUp(p);
+        break;
+    }
+  }
+}
+
+}  // namespace floe

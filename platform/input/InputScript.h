@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/input/Input.h"
+
+namespace floe {
+
+// Scripted touches, by frame, for headless play and tests. One command per line:
+//   FRAME down|move|up ID X Y [world]     a finger (ID) at screen pixels, or world units
+//   FRAME cancel ID
+//   FRAME press|release X Y [world]       the left mouse button
+//   FIRST-LAST drag ID X1 Y1 X2 Y2 [world] finger down at FIRST, moved evenly until LAST,
+//                                          lifted on the frame after LAST
+// Screen pixels have their origin at the top-left corner. World units are turned into pixels
+// by the main camera of the frame in which the command runs. '#' starts a comment.
+class InputScript {
+ public:
+  struct Command {
+    enum class Kind { Down, Move, Up, Cancel, Press, Release };
+    Kind kind;
+    int finger = 0;
+    Vector2 point;
+    bool world = false;
+  };
+
+  // Parses a script; on error returns false with "file:line: message" in `error`.
+  bool Parse(const std::string& text, const std::string& fileName, std::string& error);
+  bool Load(const std::string& path, std::string& error);
+  // Queues this frame's commands into the input state.
+  void Feed(std::int64_t frame, InputState& input) const;
+  std::int64_t lastFrame() const { return commands_.empty() ? 0 : commands_.rbegin()->first; }
+
+ private:
+  void AddDrag(std::int64_t first, std::int64_t last, int finger, Vector2 from, Vector2 to,
+               bool world);
+  std::multimap<std::int64_t, Command> commands_;
+};
+
+}  // namespace floe

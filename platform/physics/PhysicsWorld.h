@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+class b2World;
+
+namespace floe {
+
+class Collider2D;
+class Rigidbody2D;
+
+// A set of physics layers: bit n stands for layer n (0 to 15).
+using LayerMask = std::uint32_t;
+constexpr LayerMask kAllLayers = 0xFFFF;
+constexpr LayerMask LayerBit(int layer) {
+  return LayerMask{1} << layer;
+}
+
+// The engine's Box2D world: one world unit is one metre, no gravity. Keeps the Box2D bodies and
+// fixtures in step with the scene's colliders and rigid bodies, steps the world and reports the
+// trigger contacts that began in a step.
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld();
+
+  void Add(Collider2D& collider) { colliders_.push_back(&collider); }
+  void Add(Rigidbody2D& body) { bodies_.push_back(&body); }
+  void Remove(Collider2D& collider);
+  void Remove(Rigidbody2D& body);
+
+  // Brings Box2D in line with the scene (bodies created, removed or moved; colliders enabled,
+  // disabled, resized or re-attached). Queries call it first.
+  void Sync();
+  // One fixed step: pending body moves, the Box2D step, pose write-back, trigger callbacks.
+  void Step(float seconds);
+
+  // The collider overlapping the point on the mask. When several overlap, the one created
+  // first wins, so that results never depend on Box2D's internal tree order.
+  Collider2D* OverlapPoint(Vector2 point, LayerMask mask);
+  std::vector<Collider2D*> OverlapPointAll(Vector2 point, LayerMask mask);
+
+  // Whether colliders on the two layers touch each other (all pairs do by default).
+  void SetLayerCollision(int layerA, int layerB, bool collide);
+  std::uint16_t CollisionMaskOf(int layer) const { return collisionMasks_[layer & 15]; }
+
+ private:
+  class ContactListener;
+  using Pair = std::pair<const Collider2D*, const Collider2D*>;
+  void SyncBody(Rigidbody2D& body);
+  void SyncCollider(Collider2D& collider);
+  void ReleaseFixture(Collider2D& collider);
+  void ReleaseBody(Rigidbody2D& body);
+  void ApplyPendingMoves();
+  void WriteBackPoses();
+  void DispatchTriggers();
+  void BeginPair(Collider2D* a, Collider2D* b);
+  void EndPair(Collider2D* a, Collider2D* b);
+  static Pair Key(const Collider2D* a, const Collider2D* b);
+
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<ContactListener> listener_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<Rigidbody2D*> bodies_;
+  std::uint16_t collisionMasks_[16];
+  // Trigger pairs touching now; a pair re-formed by a fixture rebuild is not entered again.
+  std::map<Pair, int> touching_;
+  std::set<Pair> suspended_;
+  bool rebuilding_ = false;
+  // Sync is skipped while no transform, activation or collider setting changed since the last.
+  std::uint64_t syncedChange_ = ~std::uint64_t{0};
+  std::uint64_t forcedSyncs_ = 0;
+  std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> entered_;
+};
+
+class Physics2D {
+ public:
+  static Collider2D* OverlapPoint(Vector2 point, LayerMask mask = kAllLayers);
+  static std::vector<Collider2D*> OverlapPointAll(Vector2 point, LayerMask mask = kAllLayers);
+};
+
+}  // namespace floe

@@ -1,0 +1,141 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/render/Camera.h"
+#include "platform/render/UIRenderer.h"
+#include "platform/render/WorldRenderer.h"
+
+namespace floe {
+namespace {
+Uint8 Byte(float v) {
+  return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f));
+}
+SDL_Color ToSDL(Color c) {
+  return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+SDL_FRect ToSDL(const Rect& r) {
+  return {r.x, r.y, r.width, r.height};
+}
+void Tint(SDL_Texture* texture, Color c) {
+  SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
+  SDL_SetTextureAlphaMod(texture, Byte(c.a));
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer)
+    : renderer_(renderer), textures_(renderer), text_(renderer) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Vector2 Renderer::outputSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Renderer::DrawFrame() {
+  SetClip(std::nullopt);
+  Camera* camera = Camera::main();
+  Clear(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+  WorldRenderer::Draw(*this);
+  UIRenderer::Draw(*this);
+  SetClip(std::nullopt);
+  text_.EndFrame();
+}
+
+void Renderer::Clear(Color color) {
+  SDL_Color c = ToSDL(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void Renderer::DrawSprite(const std::string& sprite, Vector2 center, Vector2 size,
+                          float clockwiseDegrees, bool flipX, bool flipY, Color color) {
+  const TextureCache::Entry* entry = textures_.Get(sprite, size.x, size.y);
+  if (!entry || color.a <= 0) return;
+  Tint(entry->texture, color);
+  SDL_FRect dst{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, entry->texture, nullptr, &dst, clockwiseDegrees, nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::DrawImage(const std::string& sprite, const Rect& screen, Color color,
+                         const Rect& uv) {
+  if (screen.empty() || color.a <= 0) return;
+  float fullW = uv.width > 0 ? screen.width / uv.width : screen.width;
+  float fullH = uv.height > 0 ? screen.height / uv.height : screen.height;
+  const TextureCache::Entry* entry = textures_.Get(sprite, fullW, fullH);
+  if (!entry) return;
+  Tint(entry->texture, color);
+  SDL_Rect src{static_cast<int>(std::lround(uv.x * entry->width)),
+               static_cast<int>(std::lround(uv.y * entry->height)),
+               static_cast<int>(std::lround(uv.width * entry->width)),
+               static_cast<int>(std::lround(uv.height * entry->height))};
+  if (src.w <= 0 || src.h <= 0) return;
+  SDL_FRect dst = ToSDL(screen);
+  SDL_RenderCopyF(renderer_, entry->texture, &src, &dst);
+}
+
+void Renderer::DrawTexture(SDL_Texture* texture, const Rect& screen, Color color) {
+  if (!texture || screen.empty() || color.a <= 0) return;
+  Tint(texture, color);
+  SDL_FRect dst = ToSDL(screen);
+  SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+}
+
+void Renderer::FillRect(const Rect& screen, Color color) {
+  if (screen.empty() || color.a <= 0) return;
+  SDL_Color c = ToSDL(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_FRect r = ToSDL(screen);
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Renderer::DrawFan(const std::string& sprite, const Rect& screen,
+                       const std::vector<Vector2>& fan, Color color) {
+  if (fan.size() < 3 || screen.empty() || color.a <= 0) return;
+  SDL_Texture* texture = nullptr;
+  if (!sprite.empty()) {
+    const TextureCache::Entry* entry = textures_.Get(sprite, screen.width, screen.height);
+    if (!entry) return;
+    texture = entry->texture;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  SDL_Color c = ToSDL(color);
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(fan.size());
+  // Corners on whole pixels: the software renderer truncates fractional positions, which
+  // pulled the end of a nearly full sweep a pixel away from its start and left a seam there.
+  // Texture coordinates follow the rounded corners so the picture does not shift.
+  for (Vector2 p : fan) {
+    float x = std::round(screen.x + p.x * screen.width);
+    float y = std::round(screen.y + (1 - p.y) * screen.height);
+    vertices.push_back({{x, y},
+                        c,
+                        {Mathf::Clamp01((x - screen.x) / screen.width),
+                         Mathf::Clamp01((y - screen.y) / screen.height)}});
+  }
+  std::vector<int> indices;
+  for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i)
+    indices.insert(indices.end(), {0, i, i + 1});
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                     indices.data(), static_cast<int>(indices.size()));
+}
+
+void Renderer::SetClip(const std::optional<Rect>& screen) {
+  if (!screen) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect r{static_cast<int>(std::floor(screen->x)), static_cast<int>(std::floor(screen->y)),
+             static_cast<int>(std::ceil(screen->x + screen->width) - std::floor(screen->x)),
+             static_cast<int>(std::ceil(screen->y + screen->height) - std::floor(screen->y))};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+}  // namespace floe

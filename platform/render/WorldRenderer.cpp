@@ -1,0 +1,54 @@
+#include "platform/render/WorldRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+
+namespace floe {
+
+std::vector<SpriteRenderer*> WorldRenderer::VisibleInDrawOrder() {
+  std::vector<SpriteRenderer*> sprites;
+  for (auto& object : Engine::Current().objects()) {
+    if (!object || object->IsDestroying() || !object->activeInHierarchy()) continue;
+    for (auto& component : object->components()) {
+      auto* sprite = dynamic_cast<SpriteRenderer*>(component.get());
+      if (sprite && sprite->enabled() && !sprite->IsDestroying() && !sprite->sprite.empty())
+        sprites.push_back(sprite);
+    }
+  }
+  std::stable_sort(sprites.begin(), sprites.end(),
+                   [](const SpriteRenderer* a, const SpriteRenderer* b) {
+                     if (a->sortingOrder != b->sortingOrder)
+                       return a->sortingOrder < b->sortingOrder;
+                     return a->creationIndex() < b->creationIndex();
+                   });
+  return sprites;
+}
+
+void WorldRenderer::Draw(Renderer& renderer) {
+  Camera* camera = Camera::main();
+  if (!camera) return;
+  float ppu = camera->pixelsPerUnit();
+  Vector2 screen = renderer.outputSize();
+  for (SpriteRenderer* sprite : VisibleInDrawOrder()) {
+    Transform& t = sprite->transform();
+    Vector2 scale = t.lossyScale();
+    Vector2 size{std::abs(sprite->size.x * scale.x) * ppu,
+                 std::abs(sprite->size.y * scale.y) * ppu};
+    Vector2 center = camera->WorldToScreenPoint(t.position());
+    // Off-screen sprites are skipped: the circle around the turned picture misses the screen.
+    float radius = std::hypot(size.x, size.y) / 2;
+    if (center.x + radius < 0 || center.y + radius < 0 || center.x - radius > screen.x ||
+        center.y - radius > screen.y)
+      continue;
+    renderer.DrawSprite(sprite->sprite, center, size, -t.rotation(), scale.x < 0, scale.y < 0,
+                        sprite->color);
+  }
+}
+
+}  // namespace floe

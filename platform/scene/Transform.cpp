@@ -1,0 +1,76 @@
+#include "platform/scene/Transform.h"
+
+#include <cmath>
+
+#include "platform/scene/GameObject.h"
+
+namespace floe {
+namespace {
+constexpr float kDegToRad = Mathf::kPi / 180.0f;
+
+Vector2 RotateVector(Vector2 v, float degrees) {
+  float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+}  // namespace
+
+Transform* Transform::parent() const {
+  GameObject* p = owner_.parent();
+  return p ? &p->transform : nullptr;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  Vector2 scaled{local.x * localScale_.x, local.y * localScale_.y};
+  Vector2 rotated = RotateVector(scaled, localRotation_);
+  Vector3 inParent{localPosition_.x + rotated.x, localPosition_.y + rotated.y,
+                   localPosition_.z + local.z};
+  Transform* p = parent();
+  return p ? p->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  Transform* p = parent();
+  Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
+  Vector2 offset{inParent.x - localPosition_.x, inParent.y - localPosition_.y};
+  Vector2 unrotated = RotateVector(offset, -localRotation_);
+  float sx = localScale_.x == 0 ? 0 : unrotated.x / localScale_.x;
+  float sy = localScale_.y == 0 ? 0 : unrotated.y / localScale_.y;
+  return {sx, sy, inParent.z - localPosition_.z};
+}
+
+Vector3 Transform::position() const {
+  Transform* p = parent();
+  return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 world) {
+  Transform* p = parent();
+  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+}
+
+float Transform::rotation() const {
+  Transform* p = parent();
+  return (p ? p->rotation() : 0.0f) + localRotation_;
+}
+
+void Transform::SetRotation(float worldDegrees) {
+  Transform* p = parent();
+  SetLocalRotation(worldDegrees - (p ? p->rotation() : 0.0f));
+}
+
+Vector2 Transform::lossyScale() const {
+  Transform* p = parent();
+  Vector2 ps = p ? p->lossyScale() : Vector2{1, 1};
+  return {ps.x * localScale_.x, ps.y * localScale_.y};
+}
+
+Vector2 Transform::up() const {
+  return RotateVector({0, 1}, rotation());
+}
+
+void Transform::SetUp(Vector2 dir) {
+  if (dir.x == 0 && dir.y == 0) return;
+  SetRotation(std::atan2(-dir.x, dir.y) / kDegToRad);
+}
+
+}  // namespace floe

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/scene/DeferredCallbacks.h"
+#include "platform/services/LeaderboardStore.h"
+#include "platform/services/ServiceOverlays.h"
+
+namespace floe {
+
+// Game services played locally: the local player is always signed in once the services are
+// initialised (unless they are made unavailable), leaderboards keep the player's best score in
+// the data directory, and the leaderboard and achievements views are panels over the game.
+// Answers come later, once, in a following frame.
+class LocalGameServices {
+ public:
+  using ReportCallback = std::function<void(bool success)>;
+  // The score is absent when the player has none on that leaderboard.
+  using ScoreCallback = std::function<void(const std::string& leaderboardName,
+                                           const std::optional<LeaderboardScore>& score)>;
+
+  LocalGameServices(ServiceOverlays& overlays, DeferredCallbacks& deferred)
+      : overlays_(overlays), deferred_(deferred) {}
+
+  void Open(const std::string& leaderboardFile) { store_.Open(leaderboardFile); }
+  // The platform identifier of a leaderboard (a build setting); by default its name.
+  void DeclareLeaderboard(const std::string& name, const std::string& id) { ids_[name] = id; }
+  // Stands for a player who cannot sign in: the services never become initialised.
+  void SetAvailable(bool available) { available_ = available; }
+  void Initialize() { initialized_ = available_; }
+  bool IsInitialized() const { return initialized_; }
+
+  // Both views are ignored while the services are not initialised.
+  void ShowLeaderboardUI();
+  void ShowAchievementsUI();
+  // Sends `score` to the leaderboard, which keeps the player's best. Ignored (no callback)
+  // while the services are not initialised.
+  void ReportScore(std::int64_t score, const std::string& leaderboardName,
+                   ReportCallback callback = nullptr, CallbackOwner owner = {});
+  // Asks for the local player's score; ignored (no callback) while not initialised.
+  void LoadLocalUserScore(const std::string& leaderboardName, ScoreCallback callback,
+                          CallbackOwner owner = {});
+
+  const LeaderboardStore& store() const { return store_; }
+
+ private:
+  std::string IdOf(const std::string& name) const;
+  bool CheckInitialized(const char* request) const;
+
+  ServiceOverlays& overlays_;
+  DeferredCallbacks& deferred_;
+  LeaderboardStore store_;
+  std::map<std::string, std::string> ids_;
+  bool available_ = true;
+  bool initialized_ = false;
+};
+
+}  // namespace floe

@@ -1,0 +1,75 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/DeferredCallbacks.h"
+#include "platform/services/AdvertisingService.h"
+#include "platform/services/LocalGameServices.h"
+#include "platform/services/NotificationSchedule.h"
+#include "platform/services/ServiceOverlays.h"
+
+namespace floe {
+
+enum class ToastLength { Short, Long };
+
+// The local stand-in for the mobile-services package of one run of the game: the runtime's
+// initialisation and consents, adverts, game services, local notifications, native alerts and
+// toasts, and opening pages. It lives on its own scene object "MobileServices", made on first
+// use, which survives scene loads and goes with the engine. Its frame update runs the overlays'
+// timers in real time (an advert plays while the game is paused) and delivers late answers.
+class MobileServicesRuntime : public Component {
+ public:
+  static constexpr const char* kObjectName = "MobileServices";
+  static constexpr float kShortToastSeconds = 2.0f;
+  static constexpr float kLongToastSeconds = 3.5f;
+
+  // The runtime of the running engine, made on first use.
+  static MobileServicesRuntime& Get();
+  // The runtime if it exists; for callers that only let go of something (unsubscribing).
+  static MobileServicesRuntime* Find();
+
+  MobileServicesRuntime();
+
+  void Update() override;
+
+  void Initialize();
+  bool IsInitialized() const { return initialized_; }
+  void GrantNotificationsConsent() { notificationsConsent_ = ConsentStatus::Granted; }
+  ConsentStatus notificationsConsent() const { return notificationsConsent_; }
+
+  ServiceOverlays& overlays() { return overlays_; }
+  AdvertisingService& advertising() { return advertising_; }
+  LocalGameServices& gameServices() { return gameServices_; }
+  NotificationSchedule& notifications() { return notifications_; }
+
+  // Ignored (with a log line) while the runtime is not initialised.
+  int ScheduleNotification(const NotificationContent& content, std::chrono::seconds delay,
+                           NotificationRepeat repeat);
+
+  // The completion gets the pressed button's index (0 for the first), once.
+  void ShowTwoButtonAlert(const std::string& title, const std::string& message,
+                          const std::string& firstButton, const std::string& secondButton,
+                          std::function<void(int)> onComplete, CallbackOwner owner = {});
+  void ShowToast(const std::string& message, ToastLength length);
+
+  // Pages open in the system's browser only when that is switched on (the windowed game);
+  // otherwise they are only recorded, so that tests and headless runs open nothing.
+  void UseSystemBrowser(bool use) { useSystemBrowser_ = use; }
+  bool OpenURL(const std::string& url);
+  const std::vector<std::string>& openedPages() const { return openedPages_; }
+
+ private:
+  bool initialized_ = false;
+  ConsentStatus notificationsConsent_ = ConsentStatus::Unknown;
+  ServiceOverlays overlays_;
+  DeferredCallbacks deferred_;
+  AdvertisingService advertising_{overlays_};
+  LocalGameServices gameServices_{overlays_, deferred_};
+  NotificationSchedule notifications_;
+  bool useSystemBrowser_ = false;
+  std::vector<std::string> openedPages_;
+};
+
+}  // namespace floe

@@ -1,0 +1,56 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UIEventSystem.h"
+
+namespace floe {
+
+float Canvas::scaleFactor() const {
+  float logWidth = std::log2(static_cast<float>(Screen::width()) / kReferenceWidth);
+  float logHeight = std::log2(static_cast<float>(Screen::height()) / kReferenceHeight);
+  float match = Mathf::Clamp01(matchWidthOrHeight);
+  return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+Vector2 Canvas::size() const {
+  float s = scaleFactor();
+  return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
+}
+
+Vector2 Canvas::CanvasToScreen(Vector2 p) const {
+  float s = scaleFactor();
+  return {p.x * s, static_cast<float>(Screen::height()) - p.y * s};
+}
+
+Vector2 Canvas::ScreenToCanvas(Vector2 p) const {
+  float s = scaleFactor();
+  return {p.x / s, (static_cast<float>(Screen::height()) - p.y) / s};
+}
+
+void Canvas::Awake() {
+  UIEventSystem::Install(Engine::Current().input());
+}
+
+std::vector<Canvas*> Canvas::RootsInDrawOrder() {
+  std::vector<Canvas*> roots;
+  for (auto& object : Engine::Current().objects()) {
+    if (!object || object->IsDestroying() || !object->activeInHierarchy()) continue;
+    Canvas* canvas = object->GetComponent<Canvas>();
+    if (!canvas || !canvas->enabled()) continue;
+    GameObject* p = object->parent();
+    while (p && !p->GetComponent<Canvas>()) p = p->parent();
+    if (!p) roots.push_back(canvas);
+  }
+  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->creationIndex() < b->creationIndex();
+  });
+  return roots;
+}
+
+}  // namespace floe

@@ -1,0 +1,48 @@
+#include "platform/ui/UIText.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Renderer.h"
+
+namespace floe {
+namespace {
+constexpr int kSmallestPixelSize = 6;
+}
+
+int UIText::PixelSize(Renderer& renderer, const Rect& screen, float pixelsPerUnit) const {
+  int size = std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
+  if (!shrinkToFit || size <= kSmallestPixelSize) return size;
+  Vector2 measured = renderer.text().Measure(text_, size, bold);
+  if (measured.x <= 0) return size;
+  float ratio = std::min(screen.width / measured.x, screen.height / measured.y);
+  if (ratio >= 1) return size;
+  return std::max(kSmallestPixelSize, static_cast<int>(std::floor(size * ratio)));
+}
+
+void UIText::Render(Renderer& renderer, const Rect& screen, float pixelsPerUnit, Color tint) {
+  if (text_.empty()) return;
+  Color c = Multiply(color, tint);
+  if (c.a <= 0) return;
+  int size = PixelSize(renderer, screen, pixelsPerUnit);
+  const TextRenderer::Rendered* r = renderer.text().Render(text_, size, bold, alignment);
+  if (!r) return;
+  float w = static_cast<float>(r->width), h = static_cast<float>(r->height);
+  float x = alignment == TextAlign::Left    ? screen.x
+            : alignment == TextAlign::Right ? screen.x + screen.width - w
+                                            : screen.x + (screen.width - w) / 2;
+  float y = verticalAlignment == VerticalAlign::Top      ? screen.y
+            : verticalAlignment == VerticalAlign::Bottom ? screen.y + screen.height - h
+                                                         : screen.y + (screen.height - h) / 2;
+  x = std::round(x);
+  y = std::round(y);
+  if (shadowColor.a > 0) {
+    Color shadow = Multiply(shadowColor, {1, 1, 1, c.a});
+    renderer.DrawTexture(
+        r->texture, {x + shadowOffset.x * pixelsPerUnit, y - shadowOffset.y * pixelsPerUnit, w, h},
+        shadow);
+  }
+  renderer.DrawTexture(r->texture, {x, y, w, h}, c);
+}
+
+}  // namespace floe

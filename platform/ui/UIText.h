@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "platform/render/TextRenderer.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UIGraphic.h"
+
+namespace floe {
+
+// A text label in DejaVu Sans. Lines break at '\n'; the block is aligned inside the
+// rectangle. Text too large for its rectangle is drawn smaller so that it fits, as counters
+// grow. Labels let touches through unless made raycast targets.
+class UIText : public UIGraphic, public TextLabel {
+ public:
+  enum class VerticalAlign { Top, Middle, Bottom };
+
+  UIText() { raycastTarget = false; }
+  explicit UIText(std::string t, float size = 48, Color c = {})
+      : fontSize(size), text_(std::move(t)) {
+    raycastTarget = false;
+    color = c;
+  }
+
+  float fontSize = 48;  // canvas units
+  bool bold = false;
+  TextAlign alignment = TextAlign::Center;
+  VerticalAlign verticalAlignment = VerticalAlign::Middle;
+  bool shrinkToFit = true;
+  Color shadowColor{0, 0, 0, 0};  // drawn under the text when not transparent
+  Vector2 shadowOffset{3, -3};    // canvas units
+
+  void SetText(const std::string& text) override { text_ = text; }
+  const std::string& text() const override { return text_; }
+
+  void Render(Renderer& renderer, const Rect& screen, float pixelsPerUnit, Color tint) override;
+  // The pixel size the text is drawn at in `screen` (after shrinking to fit).
+  int PixelSize(Renderer& renderer, const Rect& screen, float pixelsPerUnit) const;
+
+ private:
+  std::string text_;
+};
+
+}  // namespace floe

@@ -1,0 +1,27 @@
+#pragma once
+#include "board/BoardBuilder.h"
+#include "board/BoardLayout.h"
+#include "platform/scene/GameObject.h"
+
+namespace floe {
+
+class Camera;
+
+// A playable board scene from a loaded board: the camera showing the board's six columns
+// across the screen and following the character up, the water, the sound manager, the run
+// flags, the ice, the character at its start, the object "A*" and the touch input.
+class BoardScene {
+ public:
+  struct Built {
+    Camera* camera = nullptr;
+    GameObject* player = nullptr;
+    GameObject* astar = nullptr;
+    BoardBuilder::Placed board;
+  };
+  static constexpr float kWalkingSpeed = 2;
+  static Built Build(const BoardLayout& layout, float walkingSpeed = kWalkingSpeed);
+  // The main camera, tagged "MainCamera".
+  static Camera& CreateCamera();
+};
+
+}  // namespace floe

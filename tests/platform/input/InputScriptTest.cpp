@@ -1,0 +1,94 @@
+#include "platform/input/InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/EngineFixture.h"
+
+namespace floe {
+namespace {
+
+class InputScriptTest : public testing::EngineFixture {
+ protected:
+  // Plays `text` for `frames` frames; one line per frame listing the board's touches as
+  // "id:phase@x,y" (phases B, M, S, E, C).
+  std::vector<std::string> Play(const std::string& text, int frames) {
+    InputScript script;
+    std::string error;
+    EXPECT_TRUE(script.Parse(text, "test.input", error)) << error;
+    std::vector<std::string> seen;
+    for (int frame = 1; frame <= frames; ++frame) {
+      script.Feed(frame, engine().input());
+      Step();
+      std::string line;
+      for (const Touch& t : engine().input().touches())
+        line += std::to_string(t.fingerId) + ":" + "BMSEC"[static_cast<int>(t.phase)] + "@" +
+                std::to_string(static_cast<int>(t.position.x)) + "," +
+                std::to_string(static_cast<int>(t.position.y)) + " ";
+      seen.push_back(line);
+    }
+    return seen;
+  }
+};
+
+TEST_F(InputScriptTest, CommandsBecomeTouchesOnTheirFrames) {
+  struct Case {
+    std::string script;
+    std::vector<std::string> frames;
+  };
+  const Case cases[] = {
+      {"2 down 1 10 20\n3 move 1 15 20\n4 up 1 15 25  # lifted",
+       {"", "1:B@10,20 ", "1:M@15,20 ", "1:E@15,25 ", ""}},
+      {"1 press 5 6\n3 release 7 8", {"0:B@5,6 ", "0:S@5,6 ", "0:E@7,8 ", ""}},
+      {"1 down 0 1 1\n2 cancel 0", {"0:B@1,1 ", "0:C@1,1 ", ""}},
+      {"1-4 drag 0 0 0 30 0", {"0:B@0,0 ", "0:M@10,0 ", "0:M@20,0 ", "0:M@30,0 ", "0:E@30,0 "}},
+      // The camera at (2.5, 5) shows that point at the centre of the 540 x 960 screen.
+      {"1 down 2 2.5 5 world", {"2:B@270,480 ", "2:S@270,480 "}},
+  };
+  for (const Case& c : cases) {
+    LoadScene("script", [this] { AddCamera(); });
+    EXPECT_EQ(Play(c.script, static_cast<int>(c.frames.size())), c.frames) << c.script;
+    engine().input().CancelAll();
+    Step(2);
+  }
+}
+
+TEST_F(InputScriptTest, ABadLineIsNamedAndNothingOfTheScriptIsKept) {
+  struct Case {
+    std::string line;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"0 down 0 1 1", "expected a frame number"},
+      {"x down 0 1 1", "expected a frame number"},
+      {"3-2 drag 0 0 0 1 1", "expected a frame number"},
+      {"1 down 0 1", "down takes ID X Y"},
+      {"1 down 0 1 2x", "expected numbers"},
+      {"1 down 0 nan 1", "expected numbers"},
+      {"1 down 0 1 inf", "expected numbers"},
+      {"1 down -1 1 1", "finger ID"},
+      {"1 down 1.5 1 1", "finger ID"},
+      {"1 down 99 1 1", "finger ID"},
+      {"1-3 drag 1e9 0 0 1 1", "finger ID"},
+      {"1-3 down 0 1 1", "only drag takes a frame range"},
+      {"1 drag 0 0 0 1 1", "drag takes"},
+      {"1 press 1", "press takes X Y"},
+      {"1 cancel", "cancel takes ID"},
+      {"1 jump 0 1 1", "unknown command 'jump'"},
+  };
+  for (const Case& c : cases) {
+    InputScript script;
+    std::string error;
+    // A comment and two good lines first: the error names the fourth line.
+    EXPECT_FALSE(script.Parse("# a drag\n1 down 0 1 1\n2 up 0 1 1\n" + c.line, "bad.input", error))
+        << c.line;
+    EXPECT_NE(error.find("bad.input:4: "), std::string::npos) << error;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_EQ(script.lastFrame(), 0) << "the good lines before the bad one are dropped too";
+  }
+}
+
+}  // namespace
+}  // namespace floe

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/GameObject.h"
+#include "support/EngineFixture.h"
+
+namespace floe {
+namespace {
+
+struct TriggerCounter : Component {
+  int entered = 0;
+  std::string lastOther;
+  void OnTriggerEnter2D(Collider2D& other) override {
+    ++entered;
+    lastOther = other.gameObject().name;
+  }
+};
+
+class PhysicsTest : public testing::EngineFixture {
+ protected:
+  // A free block: the rigid body on the root, one box cell as a child.
+  GameObject& FreeBlock(const std::string& name, Vector2 at, int layer = 0) {
+    GameObject& root = GameObject::Create(name);
+    root.tag = "IceBlock";
+    root.transform.SetPosition(at);
+    root.AddComponent<Rigidbody2D>().freezeRotation = true;
+    GameObject& cell = GameObject::Create(name + "-cell", &root);
+    cell.tag = "SmallBlock";
+    cell.layer = layer;
+    cell.AddComponent<BoxCollider2D>();
+    return root;
+  }
+  GameObject& FixedCell(const std::string& name, Vector2 at, int layer = 0) {
+    GameObject& cell = GameObject::Create(name);
+    cell.tag = "FixedBlock";
+    cell.layer = layer;
+    cell.transform.SetPosition(at);
+    cell.AddComponent<BoxCollider2D>();
+    return cell;
+  }
+};
+
+TEST_F(PhysicsTest, PointQueryReachesBothTheColliderAndTheOwnerOfItsBody) {
+  LoadScene("Query", [&] {
+    FreeBlock("block", {1, 1});
+    FixedCell("fixed", {3, 1});
+  });
+  Collider2D* free = Physics2D::OverlapPoint({1.2f, 0.8f});
+  ASSERT_NE(free, nullptr);
+  EXPECT_EQ(free->gameObject().tag, "SmallBlock");
+  EXPECT_EQ(free->bodyOwnerOrSelf().tag, "IceBlock");
+  Collider2D* fixed = Physics2D::OverlapPoint({3, 1});
+  ASSERT_NE(fixed, nullptr);
+  EXPECT_EQ(&fixed->bodyOwnerOrSelf(), &fixed->gameObject());
+  EXPECT_EQ(Physics2D::OverlapPoint({2, 1}), nullptr);
+
+  // Removing the rigid body (a snap) leaves the cell judged by its own tag, in place.
+  GameObject::Destroy(GameObject::Find("block")->GetComponent<Rigidbody2D>());
+  Step();
+  free = Physics2D::OverlapPoint({1.2f, 0.8f});
+  ASSERT_NE(free, nullptr);
+  EXPECT_EQ(free->bodyOwnerOrSelf().tag, "SmallBlock");
+}
+
+TEST_F(PhysicsTest, PointQueriesKeepToTheirLayerMaskAndPreferTheFirstCreated) {
+  LoadScene("Layers", [&] {
+    FixedCell("low", {0, 0}, 3);
+    FixedCell("high", {0, 0}, 5);
+  });
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, LayerBit(5))->gameObject().name, "high");
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, LayerBit(3))->gameObject().name, "low");
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, LayerBit(4)), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, LayerBit(3) | LayerBit(5))->gameObject().name, "low");
+  EXPECT_EQ(Physics2D::OverlapPointAll({0, 0}).size(), 2u);
+}
+
+TEST_F(PhysicsTest, QueriesSeeTransformsAndCollidersChangedThisFrame) {
+  LoadScene("Moved", [&] { FixedCell("cell", {0, 0}); });
+  GameObject& cell = *GameObject::Find("cell");
+  cell.transform.SetPosition({4, 4, 0});
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+  EXPECT_NE(Physics2D::OverlapPoint({4, 4}), nullptr);
+  auto* box = cell.GetComponent<BoxCollider2D>();
+  box->SetSize({3, 1});
+  EXPECT_NE(Physics2D::OverlapPoint({5.4f, 4}), nullptr);
+  box->SetEnabled(false);
+  EXPECT_EQ(Physics2D::OverlapPoint({4, 4}), nullptr);
+  box->SetEnabled(true);
+  cell.SetActive(false);
+  EXPECT_EQ(Physics2D::OverlapPoint({4, 4}), nullptr);
+}
+
+TEST_F(PhysicsTest, ATriggerIsEnteredOncePerContact) {
+  TriggerCounter* counter = nullptr;
+  LoadScene("Trigger", [&] {
+    GameObject& fish = GameObject::Create("fish");
+    fish.transform.SetPosition({0, 2});
+    fish.AddComponent<CircleCollider2D>().isTrigger = true;
+    counter = &fish.AddComponent<TriggerCounter>();
+    GameObject& player = GameObject::Create("Player");
+    player.AddComponent<Rigidbody2D>();
+    player.AddComponent<CircleCollider2D>().SetRadius(0.4f);
+  });
+  GameObject& player = *GameObject::Find("Player");
+  // Walk the player through the fish a little every frame, as the character does.
+  for (int i = 0; i <= 40; ++i) {
+    player.transform.SetPosition({0, i * 0.1f, 0});
+    Step();
+  }
+  EXPECT_EQ(counter->entered, 1);
+  EXPECT_EQ(counter->lastOther, "Player");
+  // Resizing the trigger while overlapping rebuilds it but is no new entry.
+  player.transform.SetPosition({0, 2, 0});
+  Step(2);
+  int before = counter->entered;
+  counter->gameObject().GetComponent<CircleCollider2D>()->SetRadius(0.6f);
+  Step(2);
+  EXPECT_EQ(counter->entered, before);
+}
+
+TEST_F(PhysicsTest, BothSidesOfATriggerContactHearIt) {
+  TriggerCounter* onPlayer = nullptr;
+  LoadScene("BothSides", [&] {
+    GameObject& pickup = GameObject::Create("pickup");
+    pickup.AddComponent<BoxCollider2D>().isTrigger = true;
+    GameObject& player = GameObject::Create("Player");
+    player.transform.SetPosition({5, 0});
+    player.AddComponent<Rigidbody2D>();
+    player.AddComponent<BoxCollider2D>();
+    onPlayer = &player.AddComponent<TriggerCounter>();
+  });
+  GameObject::Find("Player")->transform.SetPosition({0, 0, 0});
+  Step();
+  EXPECT_EQ(onPlayer->entered, 1);
+  EXPECT_EQ(onPlayer->lastOther, "pickup");
+}
+
+TEST_F(PhysicsTest, ABodyMovedThroughThePhysicsStepIsStoppedByAnotherCollider) {
+  LoadScene("Blocked", [&] {
+    FreeBlock("block", {0, 0});
+    FixedCell("wall", {3, 0});
+  });
+  auto* body = GameObject::Find("block")->GetComponent<Rigidbody2D>();
+  for (int i = 1; i <= 10; ++i) {
+    body->MovePosition({0.5f * static_cast<float>(i), 0});
+    Step();
+  }
+  float x = GameObject::Find("block")->transform.position().x;
+  EXPECT_LT(x, 2.05f);  // the block's edge stops at the wall's edge
+  EXPECT_GT(x, 1.8f);
+  EXPECT_NEAR(body->velocity().x, 0, 1e-4);  // the move does not leave the block gliding
+
+  body->MovePosition({x - 1, 1.5f});  // an open way: reached in one step
+  Step();
+  EXPECT_NEAR(GameObject::Find("block")->transform.position().x, x - 1, 1e-3);
+  EXPECT_NEAR(GameObject::Find("block")->transform.position().y, 1.5f, 1e-3);
+}
+
+TEST_F(PhysicsTest, AMoveReachesItsTargetInOneStepWhateverTheDamping) {
+  for (float damping : {0.0f, 0.5f, 8.0f, 40.0f}) {
+    SCOPED_TRACE(damping);
+    LoadScene("Damped", [&] { FreeBlock("block", {0, 0}); });
+    GameObject& block = *GameObject::Find("block");
+    auto* body = block.GetComponent<Rigidbody2D>();
+    body->linearDamping = damping;
+    // A finger dragging the block a little further every frame: it stays under the finger.
+    for (int i = 1; i <= 5; ++i) {
+      Vector2 target{0.3f * static_cast<float>(i), -0.1f * static_cast<float>(i)};
+      body->MovePosition(target);
+      Step();
+      EXPECT_NEAR(block.transform.position().x, target.x, 1e-4);
+      EXPECT_NEAR(block.transform.position().y, target.y, 1e-4);
+    }
+    EXPECT_NEAR(body->velocity().x, 0, 1e-4);  // let go, the block does not glide on
+  }
+}
+
+TEST_F(PhysicsTest, NothingMovesWhileTheTimeScaleIsZero) {
+  LoadScene("Frozen", [&] { FreeBlock("block", {0, 0}); });
+  auto* body = GameObject::Find("block")->GetComponent<Rigidbody2D>();
+  body->SetVelocity({1, 0});
+  Time::SetTimeScale(0);
+  Step(10);
+  EXPECT_FLOAT_EQ(GameObject::Find("block")->transform.position().x, 0);
+  Time::SetTimeScale(1);
+  Step(10);
+  EXPECT_NEAR(GameObject::Find("block")->transform.position().x, 0.2f, 1e-3);
+}
+
+}  // namespace
+}  // namespace floe

@@ -1,0 +1,163 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/render/RenderFixture.h"
+#include "platform/render/TextureCache.h"
+
+namespace floe::testing {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+class SpriteRenderTest : public RenderFixture {};
+
+TEST_F(SpriteRenderTest, SpriteShowsItsColourAtItsWorldPositionAndNowhereElse) {
+  LoadScene("sprites", [this] {
+    AddBlackCamera({0, 0}, 5);  // 96 pixels per unit on 540 x 960
+    AddSprite({1, 2}, kRed);
+  });
+  DrawFrame();
+  // (1, 2) is 96 px right of and 192 px above the centre (270, 480).
+  EXPECT_TRUE(ColorNear(Pixel({366, 288}), kRed));
+  EXPECT_TRUE(ColorNear(Pixel({366 + 45, 288 - 45}), kRed));    // inside, near a corner
+  EXPECT_TRUE(ColorNear(Pixel({366 + 52, 288}), kBackground));  // just past the right edge
+  EXPECT_TRUE(ColorNear(Pixel({270, 480}), kBackground));
+}
+
+TEST_F(SpriteRenderTest, HigherSortingOrderDrawsOnTopThenLaterCreated) {
+  struct Case {
+    int firstOrder, secondOrder;
+    Color expected;
+  };
+  const Case cases[] = {{1, 0, kRed}, {0, 1, kBlue}, {0, 0, kBlue}, {-3, -3, kBlue}};
+  for (const Case& c : cases) {
+    LoadScene("order", [&] {
+      AddBlackCamera({0, 0}, 5);
+      AddSprite({0, 0}, kRed, c.firstOrder);
+      AddSprite({0, 0}, kBlue, c.secondOrder);
+    });
+    DrawFrame();
+    EXPECT_TRUE(ColorNear(PixelAtWorld({0, 0}), c.expected))
+        << "orders " << c.firstOrder << " then " << c.secondOrder;
+  }
+}
+
+TEST_F(SpriteRenderTest, HiddenSpritesAreNotDrawn) {
+  SpriteRenderer* disabled = nullptr;
+  GameObject* inactiveParent = nullptr;
+  LoadScene("hidden", [&] {
+    AddBlackCamera({0, 0}, 5);
+    disabled = &AddSprite({-1, 0}, kRed);
+    disabled->SetEnabled(false);
+    inactiveParent = &GameObject::Create("parent");
+    SpriteRenderer& child = AddSprite({1, 0}, kRed);
+    child.gameObject().SetParent(inactiveParent);
+    inactiveParent->SetActive(false);
+    AddSprite({0, 1}, Color{1, 0, 0, 0});  // fully transparent
+  });
+  DrawFrame();
+  EXPECT_TRUE(ColorNear(PixelAtWorld({-1, 0}), kBackground));
+  EXPECT_TRUE(ColorNear(PixelAtWorld({1, 0}), kBackground));
+  EXPECT_TRUE(ColorNear(PixelAtWorld({0, 1}), kBackground));
+  disabled->SetEnabled(true);
+  inactiveParent->SetActive(true);
+  DrawFrame();
+  EXPECT_TRUE(ColorNear(PixelAtWorld({-1, 0}), kRed));
+  EXPECT_TRUE(ColorNear(PixelAtWorld({1, 0}), kRed));
+}
+
+TEST_F(SpriteRenderTest, AlphaBlendsOverWhatIsBelow) {
+  LoadScene("alpha", [this] {
+    AddBlackCamera({0, 0}, 5);
+    AddSprite({0, 0}, kBlue, 0);
+    AddSprite({0, 0}, Color{1, 0, 0, 0.5f}, 1);
+  });
+  DrawFrame();
+  EXPECT_TRUE(ColorNear(PixelAtWorld({0, 0}), {0.5f, 0, 0.5f, 1}, 0.03f));
+}
+
+TEST_F(SpriteRenderTest, TransformScaleRotationAndFlipShapeTheSprite) {
+  LoadScene("shape", [this] {
+    AddBlackCamera({0, 0}, 5);
+    SpriteRenderer& wide = AddSprite({0, 3}, kRed, 0, "left_half.svg");
+    wide.transform().SetLocalScale({-2, 1});  // mirrored: the white half is on the right
+    SpriteRenderer& turned = AddSprite({0, -3}, kBlue, 0, "left_half.svg");
+    turned.transform().SetLocalRotation(90);  // counter-clockwise: the white half at the bottom
+  });
+  DrawFrame();
+  EXPECT_TRUE(ColorNear(PixelAtWorld({0.5f, 3}), kRed));
+  EXPECT_TRUE(ColorNear(PixelAtWorld({-0.5f, 3}), kBackground));
+  EXPECT_TRUE(ColorNear(PixelAtWorld({0, -3.25f}), kBlue));
+  EXPECT_TRUE(ColorNear(PixelAtWorld({0, -2.75f}), kBackground));
+}
+
+TEST_F(SpriteRenderTest, SvgIsRasterisedAtLeastAtItsOnScreenSize) {
+  LoadScene("sharp", [this] {
+    AddBlackCamera({0, 0}, 1);  // 480 pixels per unit
+    AddSprite({0, 0}, kRed);
+  });
+  DrawFrame();
+  const TextureCache::Entry* entry = screen_->renderer().textures().Get("square.svg", 480, 480);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_GE(entry->width, 480);
+  EXPECT_LE(entry->width, 480 * 5 / 4);
+}
+
+TEST_F(SpriteRenderTest, PngSpritesAreDrawnAndMissingOnesAreLoggedOnce) {
+  SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(green, nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
+  ASSERT_EQ(IMG_SavePNG(green, (assetsDir_ / "sprites/green.png").c_str()), 0);
+  SDL_FreeSurface(green);
+  LoadScene("png", [this] {
+    AddBlackCamera({0, 0}, 5);
+    AddSprite({0, 0}, Color{1, 1, 1, 1}, 0, "green.png");
+    AddSprite({2, 0}, kRed, 0, "nowhere.svg");
+  });
+  DrawFrame();
+  DrawFrame();
+  EXPECT_TRUE(ColorNear(PixelAtWorld({0, 0}), {0, 1, 0, 1}));
+  EXPECT_TRUE(ColorNear(PixelAtWorld({2, 0}), kBackground));
+  EXPECT_EQ(engine().log().Count("Cannot load sprite nowhere.svg"), 1);
+}
+
+// The board's six one-unit columns fill the screen's width whatever its shape.
+class CameraFitTest : public RenderFixture, public ::testing::WithParamInterface<Vector2> {
+ protected:
+  CameraFitTest() : RenderFixture(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y)) {}
+};
+
+TEST_P(CameraFitTest, BoardWidthFillsTheScreenWidth) {
+  Camera* camera = nullptr;
+  LoadScene("fit", [&] {
+    camera = &AddBlackCamera({3, 5}, 1);
+    camera->FitWidth(6);
+    AddSprite({0.5f, 5}, kRed);   // first column
+    AddSprite({5.5f, 5}, kBlue);  // sixth column
+  });
+  DrawFrame();
+  float w = GetParam().x, h = GetParam().y;
+  EXPECT_FLOAT_EQ(camera->orthographicSize, h * 6 / w * 0.5f);
+  EXPECT_TRUE(ColorNear(Pixel({0, h / 2}), kRed));
+  EXPECT_TRUE(ColorNear(Pixel({w - 1, h / 2}), kBlue));
+  EXPECT_TRUE(ColorNear(Pixel({w / 6 + 1, h / 2}), kBackground));  // the second column is empty
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenShapes, CameraFitTest,
+                         ::testing::Values(Vector2{1080, 1920}, Vector2{540, 960},
+                                           Vector2{600, 1300}, Vector2{900, 1000}));
+
+TEST(CameraFit, PortraitPhoneScreenGivesSixteenThirds) {
+  EngineOptions options;
+  options.screenWidth = 1080;
+  options.screenHeight = 1920;
+  options.dataDir = (std::filesystem::temp_directory_path() / "floe-camera-fit").string();
+  Engine engine(options);
+  GameObject& object = GameObject::Create("Main Camera");
+  Camera& camera = object.AddComponent<Camera>();
+  camera.FitWidth(6);
+  EXPECT_FLOAT_EQ(camera.orthographicSize, 16.0f / 3.0f);
+}
+
+}  // namespace
+}  // namespace floe::testing
