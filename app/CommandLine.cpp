@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/services/LeaderboardServer.h"
+
 namespace floe {
 namespace {
 template <class T>
@@ -33,7 +35,10 @@ const char* CommandLine::Usage() {
          "  --dt S             fixed frame time in seconds (headless default 1/60)\n"
          "  --input FILE       play scripted touches from FILE\n"
          "  --screenshot FILE  write a PNG of the last frame\n"
-         "  --no-ads           no advert is ever ready\n";
+         "  --no-ads           no advert is ever ready\n"
+         "  --leaderboard URL  share the leaderboards on redis://HOST:PORT/DB (also\n"
+         "                     FLOE_LEADERBOARD; password from FLOE_REDIS_PASSWORD)\n"
+         "  --player-name NAME the player's name on shared leaderboards\n";
 }
 
 bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
@@ -89,6 +94,15 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       if (!value(out.engine.dataDir)) return false;
     } else if (a == "--scene") {
       if (!value(out.scene)) return false;
+    } else if (a == "--leaderboard") {
+      if (!value(out.leaderboardUrl)) return false;
+      std::string why;
+      if (!LeaderboardServer::Parse(out.leaderboardUrl, why)) {
+        error = "--leaderboard: " + why;
+        return false;
+      }
+    } else if (a == "--player-name") {
+      if (!value(out.playerName)) return false;
     } else if (a == "--input") {
       if (!value(out.loop.inputScript)) return false;
     } else if (a == "--screenshot") {

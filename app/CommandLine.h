@@ -15,7 +15,9 @@ struct CommandLine {
   bool headless = false;
   bool noAds = false;
   bool help = false;
-  std::string scene;  // empty: the game's first scene
+  std::string scene;           // empty: the game's first scene
+  std::string leaderboardUrl;  // empty: FLOE_LEADERBOARD, else the local file
+  std::string playerName;      // empty: the name kept in the data directory
 
   // Parses the options after the program name. On a bad option returns false with a message.
   static bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);

@@ -27,6 +27,13 @@ void MobileServices::SetRewardedAdSeconds(float seconds) {
 void MobileServices::DeclareLeaderboard(const std::string& name, const std::string& id) {
   Runtime().gameServices().DeclareLeaderboard(name, id);
 }
+void MobileServices::UseLeaderboardServer(const LeaderboardServer& server,
+                                          const std::string& playerName) {
+  Runtime().UseLeaderboardServer(server, playerName);
+}
+void MobileServices::SetLeaderboardPlayerName(const std::string& name) {
+  Runtime().SetLeaderboardPlayerName(name);
+}
 void MobileServices::UseSystemBrowser(bool use) {
   Runtime().UseSystemBrowser(use);
 }

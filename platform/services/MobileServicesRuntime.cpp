@@ -37,7 +37,22 @@ void MobileServicesRuntime::Update() {
   float dt = Time::unscaledDeltaTime();
   overlays_.Tick(dt);
   advertising_.Tick(dt);
+  gameServices_.Poll();  // answers that came in, each in a frame after it was asked for
   deferred_.Run(Time::frameCount());
+}
+
+void MobileServicesRuntime::UseLeaderboardServer(const LeaderboardServer& server,
+                                                 const std::string& playerName) {
+  gameServices_.UseSharedLeaderboard(std::make_unique<RedisLeaderboard>(
+      server, Engine::Current().dataDir(), deferred_, playerName));
+}
+
+void MobileServicesRuntime::SetLeaderboardPlayerName(const std::string& name) {
+  if (RedisLeaderboard* shared = gameServices_.sharedLeaderboard())
+    return shared->SetPlayerName(name);
+  LeaderboardPlayer player;  // kept for when the player joins a shared leaderboard
+  player.Open(Engine::Current().dataDir() + RedisLeaderboard::kPlayerFile);
+  player.SetName(name);
 }
 
 void MobileServicesRuntime::Initialize() {

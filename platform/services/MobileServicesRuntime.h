@@ -44,6 +44,12 @@ class MobileServicesRuntime : public Component {
   LocalGameServices& gameServices() { return gameServices_; }
   NotificationSchedule& notifications() { return notifications_; }
 
+  // The leaderboards are shared on `server` from now on, the local player known there by the
+  // name kept in the data directory, or by `playerName` when given.
+  void UseLeaderboardServer(const LeaderboardServer& server, const std::string& playerName = {});
+  // The local player's display name on shared leaderboards (cleaned, kept in the data directory).
+  void SetLeaderboardPlayerName(const std::string& name);
+
   // Ignored (with a log line) while the runtime is not initialised.
   int ScheduleNotification(const NotificationContent& content, std::chrono::seconds delay,
                            NotificationRepeat repeat);
