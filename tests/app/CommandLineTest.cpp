@@ -52,6 +52,10 @@ TEST(CommandLineTest, EachOptionLandsInItsSetting) {
       {{"--screenshot", "s.png"}, [](auto& o) { return o.loop.screenshot == "s.png"; }},
       {{"--no-ads"}, [](auto& o) { return o.noAds; }},
       {{"--help"}, [](auto& o) { return o.help; }},
+      {{"--leaderboard", "redis://127.0.0.1:6379/0"},
+       [](auto& o) { return o.leaderboardUrl == "redis://127.0.0.1:6379/0"; }},
+      {{}, [](auto& o) { return o.leaderboardUrl.empty() && o.playerName.empty(); }},
+      {{"--player-name", "Ada"}, [](auto& o) { return o.playerName == "Ada"; }},
   };
   for (const auto& c : cases) {
     CommandLine options;
@@ -62,10 +66,22 @@ TEST(CommandLineTest, EachOptionLandsInItsSetting) {
 }
 
 TEST(CommandLineTest, BadValuesAreRefusedWithTheOptionNamed) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--dt", "0"},     {"--dt", "abc"},   {"--dt", "2"},       {"--frames"},
-      {"--frames", "0"}, {"--size", "12"},  {"--size", "10x10"}, {"--seed", "-1"},
-      {"--seed", "1.5"}, {"--clock", "-5"}, {"--data-dir"},      {"--bogus"}};
+  const std::vector<std::vector<std::string>> cases = {{"--dt", "0"},
+                                                       {"--dt", "abc"},
+                                                       {"--dt", "2"},
+                                                       {"--frames"},
+                                                       {"--frames", "0"},
+                                                       {"--size", "12"},
+                                                       {"--size", "10x10"},
+                                                       {"--seed", "-1"},
+                                                       {"--seed", "1.5"},
+                                                       {"--clock", "-5"},
+                                                       {"--data-dir"},
+                                                       {"--bogus"},
+                                                       {"--leaderboard"},
+                                                       {"--leaderboard", "127.0.0.1:6379"},
+                                                       {"--leaderboard", "redis://h:0/0"},
+                                                       {"--player-name"}};
   for (const auto& args : cases) {
     CommandLine options;
     std::string error;
