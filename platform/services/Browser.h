@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-
 namespace floe {
 
 // Pages opened in the browser.
