@@ -3,34 +3,33 @@
 #include "platform/services/MobileServicesRuntime.h"
 
 namespace floe {
-namespace {
-MobileServicesRuntime& Runtime() {
-  return MobileServicesRuntime::Get();
-}
-}  // namespace
 
 void Advertising::GrantDataPrivacyConsent() {
-  Runtime().advertising().GrantDataPrivacyConsent();
+  MobileServicesRuntime::Get().advertising().GrantDataPrivacyConsent();
 }
 
 ConsentStatus Advertising::DataPrivacyConsent() {
-  return Runtime().advertising().dataPrivacyConsent();
+  return MobileServicesRuntime::Get().advertising().dataPrivacyConsent();
 }
 
 bool Advertising::IsRewardedAdReady() {
-  return Runtime().IsInitialized() && Runtime().advertising().IsRewardedAdReady();
+  return MobileServicesRuntime::Get().IsInitialized() &&
+         MobileServicesRuntime::Get().advertising().IsRewardedAdReady();
 }
 
 void Advertising::ShowRewardedAd() {
-  if (Runtime().IsInitialized()) Runtime().advertising().ShowRewardedAd();
+  if (MobileServicesRuntime::Get().IsInitialized())
+    MobileServicesRuntime::Get().advertising().ShowRewardedAd();
 }
 
 void Advertising::SubscribeRewardedAdCompleted(const void* owner, OutcomeHandler handler) {
-  Runtime().advertising().rewardedAdCompleted().Subscribe(owner, std::move(handler));
+  MobileServicesRuntime::Get().advertising().rewardedAdCompleted().Subscribe(owner,
+                                                                             std::move(handler));
 }
 
 void Advertising::SubscribeRewardedAdSkipped(const void* owner, OutcomeHandler handler) {
-  Runtime().advertising().rewardedAdSkipped().Subscribe(owner, std::move(handler));
+  MobileServicesRuntime::Get().advertising().rewardedAdSkipped().Subscribe(owner,
+                                                                           std::move(handler));
 }
 
 void Advertising::UnsubscribeRewardedAdCompleted(const void* owner) {
@@ -44,11 +43,13 @@ void Advertising::UnsubscribeRewardedAdSkipped(const void* owner) {
 }
 
 bool Advertising::IsInterstitialAdReady() {
-  return Runtime().IsInitialized() && Runtime().advertising().IsInterstitialAdReady();
+  return MobileServicesRuntime::Get().IsInitialized() &&
+         MobileServicesRuntime::Get().advertising().IsInterstitialAdReady();
 }
 
 void Advertising::ShowInterstitialAd() {
-  if (Runtime().IsInitialized()) Runtime().advertising().ShowInterstitialAd();
+  if (MobileServicesRuntime::Get().IsInitialized())
+    MobileServicesRuntime::Get().advertising().ShowInterstitialAd();
 }
 
 }  // namespace floe

@@ -3,14 +3,9 @@
 #include "platform/services/MobileServicesRuntime.h"
 
 namespace floe {
-namespace {
-MobileServicesRuntime& Runtime() {
-  return MobileServicesRuntime::Get();
-}
-}  // namespace
 
 bool Browser::OpenURL(const std::string& url) {
-  return Runtime().OpenURL(url);
+  return MobileServicesRuntime::Get().OpenURL(url);
 }
 
 }  // namespace floe

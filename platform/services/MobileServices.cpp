@@ -3,38 +3,33 @@
 #include "platform/services/HeadlessOverlayPresenter.h"
 
 namespace floe {
-namespace {
-MobileServicesRuntime& Runtime() {
-  return MobileServicesRuntime::Get();
-}
-}  // namespace
 
 bool MobileServices::IsInitialized() {
-  return Runtime().IsInitialized();
+  return MobileServicesRuntime::Get().IsInitialized();
 }
 void MobileServices::Init() {
-  Runtime().Initialize();
+  MobileServicesRuntime::Get().Initialize();
 }
 void MobileServices::SetAdvertsAvailable(bool available) {
-  Runtime().advertising().SetAvailable(available);
+  MobileServicesRuntime::Get().advertising().SetAvailable(available);
 }
 void MobileServices::SetGameServicesAvailable(bool available) {
-  Runtime().gameServices().SetAvailable(available);
+  MobileServicesRuntime::Get().gameServices().SetAvailable(available);
 }
 void MobileServices::SetRewardedAdSeconds(float seconds) {
-  Runtime().advertising().SetRewardedAdSeconds(seconds);
+  MobileServicesRuntime::Get().advertising().SetRewardedAdSeconds(seconds);
 }
 void MobileServices::DeclareLeaderboard(const std::string& name, const std::string& id) {
-  Runtime().gameServices().DeclareLeaderboard(name, id);
+  MobileServicesRuntime::Get().gameServices().DeclareLeaderboard(name, id);
 }
 void MobileServices::UseSystemBrowser(bool use) {
-  Runtime().UseSystemBrowser(use);
+  MobileServicesRuntime::Get().UseSystemBrowser(use);
 }
 void MobileServices::SetPresenter(std::unique_ptr<OverlayPresenter> presenter) {
-  Runtime().overlays().SetPresenter(std::move(presenter));
+  MobileServicesRuntime::Get().overlays().SetPresenter(std::move(presenter));
 }
 OverlayPresenter& MobileServices::presenter() {
-  return Runtime().overlays().presenter();
+  return MobileServicesRuntime::Get().overlays().presenter();
 }
 HeadlessOverlayPresenter* MobileServices::headlessPresenter() {
   return dynamic_cast<HeadlessOverlayPresenter*>(&presenter());

@@ -3,21 +3,16 @@
 #include "platform/services/MobileServicesRuntime.h"
 
 namespace floe {
-namespace {
-MobileServicesRuntime& Runtime() {
-  return MobileServicesRuntime::Get();
-}
-}  // namespace
 
 void NativeUI::ShowTwoButtonAlert(const std::string& title, const std::string& message,
                                   const std::string& firstButton, const std::string& secondButton,
                                   std::function<void(int)> onComplete, CallbackOwner owner) {
-  Runtime().ShowTwoButtonAlert(title, message, firstButton, secondButton, std::move(onComplete),
-                               std::move(owner));
+  MobileServicesRuntime::Get().ShowTwoButtonAlert(title, message, firstButton, secondButton,
+                                                  std::move(onComplete), std::move(owner));
 }
 
 void NativeUI::ShowToast(const std::string& message, ToastLength length) {
-  Runtime().ShowToast(message, length);
+  MobileServicesRuntime::Get().ShowToast(message, length);
 }
 
 }  // namespace floe

@@ -3,28 +3,23 @@
 #include "platform/services/MobileServicesRuntime.h"
 
 namespace floe {
-namespace {
-MobileServicesRuntime& Runtime() {
-  return MobileServicesRuntime::Get();
-}
-}  // namespace
 
 void Notifications::GrantDataPrivacyConsent() {
-  Runtime().GrantNotificationsConsent();
+  MobileServicesRuntime::Get().GrantNotificationsConsent();
 }
 
 ConsentStatus Notifications::DataPrivacyConsent() {
-  return Runtime().notificationsConsent();
+  return MobileServicesRuntime::Get().notificationsConsent();
 }
 
 int Notifications::ScheduleLocalNotification(std::chrono::seconds delay,
                                              const NotificationContent& content,
                                              NotificationRepeat repeat) {
-  return Runtime().ScheduleNotification(content, delay, repeat);
+  return MobileServicesRuntime::Get().ScheduleNotification(content, delay, repeat);
 }
 
 const std::vector<ScheduledNotification>& Notifications::PendingLocalNotifications() {
-  return Runtime().notifications().pending();
+  return MobileServicesRuntime::Get().notifications().pending();
 }
 
 }  // namespace floe
