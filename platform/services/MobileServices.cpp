@@ -24,10 +24,10 @@ void MobileServices::DeclareLeaderboard(const std::string& name, const std::stri
 }
 void MobileServices::UseLeaderboardServer(const LeaderboardServer& server,
                                           const std::string& playerName) {
-  Runtime().UseLeaderboardServer(server, playerName);
+  MobileServicesRuntime::Get().UseLeaderboardServer(server, playerName);
 }
 void MobileServices::SetLeaderboardPlayerName(const std::string& name) {
-  Runtime().SetLeaderboardPlayerName(name);
+  MobileServicesRuntime::Get().SetLeaderboardPlayerName(name);
 }
 void MobileServices::UseSystemBrowser(bool use) {
   MobileServicesRuntime::Get().UseSystemBrowser(use);

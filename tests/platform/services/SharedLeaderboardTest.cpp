@@ -15,6 +15,7 @@
 #include "platform/io/FileSystem.h"
 #include "platform/scene/DeferredCallbacks.h"
 #include "platform/scene/Time.h"
+#include "platform/services/GameServices.h"
 #include "platform/services/HeadlessOverlayPresenter.h"
 #include "platform/services/LeaderboardPanel.h"
 #include "platform/services/MobileServices.h"
