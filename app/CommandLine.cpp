@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "platform/services/LeaderboardServer.h"
 
@@ -17,6 +18,13 @@ bool ParseSize(const std::string& text, int& w, int& h) {
   auto x = text.find('x');
   return x != std::string::npos && ParseNumber(text.substr(0, x), w) &&
          ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
+// An empty URL is the local file.
+bool CheckLeaderboardUrl(const std::string& source, const std::string& url, std::string& error) {
+  std::string why;
+  if (url.empty() || LeaderboardServer::Parse(url, why)) return true;
+  error = source + ": " + why;
+  return false;
 }
 }  // namespace
 
@@ -95,14 +103,10 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
     } else if (a == "--scene") {
       if (!value(out.scene)) return false;
     } else if (a == "--leaderboard") {
-      if (!value(out.leaderboardUrl)) return false;
-      std::string why;
-      if (!LeaderboardServer::Parse(out.leaderboardUrl, why)) {
-        error = "--leaderboard: " + why;
-        return false;
-      }
+      if (!value(out.engine.leaderboardUrl)) return false;
+      if (!CheckLeaderboardUrl(a, out.engine.leaderboardUrl, error)) return false;
     } else if (a == "--player-name") {
-      if (!value(out.playerName)) return false;
+      if (!value(out.engine.leaderboardPlayerName)) return false;
     } else if (a == "--input") {
       if (!value(out.loop.inputScript)) return false;
     } else if (a == "--screenshot") {
@@ -111,6 +115,11 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       error = "unknown option " + a;
       return false;
     }
+  }
+  if (out.engine.leaderboardUrl.empty()) {
+    const char* fromEnvironment = std::getenv("FLOE_LEADERBOARD");
+    out.engine.leaderboardUrl = fromEnvironment ? fromEnvironment : "";
+    if (!CheckLeaderboardUrl("FLOE_LEADERBOARD", out.engine.leaderboardUrl, error)) return false;
   }
   // Headless frames run as fast as they can, so real time would make every run different and
   // a scripted drag would pass in a few milliseconds: step a phone's frame instead.

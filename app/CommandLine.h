@@ -15,11 +15,11 @@ struct CommandLine {
   bool headless = false;
   bool noAds = false;
   bool help = false;
-  std::string scene;           // empty: the game's first scene
-  std::string leaderboardUrl;  // empty: FLOE_LEADERBOARD, else the local file
-  std::string playerName;      // empty: the name kept in the data directory
+  std::string scene;  // empty: the game's first scene
 
   // Parses the options after the program name. On a bad option returns false with a message.
+  // The leaderboard's server is --leaderboard's or else the FLOE_LEADERBOARD environment
+  // variable's; none means the local file.
   static bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);
   static const char* Usage();
 };

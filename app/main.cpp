@@ -4,7 +4,6 @@
 
 #include "app/Backends.h"
 #include "app/CommandLine.h"
-#include "app/LeaderboardChoice.h"
 #include "app/LongLivedObjects.h"
 #include "app/SaveCommand.h"
 #include "platform/render/screen/GameLoop.h"
@@ -35,10 +34,6 @@ int main(int argc, char** argv) {
   // The screen comes first: the scene sizes its camera and canvases to it.
   auto presenter = OpenBackends(engine, options.headless);
   if (!presenter) return 1;
-  if (!ChooseLeaderboard(options, error)) {
-    std::fprintf(stderr, "floe: %s\n", error.c_str());
-    return 2;
-  }
   CreateLongLivedObjects();
   std::string scene = options.scene.empty() ? FirstScene() : options.scene;
   if (!engine.LoadSceneNow(scene)) {

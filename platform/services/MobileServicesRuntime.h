@@ -5,6 +5,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/DeferredCallbacks.h"
+#include "platform/scene/Engine.h"
 #include "platform/services/AdvertisingService.h"
 #include "platform/services/LocalGameServices.h"
 #include "platform/services/NotificationSchedule.h"
@@ -67,6 +68,9 @@ class MobileServicesRuntime : public Component {
   const std::vector<std::string>& openedPages() const { return openedPages_; }
 
  private:
+  // The engine's choice of leaderboard: a shared server, or the local file.
+  void ChooseLeaderboard(const EngineOptions& options);
+
   bool initialized_ = false;
   ConsentStatus notificationsConsent_ = ConsentStatus::Unknown;
   ServiceOverlays overlays_;
