@@ -34,6 +34,7 @@ class LocalGameServices {
     shared_ = std::move(shared);
   }
   RedisLeaderboard* sharedLeaderboard() { return shared_.get(); }
+  const RedisLeaderboard* sharedLeaderboard() const { return shared_.get(); }
   // Every frame: takes in the shared leaderboard's answers.
   void Poll() {
     if (shared_) shared_->Poll();

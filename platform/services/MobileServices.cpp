@@ -26,6 +26,10 @@ void MobileServices::UseLeaderboardServer(const LeaderboardServer& server,
                                           const std::string& playerName) {
   MobileServicesRuntime::Get().UseLeaderboardServer(server, playerName);
 }
+bool MobileServices::AwaitingAnswers() {
+  const MobileServicesRuntime* runtime = MobileServicesRuntime::Find();
+  return runtime && runtime->AwaitingAnswers();
+}
 void MobileServices::SetLeaderboardPlayerName(const std::string& name) {
   MobileServicesRuntime::Get().SetLeaderboardPlayerName(name);
 }

@@ -40,6 +40,8 @@ class MobileServices {
                                    const std::string& playerName = {});
   // The local player's display name on shared leaderboards.
   static void SetLeaderboardPlayerName(const std::string& name);
+  // Whether a service answer is still to come (see MobileServicesRuntime::AwaitingAnswers).
+  static bool AwaitingAnswers();
   // Open pages in the system's browser (the windowed game) rather than only recording them.
   static void UseSystemBrowser(bool use);
 

@@ -75,6 +75,11 @@ void MobileServicesRuntime::SetLeaderboardPlayerName(const std::string& name) {
   player.SetName(name);
 }
 
+bool MobileServicesRuntime::AwaitingAnswers() const {
+  const RedisLeaderboard* shared = gameServices_.sharedLeaderboard();
+  return deferred_.pendingCount() > 0 || (shared && shared->requestsInFlight() > 0);
+}
+
 void MobileServicesRuntime::Initialize() {
   if (initialized_) return;
   initialized_ = true;

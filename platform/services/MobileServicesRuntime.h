@@ -51,6 +51,11 @@ class MobileServicesRuntime : public Component {
   // The local player's display name on shared leaderboards (cleaned, kept in the data directory).
   void SetLeaderboardPlayerName(const std::string& name);
 
+  // Whether an answer of the services is still to come: a request to a shared leaderboard in
+  // flight or an answer waiting for its frame. A program that quits on its own (the bot) steps
+  // frames while this holds, for a short while, so that a score made at the end still goes out.
+  bool AwaitingAnswers() const;
+
   // Ignored (with a log line) while the runtime is not initialised.
   int ScheduleNotification(const NotificationContent& content, std::chrono::seconds delay,
                            NotificationRepeat repeat);

@@ -52,6 +52,8 @@ class RedisLeaderboard {
   void LoadScore(const std::string& board, ScoreDone done, CallbackOwner owner);
   void LoadView(const std::string& board, ViewDone done, CallbackOwner owner);
 
+  // Requests asked for whose answers have not been taken in by Poll yet.
+  std::size_t requestsInFlight() const { return requests_.size(); }
   // Main thread, every frame: takes the answers that are in and queues them for delivery.
   void Poll();
   // Blocks until the worker has run every request so far (tests only).

@@ -158,6 +158,23 @@ TEST_F(SharedLeaderboardTest, TheLocalScoreComesInALaterFrameOnceWithTheServersB
   EXPECT_EQ(scores[1], 412);
 }
 
+TEST_F(SharedLeaderboardTest, AProgramCanStepUntilTheLastScoreHasGoneOut) {
+  StartGame();
+  Settle();
+  EXPECT_FALSE(MobileServices::AwaitingAnswers());
+  // The run screen's check: load the best, and report the distance when it beats it.
+  GameServices::LoadLocalUserScore(kBoard, [](const std::string&, const auto& best) {
+    if (!best || best->value < 64) GameServices::ReportScore(64, kBoard);
+  });
+  EXPECT_TRUE(MobileServices::AwaitingAnswers());
+  for (int frame = 0; frame < 500 && MobileServices::AwaitingAnswers(); ++frame) {
+    Step();
+    std::this_thread::sleep_for(2ms);
+  }
+  EXPECT_FALSE(MobileServices::AwaitingAnswers());
+  EXPECT_EQ(ServerScore(shared().player().id()), 64);
+}
+
 TEST_F(SharedLeaderboardTest, AnAnswerForADestroyedAskerIsDropped) {
   StartGame();
   LoadScene("Run", [] {});
