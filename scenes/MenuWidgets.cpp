@@ -54,7 +54,8 @@ Button& AddCaptionButton(GameObject& parent, const std::string& name, const std:
   float textShift = glyph.empty() ? 0 : glyphSize * 0.55f;
   UIText& label =
       AddLabel(object, name + "Caption", caption, Anchor::Center, {textShift, size.y * 0.04f},
-               {size.x - 2 * glyphSize - 30, size.y * 0.7f}, fontSize, Colors::kIceWhite, true);
+               {size.x - (glyph.empty() ? 60 : 2 * glyphSize + 30), size.y * 0.7f}, fontSize,
+               Colors::kIceWhite, true);
   label.shadowColor = Colors::kShadow;
   if (!glyph.empty()) {
     float width = label.text().size() * fontSize * 0.62f;

@@ -38,6 +38,7 @@ UIText& AddLeftLabel(GameObject& parent, const std::string& name, const std::str
 }
 
 struct UpgradeRow {
+  const char* id;
   int32_t number;
   const char* name;
   const char* description;
@@ -47,18 +48,18 @@ struct UpgradeRow {
 };
 // The cheap, long upgrades slow the thaw itself; the powerups' fewer levels cost more each.
 constexpr UpgradeRow kUpgradeRows[] = {
-    {1, "Slow thaw", "The sea warms up slower", "thermometer_0.svg", 100, 10},
-    {2, "Snowflakes", "Snowflakes cool the sea more", "icon_snowflake.svg", 100, 10},
-    {3, "Fish magnet", "The magnet lasts longer", "icon_magnet.svg", 200, 5},
-    {4, "Fish doubler", "Doubled fish last longer", "icon_doubler.svg", 200, 5},
-    {5, "Time freeze", "Time stays frozen longer", "icon_timefreeze.svg", 200, 5},
+    {"Temperature", 1, "Slow thaw", "The sea warms up slower", "thermometer_0.svg", 100, 10},
+    {"Snowflake", 2, "Snowflakes", "Snowflakes cool the sea more", "icon_snowflake.svg", 100, 10},
+    {"FishMagnet", 3, "Fish magnet", "The magnet lasts longer", "icon_magnet.svg", 200, 5},
+    {"FishDouble", 4, "Fish doubler", "Doubled fish last longer", "icon_doubler.svg", 200, 5},
+    {"TimeFreeze", 5, "Time freeze", "Time stays frozen longer", "icon_timefreeze.svg", 200, 5},
 };
 
 // The first two labels of an entry, in hierarchy order, are its level and its price.
 Upgrade& AddUpgradeRow(GameObject& content, ShopUI& shop, const UpgradeRow& row, float top,
                        void (ShopUI::*handler)()) {
   constexpr float kHeight = 250;
-  GameObject& card = AddCard(content, std::string(row.name) + "Upgrade", top, kHeight);
+  GameObject& card = AddCard(content, std::string(row.id) + "Upgrade", top, kHeight);
   auto& entry = card.AddComponent<Upgrade>();
   entry.upgradeNumber = row.number;
   entry.baseCost = row.baseCost;
