@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/LongLivedObjects.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIText.h"
 #include "progress/SaveSystem.h"
@@ -18,8 +19,7 @@ void MenuFixture::WriteSave(const Save& save) {
 }
 
 void MenuFixture::StartGame(const std::string& scene) {
-  if (!GameManager::instance) GameManager::CreateObject();
-  engine().FlushAwake();
+  CreateLongLivedObjects();
   RegisterScenes();
   ASSERT_TRUE(engine().LoadSceneNow(scene));
   Step();

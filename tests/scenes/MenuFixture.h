@@ -22,7 +22,8 @@ class MenuFixture : public EngineFixture {
     uint64_t livesStamp = 0;
   };
   void WriteSave(const Save& save);
-  // The progress store (reading the file) and the scene, loaded now and run one frame.
+  // The long-lived objects as the game starts them (the progress store reads the file, the
+  // services start), then the scene, loaded now and run one frame.
   void StartGame(const std::string& scene);
   void Restart(const std::string& scene);
 
