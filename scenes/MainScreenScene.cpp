@@ -41,9 +41,9 @@ void BuildTopBar(GameObject& canvas, Manager& manager) {
   countdown.timer = &timer;
   // Fish and golden fish, each with a plus that opens the shop's fish tab.
   manager.fish =
-      &AddCurrencyPill(bar, "Fish", "icon_fish.svg", Anchor::Center, {-15, 0}, {290, 104});
-  manager.Gfish =
-      &AddCurrencyPill(bar, "GoldenFish", "icon_gfish.svg", Anchor::Right, {-200, 0}, {290, 104});
+      &AddCurrencyPill(bar, "Fish", "icon_fish.svg", Anchor::Center, {-15, 0}, {310, 104}, 56);
+  manager.Gfish = &AddCurrencyPill(bar, "GoldenFish", "icon_gfish.svg", Anchor::Right, {-200, 0},
+                                   {310, 104}, 56);
   AddGlyphButton(bar, "FishPlus", "icon_plus.svg", Colors::kGreen, Anchor::Center, {125, 0}, 84,
                  Call(manager, &Manager::OpenShopOnFishTab));
   AddGlyphButton(bar, "GoldenFishPlus", "icon_plus.svg", Colors::kGreen, Anchor::Right, {-60, 0},
@@ -64,7 +64,7 @@ void BuildSoundSwitches(GameObject& canvas, Manager& manager) {
 }
 
 void BuildTitleAndCharacter(GameObject& canvas) {
-  UIText& title = AddLabel(canvas, "Title", "FLOE", Anchor::Top, {0, -500}, {900, 260}, 250,
+  UIText& title = AddLabel(canvas, "Title", "FLOE", Anchor::Top, {0, -500}, {1000, 330}, 250,
                            Colors::kIceWhite, true);
   title.shadowColor = Colors::kAbyss;
   title.shadowOffset = {8, -10};
@@ -120,7 +120,7 @@ void BuildExtraOptions(GameObject& canvas, Manager& manager) {
   for (auto [caption, handler] : rows) {
     Color color = handler == &Manager::QuitPressed ? Colors::kCoral : Colors::kButtonBlue;
     AddCaptionButton(panel, std::string(caption) == "Quit" ? "QuitButton" : caption, caption, color,
-                     Anchor::Center, {0, y}, {460, 120}, 46, Call(manager, handler));
+                     Anchor::Center, {0, y}, {460, 120}, 40, Call(manager, handler));
     y -= 150;
   }
   manager.extraOptionsPanel = panel;
@@ -131,14 +131,14 @@ void BuildStartChoice(GameObject& canvas, Manager& manager) {
   GameObject& cancel = GameObject::Create("CancelStartPanel", &canvas);
   cancel.AddComponent<RectTransform>().Stretch();
   AddBackdrop(cancel, "StartBackdrop", Call(manager, &Manager::CancelStartPanel));
-  GameObject& dialog = AddDialog(cancel, "StartDialog", "Choose a mode", {0, 40}, {940, 1020});
+  GameObject& dialog = AddDialog(cancel, "StartDialog", "Choose a mode", {0, 100}, {940, 1100});
   AddGlyphButton(dialog, "StartClose", "close.svg", {1, 1, 1, 0}, Anchor::TopRight, {-70, -70}, 110,
                  Call(manager, &Manager::CancelStartPanel));
   manager.cancelStartPanel = cancel;
 
   bool campaignReady = SceneRegistry::Global().Has("Campaign");
   Button& campaign = AddCaptionButton(canvas, "CampaignButton", "CAMPAIGN", Colors::kButtonBlue,
-                                      Anchor::Center, {0, 250}, {760, 230}, 84,
+                                      Anchor::Center, {0, 200}, {760, 230}, 76,
                                       Call(manager, &Manager::OpenCampaignScene), "icon_star.svg");
   campaign.interactable = campaignReady;
   AddLabel(campaign.gameObject(), "CampaignNote", campaignReady ? "80 levels" : "Coming soon",
@@ -146,16 +146,16 @@ void BuildStartChoice(GameObject& canvas, Manager& manager) {
   manager.campaignButton = campaign.gameObject();
 
   Button& endless =
-      AddCaptionButton(canvas, "EndlessButton", "ENDLESS", Colors::kAmber, Anchor::Center, {0, -60},
-                       {760, 230}, 84, Call(manager, &Manager::PlayEndless), "icon_trophy.svg");
+      AddCaptionButton(canvas, "EndlessButton", "ENDLESS", Colors::kAmber, Anchor::Center, {0, -90},
+                       {760, 230}, 76, Call(manager, &Manager::PlayEndless), "icon_trophy.svg");
   bool locked = Settings::GetInt("TutorialDone") == 0;
   // Under the button on the choice's panel, so that it stays bright while the button is grey.
   UIText& notice = AddLabel(cancel, "UnlockAfterTutorial", "Finish the tutorial to unlock",
-                            Anchor::Center, {0, -235}, {800, 70}, 44, Colors::kIceWhite, true);
+                            Anchor::Center, {0, -265}, {800, 70}, 44, Colors::kIceWhite, true);
   notice.shadowColor = Colors::kShadow;
   if (locked)
-    AddPicture(endless.gameObject(), "EndlessLock", "icon_lock.svg", Anchor::Right, {-70, 0},
-               {110, 110});
+    AddPicture(endless.gameObject(), "EndlessLock", "icon_lock.svg", Anchor::TopRight, {-20, -10},
+               {120, 120});
   manager.endlessButton = endless.gameObject();
   manager.unlockAfterTutorialText = &notice;
   for (GameObject* hidden : {&cancel, &campaign.gameObject(), &endless.gameObject()})

@@ -58,7 +58,7 @@ Button& AddCaptionButton(GameObject& parent, const std::string& name, const std:
                Colors::kIceWhite, true);
   label.shadowColor = Colors::kShadow;
   if (!glyph.empty()) {
-    float width = label.text().size() * fontSize * 0.62f;
+    float width = static_cast<float>(label.text().size()) * fontSize * 0.7f;  // bold DejaVu
     float x = textShift - width / 2 - glyphSize * 0.7f;
     AddPicture(object, name + "Glyph", glyph, Anchor::Center, {x, size.y * 0.04f},
                {glyphSize, glyphSize});
@@ -77,15 +77,15 @@ Button& AddGlyphButton(GameObject& parent, const std::string& name, const std::s
 }
 
 UIText& AddCurrencyPill(GameObject& parent, const std::string& name, const std::string& icon,
-                        Vector2 anchor, Vector2 position, Vector2 size) {
+                        Vector2 anchor, Vector2 position, Vector2 size, float rightInset) {
   GameObject& pill = AddRect(parent, name, anchor, position, size);
   pill.AddComponent<UIImage>("pill.svg").raycastTarget = false;
   float iconSize = size.y * 1.05f;
   AddPicture(pill, name + "Icon", icon, Anchor::Left, {iconSize * 0.42f, 0}, {iconSize, iconSize});
-  UIText& count = AddLabel(pill, name + "Count", "0", Anchor::Left,
-                           {iconSize * 0.85f + (size.x - iconSize * 0.85f) / 2 - 10, 2},
-                           {size.x - iconSize * 0.85f - 30, size.y * 0.7f}, size.y * 0.5f,
-                           Colors::kIceWhite, true);
+  // The count is centred between the icon and the right end (less the inset).
+  float left = iconSize * 0.85f, right = size.x - rightInset - 12;
+  UIText& count = AddLabel(pill, name + "Count", "0", Anchor::Left, {(left + right) / 2, 2},
+                           {right - left, size.y * 0.7f}, size.y * 0.5f, Colors::kIceWhite, true);
   count.shadowColor = Colors::kShadow;
   return count;
 }

@@ -52,9 +52,10 @@ Button& AddCaptionButton(GameObject& parent, const std::string& name, const std:
 Button& AddGlyphButton(GameObject& parent, const std::string& name, const std::string& glyph,
                        Color color, Vector2 anchor, Vector2 position, float size,
                        std::function<void()> onClick = nullptr);
-// A dark pill with an icon on its left and a bold count label, which is returned.
+// A dark pill with an icon on its left and a bold count label, which is returned. The count
+// keeps clear of `rightInset` units at the right end (room for a button).
 UIText& AddCurrencyPill(GameObject& parent, const std::string& name, const std::string& icon,
-                        Vector2 anchor, Vector2 position, Vector2 size);
+                        Vector2 anchor, Vector2 position, Vector2 size, float rightInset = 0);
 // A full-screen dimmed backdrop that takes every touch below it; with `onTap` a tap on the dim
 // part calls it.
 GameObject& AddBackdrop(GameObject& parent, const std::string& name,

@@ -49,7 +49,7 @@ struct UpgradeRow {
 // The cheap, long upgrades slow the thaw itself; the powerups' fewer levels cost more each.
 constexpr UpgradeRow kUpgradeRows[] = {
     {"Temperature", 1, "Slow thaw", "The sea warms up slower", "thermometer_0.svg", 100, 10},
-    {"Snowflake", 2, "Snowflakes", "Snowflakes cool the sea more", "icon_snowflake.svg", 100, 10},
+    {"Snowflake", 2, "Snowflakes", "Snowflakes cool more", "icon_snowflake.svg", 100, 10},
     {"FishMagnet", 3, "Fish magnet", "The magnet lasts longer", "icon_magnet.svg", 200, 5},
     {"FishDouble", 4, "Fish doubler", "Doubled fish last longer", "icon_doubler.svg", 200, 5},
     {"TimeFreeze", 5, "Time freeze", "Time stays frozen longer", "icon_timefreeze.svg", 200, 5},
@@ -137,8 +137,8 @@ UIText& AddHeader(GameObject& content, const std::string& id, const std::string&
                   const std::string& description, const std::string& icon, float top) {
   GameObject& card = AddCard(content, id + "Header", top, 210);
   AddPicture(card, "Icon", icon, Anchor::Center, {-405, 0}, {150, 150});
-  AddLeftLabel(card, "Name", name, {-90, 36}, 420, 58, Colors::kIceWhite, true);
-  AddLeftLabel(card, "Description", description, {-90, -36}, 420, 34, Colors::kIceCyan, false);
+  AddLeftLabel(card, "Name", name, {-60, 36}, 520, 58, Colors::kIceWhite, true);
+  AddLeftLabel(card, "Description", description, {-60, -36}, 520, 32, Colors::kIceCyan, false);
   UIText& count =
       AddLabel(card, "Count", "x0", Anchor::Center, {350, 0}, {250, 110}, 80, Colors::kGold, true);
   count.shadowColor = Colors::kShadow;
@@ -169,8 +169,8 @@ void AddOfferCard(GameObject& content, const std::string& name, const std::strin
                   const std::string& buttonName, float top) {
   GameObject& card = AddCard(content, name, top, 260);
   AddPicture(card, "Icon", icon, Anchor::Center, {-405, 0}, {160, 160});
-  AddLeftLabel(card, "Title", title, {-90, 40}, 420, 56, Colors::kIceWhite, true);
-  AddLeftLabel(card, "Detail", detail, {-90, -36}, 420, 36, Colors::kIceCyan, false);
+  AddLeftLabel(card, "Title", title, {-80, 40}, 460, 50, Colors::kIceWhite, true);
+  AddLeftLabel(card, "Detail", detail, {-80, -36}, 460, 36, Colors::kIceCyan, false);
   Button& buy = AddCaptionButton(card, buttonName, button, Colors::kGreen, Anchor::Center, {330, 0},
                                  {300, 130}, 48);
   buy.interactable = false;
@@ -221,7 +221,7 @@ float BuildPowerups(GameObject& content, ShopUI& shop, float& bombY, float& tele
 float BuildFish(GameObject& content, float& fishY) {
   float top = kGap;
   GameManager* store = GameManager::instance;
-  UIText& golden = AddHeader(content, "GoldenFish", "Golden fish", "Pay for packs and second tries",
+  UIText& golden = AddHeader(content, "GoldenFish", "Golden fish", "For packs and second tries",
                              "icon_gfish.svg", top);
   golden.SetText(std::to_string(store ? store->GFish() : 0));
   top += 210 + kGap;

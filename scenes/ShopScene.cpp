@@ -22,12 +22,11 @@ constexpr float kListBottom = 30;
 struct Tab {
   const char* name;
   const char* caption;
-  const char* glyph;
   void (ShopUI::*header)();
 };
-const Tab kTabs[] = {{"Upgrades", "Upgrades", "icon_magnet.svg", &ShopUI::UpgradesTab},
-                     {"Powerups", "Powerups", "icon_bomb.svg", &ShopUI::PowerupsTab},
-                     {"Fish", "Fish", "icon_fish.svg", &ShopUI::FishTab}};
+const Tab kTabs[] = {{"Upgrades", "Upgrades", &ShopUI::UpgradesTab},
+                     {"Powerups", "Powerups", &ShopUI::PowerupsTab},
+                     {"Fish", "Fish", &ShopUI::FishTab}};
 
 void BuildTopBar(GameObject& canvas, ShopUI& shop) {
   GameObject& bar = AddRect(canvas, "TopBar", Anchor::Top, {0, -100}, {1080, 140});
@@ -35,7 +34,7 @@ void BuildTopBar(GameObject& canvas, ShopUI& shop) {
                  120, [ref = Ref<ShopUI>(shop)] {
                    if (ref) ref->BackButton();
                  });
-  UIText& title = AddLabel(bar, "Title", "SHOP", Anchor::Left, {290, 0}, {240, 110}, 84,
+  UIText& title = AddLabel(bar, "Title", "SHOP", Anchor::Left, {300, 0}, {300, 120}, 80,
                            Colors::kIceWhite, true);
   title.shadowColor = Colors::kAbyss;
   shop.fish = &AddCurrencyPill(bar, "Fish", "icon_fish.svg", Anchor::Right, {-470, 0}, {300, 104});
@@ -105,9 +104,9 @@ void ShopScene::Build() {
   std::vector<Ref<GameObject>> panelRefs(panels, panels + 3);
   for (int i = 0; i < 3; ++i) {
     float x = static_cast<float>(i - 1) * 340;
-    Button& button = AddCaptionButton(header, std::string(kTabs[i].name) + "TabButton",
-                                      kTabs[i].caption, Color{1, 1, 1, 0}, Anchor::Center, {x, 4},
-                                      {330, 130}, 50, nullptr, kTabs[i].glyph);
+    Button& button =
+        AddCaptionButton(header, std::string(kTabs[i].name) + "TabButton", kTabs[i].caption,
+                         Color{1, 1, 1, 0}, Anchor::Center, {x, 4}, {330, 130}, 48);
     button.onClick.AddListener([panelRefs, i, ref = Ref<ShopUI>(shop), tab = kTabs[i].header] {
       for (int j = 0; j < 3; ++j)
         if (GameObject* panel = panelRefs[static_cast<std::size_t>(j)].get())
