@@ -32,6 +32,13 @@ void SoundSettings::ApplyAll(bool muted) {
   if (SoundManager* sound = SoundManager::instance) sound->ToggleAllSounds(muted);
 }
 
+void SoundSettings::SetScreenSwitches(bool muted) {
+  Settings::SetInt(kEffectsMuted, muted ? 1 : 0);
+  Settings::SetInt(kMusicMuted, muted ? 1 : 0);
+  ApplyEffects(muted);
+  ApplyMusic(muted);
+}
+
 bool SoundSettings::ToggleEffects() {
   bool muted = FlipStored(kEffectsMuted);
   ApplyEffects(muted);

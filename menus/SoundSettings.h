@@ -28,6 +28,9 @@ class SoundSettings {
   // The mute-everything flag, applied to both sources.
   static void ApplyAll(bool muted);
 
+  // The run screen's single switch: stores and applies both screen switches at once.
+  static void SetScreenSwitches(bool muted);
+
   // Flips the stored switch and applies it; returns whether it is now muted.
   static bool ToggleEffects();
   static bool ToggleMusic();

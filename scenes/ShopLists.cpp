@@ -151,9 +151,9 @@ void AddPackTile(GameObject& content, ShopUI& shop, const Section& section, cons
   Button& tile = AddButton(content, name, "button.svg", kTile, Anchor::Top, centre, {300, 300},
                            Call(shop, pack.handler));
   GameObject& object = tile.gameObject();
-  AddPicture(object, "Icon", section.icon, Anchor::Center, {0, 62}, {130, 130});
-  UIText& uses = AddLabel(object, "Uses", "x" + std::to_string(pack.uses), Anchor::Center, {0, -28},
-                          {260, 70}, 58, Colors::kIceWhite, true);
+  AddPicture(object, "Icon", section.icon, Anchor::Center, {0, 72}, {120, 120});
+  UIText& uses = AddLabel(object, "Uses", "x" + std::to_string(pack.uses), Anchor::Center, {0, -16},
+                          {260, 64}, 54, Colors::kIceWhite, true);
   uses.shadowColor = Colors::kShadow;
   GameObject& price = AddRect(object, "Price", Anchor::Bottom, {0, 62}, {250, 76});
   price.AddComponent<UIImage>("pill.svg").raycastTarget = false;

@@ -48,6 +48,18 @@ TEST_F(SoundSettingsTest, TheThreeKeysAreKeptApart) {
   EXPECT_TRUE(Muted(kEffects));
 }
 
+TEST_F(SoundSettingsTest, TheRunScreensSingleSwitchWritesBothScreenKeys) {
+  SoundSettings::SetScreenSwitches(true);
+  EXPECT_EQ(Settings::GetInt("EFXMuted"), 1);
+  EXPECT_EQ(Settings::GetInt("MusicMuted"), 1);
+  EXPECT_TRUE(Muted(kEffects));
+  EXPECT_TRUE(Muted(kMusic));
+  EXPECT_FALSE(Settings::HasKey("Muted"));
+  SoundSettings::SetScreenSwitches(false);
+  EXPECT_FALSE(Muted(kEffects) || Muted(kMusic));
+  EXPECT_EQ(Settings::GetInt("EFXMuted") + Settings::GetInt("MusicMuted"), 0);
+}
+
 TEST_F(SoundSettingsTest, TheAudioManagerOnlyStoresTheMuteAllFlag) {
   AudioManager::instance->ToggleVolume();
   EXPECT_EQ(Settings::GetInt("Muted"), 1);
