@@ -4,9 +4,12 @@
 
 #include "menus/MobileServicesSettings.h"
 #include "menus/SoundManager.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/SilentAudioBackend.h"
 #include "platform/io/Settings.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/GameServices.h"
 #include "platform/services/HeadlessOverlayPresenter.h"
 #include "platform/services/MobileServices.h"
 #include "platform/ui/UIImage.h"
@@ -23,7 +26,9 @@ class MainScreenTest : public MenuFixture {
   std::string Glyph(const std::string& button) {
     return Object("MainScreen/" + button + "/" + button + "Glyph")->GetComponent<UIImage>()->sprite;
   }
-  SilentAudioBackend& audio() { return dynamic_cast<SilentAudioBackend&>(engine().audio()); }
+  SilentAudioBackend& audio() {
+    return dynamic_cast<SilentAudioBackend&>(AudioOutput::Current().backend());
+  }
   static constexpr int kMusic = AudioBackend::kMusicChannel;
   static constexpr int kEffects = AudioBackend::kEffectsChannel;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Clock.h"
+#include "platform/io/Settings.h"
 #include "scenes/MenuFixture.h"
 
 namespace floe::testing {
