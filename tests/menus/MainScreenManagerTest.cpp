@@ -9,6 +9,7 @@
 #include "platform/io/Settings.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/HeadlessOverlayPresenter.h"
 #include "platform/services/MobileServices.h"
@@ -184,6 +185,19 @@ TEST_F(MainScreenTest, OnlyThePlainShopButtonCountsAsOpeningTheShop) {
   Step();
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Shop");
   EXPECT_EQ(AnalyticsEvents(), std::vector<std::string>{"Opened Shop"});
+}
+
+TEST_F(MainScreenTest, AScreenLeftWithTimeStoppedDoesNotStopTheMenus) {
+  Settings::SetInt("GDPRAccepted", 1);
+  StartGame("MainScreen");
+  for (const char* scene : {"Shop", "MainScreen"}) {
+    SCOPED_TRACE(scene);
+    Time::SetTimeScale(0);  // a paused run left for a menu
+    SceneManager::LoadScene(scene);
+    Step(2);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), scene);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+  }
 }
 
 TEST_F(MainScreenTest, CountersShowTheBalancesAndRefreshOnRequest) {

@@ -43,6 +43,9 @@ const Purchase kPurchases[] = {
      199, 3},
     {"ExtraBlock35PackAbove99", "ExtraBlockPack35", false, C::extrablock, true, 190, 70, 190, true,
      0, 105},
+    // A stock that cannot hold the pack any more is not sold: nothing is taken.
+    {"ExtraBlock35PackStockFull", "ExtraBlockPack35", false, C::extrablock, true, 500, 2147483640,
+     190, false, 500, 2147483640},
     {"ExtraBlock3PackShort", "ExtraBlockPack3", false, C::extrablock, true, 29, 3, 30, false, 29,
      3},
     {"BombSingleForFish", "BombPack1", false, C::bomb, false, 1000, 3, 600, true, 400, 4},
