@@ -136,6 +136,11 @@ TEST_F(SharedLeaderboardTest, TheServerKeepsEachPlayersGreatestScore) {
     EXPECT_EQ(delivered, std::vector<bool>{true}) << "one answer for " << r.score;
   }
   EXPECT_TRUE(shared().outbox().pending().empty());
+  std::vector<bool> refused;
+  GameServices::ReportScore(-3, kBoard, [&](bool ok) { refused.push_back(ok); });
+  Settle();
+  EXPECT_EQ(refused, std::vector<bool>{false}) << "a negative distance is answered, not sent";
+  EXPECT_EQ(ServerScore(shared().player().id()), 80);
   RedisReply name = redis.Command({"HGET", "floe:players", shared().player().id()});
   EXPECT_EQ(name.text, shared().player().name());
 }
