@@ -44,7 +44,10 @@ SessionPlayer RedisLeaderboard::Snapshot() const {
 
 void RedisLeaderboard::Report(const std::string& board, std::int64_t score, ReportDone done,
                               CallbackOwner owner) {
-  if (score < 0) return;      // not a distance; the server's set holds none
+  if (score < 0) {  // not a distance: nothing is sent, and the answer says so
+    if (done) deferred_.Post(Time::frameCount(), std::move(owner), [done] { done(false); });
+    return;
+  }
   outbox_.Add(board, score);  // on disk before it is sent
   Learn(board, score);
   auto outcome = std::make_shared<SessionOutcome>();
