@@ -117,17 +117,24 @@ void ScreenOverlayPresenter::BuildCountdown(GameObject& panel, float seconds) {
 }
 
 void ScreenOverlayPresenter::BuildRows(GameObject& panel, const Overlay& overlay) {
-  bool compact = overlay.rows.size() > kRoomyRows;
-  float y = compact ? -230.0f : -420.0f;
-  float step = compact ? 70.0f : 80.0f;
-  float fontSize = compact ? 40.0f : 44.0f;
+  struct RowLayout {
+    float top, step, fontSize, height;
+    Vector2 labelAt, labelSize, valueAt, valueSize;
+  };
+  // A long list gets narrower values and wider labels, for the players' names.
+  static constexpr RowLayout kRoomy{-420, 80, 44, 70, {-170, 0}, {460, 0}, {250, 0}, {300, 0}};
+  static constexpr RowLayout kCompact{-230, 70, 40, 64, {-150, 0}, {520, 0}, {270, 0}, {260, 0}};
+  const RowLayout& layout = overlay.rows.size() > kRoomyRows ? kCompact : kRoomy;
+  float y = layout.top;
   for (const OverlayRow& row : overlay.rows) {
     Color color = row.highlight ? kHighlight : kInk;
-    AddLabel(panel, row.label, Anchor::Top, {-150, y}, {520, 64}, fontSize, color, row.highlight)
+    AddLabel(panel, row.label, Anchor::Top, {layout.labelAt.x, y},
+             {layout.labelSize.x, layout.height}, layout.fontSize, color, row.highlight)
         .alignment = TextAlign::Left;
-    AddLabel(panel, row.value, Anchor::Top, {270, y}, {260, 64}, fontSize, color, true).alignment =
-        TextAlign::Right;
-    y -= step;
+    AddLabel(panel, row.value, Anchor::Top, {layout.valueAt.x, y},
+             {layout.valueSize.x, layout.height}, layout.fontSize, color, true)
+        .alignment = TextAlign::Right;
+    y -= layout.step;
   }
 }
 

@@ -1,5 +1,8 @@
 #include "platform/services/ServiceWorker.h"
 
+#include <pthread.h>
+#include <signal.h>
+
 namespace floe {
 
 ServiceWorker::ServiceWorker(std::chrono::milliseconds drainTime)
@@ -30,6 +33,12 @@ bool ServiceWorker::WaitIdle(std::chrono::milliseconds limit) {
 }
 
 void ServiceWorker::Loop() {
+  // A server that closes its end must fail a write with an error, not end the game: the
+  // broken-pipe signal is held back on this thread.
+  sigset_t brokenPipe;
+  sigemptyset(&brokenPipe);
+  sigaddset(&brokenPipe, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
   std::unique_lock lock(mutex_);
   for (;;) {
     changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
