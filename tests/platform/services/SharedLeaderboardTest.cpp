@@ -145,22 +145,43 @@ TEST_F(SharedLeaderboardTest, TheServerKeepsEachPlayersGreatestScore) {
   EXPECT_EQ(name.text, shared().player().name());
 }
 
+// Asks for the local score in its first Update and waits there until the worker has the
+// answer, so that the services' own update later in the same frame finds it ready.
+class EagerAsker : public Component {
+ public:
+  void Update() override {
+    if (askedFrame >= 0) return;
+    askedFrame = Time::frameCount();
+    GameServices::LoadLocalUserScore(
+        kBoard,
+        [this](const std::string&, const std::optional<LeaderboardScore>& score) {
+          answers.push_back(
+              {Time::frameCount(), score ? std::optional(score->value) : std::nullopt});
+        },
+        this);
+    MobileServicesRuntime::Get().gameServices().sharedLeaderboard()->WaitIdle(5s);
+  }
+  std::int64_t askedFrame = -1;
+  std::vector<std::pair<std::int64_t, std::optional<std::int64_t>>> answers;
+};
+
 TEST_F(SharedLeaderboardTest, TheLocalScoreComesInALaterFrameOnceWithTheServersBest) {
-  StartGame();
-  Settle();
-  GameServices::LoadLocalUserScore(kBoard, Collect());
+  LoadScene("Run", [] {});
+  EagerAsker& asker = GameObject::Create("UIManager").AddComponent<EagerAsker>();
+  StartGame();  // the services' object comes after the asker, so it updates after it
   Step();
-  EXPECT_TRUE(scores.empty()) << "no answer in the frame of the request";
+  EXPECT_TRUE(asker.answers.empty()) << "no answer in the frame of the request";
   Settle();
-  ASSERT_EQ(scores.size(), 1u);
-  EXPECT_FALSE(scores[0]) << "no score record before the player has one";
+  ASSERT_EQ(asker.answers.size(), 1u);
+  EXPECT_EQ(asker.answers[0].first, asker.askedFrame + 1);
+  EXPECT_FALSE(asker.answers[0].second) << "no score record before the player has one";
   // Another installation of the same player raised the best on the server.
   redis.Command({"ZADD", kKey, "GT", "412", shared().player().id()});
   GameServices::LoadLocalUserScore(kBoard, Collect());
   Settle();
   Step(5);
-  ASSERT_EQ(scores.size(), 2u);
-  EXPECT_EQ(scores[1], 412);
+  EXPECT_EQ(scores, std::vector<std::optional<std::int64_t>>{412});
+  EXPECT_EQ(asker.answers.size(), 1u) << "each answer comes once";
 }
 
 TEST_F(SharedLeaderboardTest, AProgramCanStepUntilTheLastScoreHasGoneOut) {
