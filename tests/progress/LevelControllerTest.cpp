@@ -5,8 +5,10 @@
 #include "progress/LevelController.h"
 
 #include <filesystem>
+#include <sstream>
 
 #include "app/LongLivedObjects.h"
+#include "app/SaveCommand.h"
 #include "platform/scene/SceneManager.h"
 #include "progress/CampaignDataCodec.h"
 #include "progress/GameManager.h"
@@ -347,6 +349,33 @@ TEST_F(LevelControllerTest, AnUnwritableDataDirectoryPlaysTheCampaignFromMemory)
   EXPECT_EQ(LoggedContaining("Cannot write the save file " + SaveSystem::CampaignFilePath(),
                              LogLevel::Warning),
             1);
+}
+
+// A player repairs a campaign with the save command: dump the game's file, change a level,
+// write it back; the next start plays the written campaign.
+TEST_F(LevelControllerTest, TheSaveCommandDumpsChecksAndRewritesTheCampaignFile) {
+  Start();
+  std::istringstream none;
+  std::ostringstream out, err;
+  ASSERT_EQ(RunSaveCommand({"check", CampaignPath()}, none, out, err), 0) << err.str();
+  EXPECT_NE(out.str().find("readable CampaignData"), std::string::npos);
+  out.str("");
+  ASSERT_EQ(RunSaveCommand({"dump", CampaignPath()}, none, out, err), 0) << err.str();
+  Json campaign = Json::parse(out.str());
+  EXPECT_EQ(campaign["campaignVersion"], 4);
+  ASSERT_EQ(campaign["levels"].size(), 80u);
+  campaign["levels"][1]["Locked"] = false;
+  campaign["levels"][0]["Stars"] = 3;
+  campaign["levels"][0]["Completed"] = true;
+  std::istringstream in(campaign.dump());
+  ASSERT_EQ(RunSaveCommand({"write", CampaignPath()}, in, out, err), 0) << err.str();
+
+  StopEngine();
+  StartEngine();
+  LevelController& controller = Start();
+  EXPECT_FALSE(controller.FindLevel("Tutorial2")->Locked);
+  EXPECT_EQ(controller.FindLevel("Tutorial1")->Stars, 3);
+  EXPECT_FALSE(Logged("Creating default file..."));
 }
 
 }  // namespace
