@@ -1,8 +1,7 @@
 #include "campaign/CampaignSceneManager.h"
 
 #include "menus/MobileServicesSettings.h"
-#include "menus/SoundManager.h"
-#include "platform/io/Settings.h"
+#include "menus/SoundSettings.h"
 #include "platform/log/Analytics.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/GameObject.h"
@@ -12,6 +11,7 @@
 #include "platform/services/GameServices.h"
 #include "platform/ui/UIImage.h"
 #include "progress/GameManager.h"
+#include "shop/ShopPlaceLoader.h"
 
 namespace floe {
 
@@ -21,14 +21,12 @@ CampaignSceneManager::CampaignSceneManager() {
 
 void CampaignSceneManager::Start() {
   UpdateDisplay();
-  bool efxMuted = Settings::GetInt("EFXMuted") != 0;
+  bool efxMuted = SoundSettings::Muted(SoundSettings::kEffectsMuted);
   ShowOn(efxToggleButton, efxMuted ? efxOff : efxOn);
-  bool musicMuted = Settings::GetInt("MusicMuted") != 0;
+  SoundSettings::ApplyEffects(efxMuted);
+  bool musicMuted = SoundSettings::Muted(SoundSettings::kMusicMuted);
   ShowOn(musicToggleButton, musicMuted ? musicOff : musicOn);
-  if (SoundManager* sound = SoundManager::instance) {
-    sound->ToggleEFX(efxMuted);
-    sound->ToggleMusic(musicMuted);
-  }
+  SoundSettings::ApplyMusic(musicMuted);
   Advertising::SubscribeRewardedAdCompleted(this, [this](const std::string&, const std::string&) {
     if (GameManager::instance) GameManager::instance->AddExtraLives(1);
     UpdateDisplay();
@@ -62,26 +60,19 @@ void CampaignSceneManager::ToggleExtraOptions() {
 }
 
 void CampaignSceneManager::ToggleMusic() {
-  bool muted = FlipSetting("MusicMuted", musicToggleButton, musicOn, musicOff);
-  if (SoundManager::instance) SoundManager::instance->ToggleMusic(muted);
+  ShowOn(musicToggleButton, SoundSettings::ToggleMusic() ? musicOff : musicOn);
 }
 
 void CampaignSceneManager::ToggleEFX() {
-  bool muted = FlipSetting("EFXMuted", efxToggleButton, efxOn, efxOff);
-  if (SoundManager::instance) SoundManager::instance->ToggleEFX(muted);
-}
-
-bool CampaignSceneManager::FlipSetting(const char* key, const Ref<Button>& button,
-                                       const std::string& onSprite, const std::string& offSprite) {
-  bool wasMuted = Settings::GetInt(key) != 0;
-  ShowOn(button, wasMuted ? onSprite : offSprite);
-  Settings::SetInt(key, wasMuted ? 0 : 1);
-  return !wasMuted;
+  ShowOn(efxToggleButton, SoundSettings::ToggleEffects() ? efxOff : efxOn);
 }
 
 void CampaignSceneManager::ShowOn(const Ref<Button>& button, const std::string& sprite) {
   if (!button) return;
-  if (auto* image = button->gameObject().GetComponent<UIImage>()) image->sprite = sprite;
+  GameObject& object = button->gameObject();
+  UIImage* image = object.childCount() > 0 ? object.GetChild(0).GetComponent<UIImage>() : nullptr;
+  if (!image) image = object.GetComponent<UIImage>();
+  if (image) image->sprite = sprite;
 }
 
 void CampaignSceneManager::OpenTermsAndConditions() {
@@ -102,6 +93,35 @@ void CampaignSceneManager::ReturnToMainScreen() {
 
 void CampaignSceneManager::Shop() {
   Analytics::CustomEvent("Opened Shop");
+  SceneManager::LoadScene("Shop");
+}
+
+void CampaignSceneManager::OpenShopOnIceBlockPowerup() {
+  ShopPlaceLoader::openingTab = ShopPlaceLoader::powerupsTab;
+  ShopPlaceLoader::powerupsPlace = ShopPlaceLoader::extraBlock;
+  SceneManager::LoadScene("Shop");
+}
+
+void CampaignSceneManager::OpenShopOnBombPowerup() {
+  ShopPlaceLoader::openingTab = ShopPlaceLoader::powerupsTab;
+  ShopPlaceLoader::powerupsPlace = ShopPlaceLoader::bomb;
+  SceneManager::LoadScene("Shop");
+}
+
+void CampaignSceneManager::OpenShopOnTeleportPowerup() {
+  ShopPlaceLoader::openingTab = ShopPlaceLoader::powerupsTab;
+  ShopPlaceLoader::powerupsPlace = ShopPlaceLoader::teleport;
+  SceneManager::LoadScene("Shop");
+}
+
+void CampaignSceneManager::OpenShopOnGoldenFishTab() {
+  ShopPlaceLoader::openingTab = ShopPlaceLoader::fishTab;
+  SceneManager::LoadScene("Shop");
+}
+
+void CampaignSceneManager::OpenShopOnFishTab() {
+  ShopPlaceLoader::openingTab = ShopPlaceLoader::fishTab;
+  ShopPlaceLoader::fishPlace = ShopPlaceLoader::fish;
   SceneManager::LoadScene("Shop");
 }
 

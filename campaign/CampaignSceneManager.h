@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "menus/IUpdateDisplayable.h"
 #include "platform/core/Object.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
@@ -15,7 +16,7 @@ namespace floe {
 
 class GameObject;
 
-class CampaignSceneManager : public Component {
+class CampaignSceneManager : public Component, public IUpdateDisplayable {
  public:
   Ref<GameObject> extraOptionsPanel;
   Ref<Button> adButton;
@@ -38,7 +39,7 @@ class CampaignSceneManager : public Component {
   void Start() override;
   void OnDestroy() override;
 
-  void UpdateDisplay();
+  void UpdateDisplay() override;
   void UpdateSlider();
   void ToggleExtraOptions();
   void ToggleMusic();
@@ -48,6 +49,12 @@ class CampaignSceneManager : public Component {
   void ShowLeaderboardUI();
   void ReturnToMainScreen();
   void Shop();
+  // The shop opened on a tab and place (its consumables' rows, or one of its fish rows).
+  void OpenShopOnIceBlockPowerup();
+  void OpenShopOnBombPowerup();
+  void OpenShopOnTeleportPowerup();
+  void OpenShopOnGoldenFishTab();
+  void OpenShopOnFishTab();
   void BuyLives();
   void FreeExtraLife();
   // Both offers of the extra-lives panel are usable only below the lives ceiling.
@@ -56,9 +63,7 @@ class CampaignSceneManager : public Component {
   bool ExtraOptionsShown() const { return extraOptions; }
 
  private:
-  // Flips a stored mute setting and shows the switch's new state; returns whether it mutes now.
-  bool FlipSetting(const char* key, const Ref<Button>& button, const std::string& onSprite,
-                   const std::string& offSprite);
+  // The switch's picture: the glyph on the button (its first child's image), else its own.
   static void ShowOn(const Ref<Button>& button, const std::string& sprite);
 
   bool extraOptions = false;

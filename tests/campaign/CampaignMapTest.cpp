@@ -19,6 +19,7 @@
 #include "progress/PlayerDataCodec.h"
 #include "progress/SaveFixture.h"
 #include "progress/SaveSystem.h"
+#include "shop/ShopPlaceLoader.h"
 #include "support/TestFiles.h"
 
 namespace floe {
@@ -230,6 +231,44 @@ TEST_F(CampaignMapTest, TheButtonsShowNumbersStarsAndLocksOfTheCampaign) {
   EXPECT_EQ(SceneManager::ActiveSceneName(), "CampaignLevel");
   EXPECT_EQ(LevelController::instance->selectedLevel->LevelName, "Level7");
   EXPECT_EQ(GameManager::instance->Lives(), 5) << "starting a level takes no life";
+}
+
+TEST_F(CampaignMapTest, TheShopButtonsOpenTheShopOnTheirTabAndPlace) {
+  using Place = ShopPlaceLoader;
+  struct Opening {
+    void (CampaignSceneManager::*open)();
+    Place::TAB tab;
+    Place::PowerupsPlace powerup;
+    Place::FishPlace fish;
+  };
+  const Opening openings[] = {
+      {&CampaignSceneManager::OpenShopOnIceBlockPowerup, Place::powerupsTab, Place::extraBlock,
+       Place::goldenFish},
+      {&CampaignSceneManager::OpenShopOnBombPowerup, Place::powerupsTab, Place::bomb,
+       Place::goldenFish},
+      {&CampaignSceneManager::OpenShopOnTeleportPowerup, Place::powerupsTab, Place::teleport,
+       Place::goldenFish},
+      {&CampaignSceneManager::OpenShopOnGoldenFishTab, Place::fishTab, Place::extraBlock,
+       Place::goldenFish},
+      {&CampaignSceneManager::OpenShopOnFishTab, Place::fishTab, Place::extraBlock, Place::fish},
+  };
+  Player(5, 0);
+  SceneRegistry::Global().Register("Shop", [] {});
+  for (const Opening& o : openings) {
+    OpenMap();
+    Place::openingTab = Place::upgradesTab;
+    Place::powerupsPlace = Place::extraBlock;
+    Place::fishPlace = Place::goldenFish;
+    (map->*o.open)();
+    Step();
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Shop");
+    EXPECT_EQ(Place::openingTab, o.tab);
+    EXPECT_EQ(Place::powerupsPlace, o.powerup);
+    EXPECT_EQ(Place::fishPlace, o.fish);
+  }
+  Place::openingTab = Place::upgradesTab;
+  Place::fishPlace = Place::goldenFish;
+  Place::powerupsPlace = Place::extraBlock;
 }
 
 // After a finish, the map built again shows the new stars and the opened level.
