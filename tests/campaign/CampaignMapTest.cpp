@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/LongLivedObjects.h"
 #include "campaign/CampaignSceneManager.h"
 #include "campaign/UILevel.h"
@@ -236,21 +238,22 @@ TEST_F(CampaignMapTest, TheButtonsShowNumbersStarsAndLocksOfTheCampaign) {
 TEST_F(CampaignMapTest, TheShopButtonsOpenTheShopOnTheirTabAndPlace) {
   using Place = ShopPlaceLoader;
   struct Opening {
-    void (CampaignSceneManager::*open)();
+    std::function<void(CampaignSceneManager&)> open;
     Place::TAB tab;
     Place::PowerupsPlace powerup;
     Place::FishPlace fish;
   };
   const Opening openings[] = {
-      {&CampaignSceneManager::OpenShopOnIceBlockPowerup, Place::powerupsTab, Place::extraBlock,
+      {[](CampaignSceneManager& m) { m.OpenShopOnIceBlockPowerup(); }, Place::powerupsTab,
+       Place::extraBlock, Place::goldenFish},
+      {[](CampaignSceneManager& m) { m.OpenShopOnBombPowerup(); }, Place::powerupsTab, Place::bomb,
        Place::goldenFish},
-      {&CampaignSceneManager::OpenShopOnBombPowerup, Place::powerupsTab, Place::bomb,
-       Place::goldenFish},
-      {&CampaignSceneManager::OpenShopOnTeleportPowerup, Place::powerupsTab, Place::teleport,
-       Place::goldenFish},
-      {&CampaignSceneManager::OpenShopOnGoldenFishTab, Place::fishTab, Place::extraBlock,
-       Place::goldenFish},
-      {&CampaignSceneManager::OpenShopOnFishTab, Place::fishTab, Place::extraBlock, Place::fish},
+      {[](CampaignSceneManager& m) { m.OpenShopOnTeleportPowerup(); }, Place::powerupsTab,
+       Place::teleport, Place::goldenFish},
+      {[](CampaignSceneManager& m) { m.OpenShopOnGoldenFishTab(); }, Place::fishTab,
+       Place::extraBlock, Place::goldenFish},
+      {[](CampaignSceneManager& m) { m.OpenShopOnFishTab(); }, Place::fishTab, Place::extraBlock,
+       Place::fish},
   };
   Player(5, 0);
   SceneRegistry::Global().Register("Shop", [] {});
@@ -259,7 +262,7 @@ TEST_F(CampaignMapTest, TheShopButtonsOpenTheShopOnTheirTabAndPlace) {
     Place::openingTab = Place::upgradesTab;
     Place::powerupsPlace = Place::extraBlock;
     Place::fishPlace = Place::goldenFish;
-    (map->*o.open)();
+    o.open(*map);
     Step();
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Shop");
     EXPECT_EQ(Place::openingTab, o.tab);
