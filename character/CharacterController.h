@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/IPathFollower.h"
 #include "board/Node.h"
 #include "character/IPlayer.h"
 #include "platform/audio/Audio.h"
@@ -20,7 +21,7 @@ class WalkAnimation;
 // The walking character on the object "Player" (tagged "Player"). It has no input of its own:
 // it walks the path that the board search hands it, one cell centre after another, at a speed
 // that a hazard can lower for a while.
-class CharacterController : public Component, public IPlayer {
+class CharacterController : public Component, public IPlayer, public IPathFollower {
  public:
   CharacterController();
 
@@ -65,7 +66,7 @@ class CharacterController : public Component, public IPlayer {
   void OnDestroy() override;
 
   // Takes a new path from the search; an empty one stops the character where it stands.
-  void SetPath(const std::vector<Node*>& path);
+  void SetPath(const std::vector<Node*>& path) override;
   // Multiplies the walking speed by `value` for `time` seconds. Earlier schedules are not
   // cancelled: the first reset still fires at its own time.
   void ApplySpeedDebuff(float value, float time);

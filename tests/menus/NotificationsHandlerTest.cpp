@@ -7,6 +7,7 @@
 #include "platform/core/Clock.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/Settings.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/services/MobileServices.h"
 #include "support/EngineFixture.h"
 

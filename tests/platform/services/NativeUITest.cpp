@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/scene/Time.h"
 #include "platform/services/HeadlessOverlayPresenter.h"
 #include "platform/services/MobileServices.h"
 #include "support/EngineFixture.h"

@@ -1,4 +1,4 @@
-#include "platform/render/UIRenderer.h"
+#include "platform/ui/UIRenderer.h"
 
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"

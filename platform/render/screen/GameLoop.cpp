@@ -1,9 +1,10 @@
-#include "platform/scene/GameLoop.h"
+#include "platform/render/screen/GameLoop.h"
 
 #include <chrono>
 #include <cstdio>
 
 #include "platform/input/InputScript.h"
+#include "platform/render/Camera.h"
 
 namespace floe {
 namespace {
@@ -31,7 +32,7 @@ int RunGameLoop(Engine& engine, Presenter* presenter, const LoopOptions& options
       if (!presenter->PumpEvents(engine.input())) return 0;
       last = Clock::now();  // time spent in the background does not count
     }
-    script.Feed(frame, engine.input());
+    script.Feed(frame, engine.input(), Camera::MainWorldToScreen);
     auto now = Clock::now();
     float real = std::chrono::duration<float>(now - last).count();
     last = now;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/AnimatorController.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/scene/Component.h"
 
 namespace floe {
