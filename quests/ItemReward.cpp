@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "platform/log/Debug.h"
-#include "progress/GameManager.h"
+#include "quests/IQuestStore.h"
 
 namespace floe {
 
@@ -19,7 +19,7 @@ void ItemReward::AddPowerup(Powerup powerup, int32_t amount) {
 }
 
 void ItemReward::GiveReward() const {
-  GameManager* store = GameManager::instance;
+  IQuestStore* store = IQuestStore::current;
   if (!store) {
     Debug::LogError("No progress store to pay a quest reward into");
     return;

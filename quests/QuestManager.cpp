@@ -10,8 +10,7 @@
 #include "platform/log/Debug.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Singleton.h"
-#include "progress/GameManager.h"
-#include "progress/SaveSystem.h"
+#include "quests/IQuestStore.h"
 #include "quests/QuestKinds.h"
 
 namespace floe {
@@ -78,18 +77,19 @@ GameObject& QuestManager::CreateObject(std::vector<std::string> backlog) {
 
 void QuestManager::Awake() {
   if (!ClaimSingleton(instance, *this)) return;
-  GameManager::questSource = this;
+  if (IQuestStore::current) IQuestStore::current->SetQuestSource(this);
   LoadQuests();
 }
 
 void QuestManager::OnDestroy() {
-  if (GameManager::questSource == this) GameManager::questSource = nullptr;
+  if (instance == this && IQuestStore::current) IQuestStore::current->SetQuestSource(nullptr);
   ReleaseSingleton(instance, *this);
 }
 
 void QuestManager::LoadQuests() {
-  PlayerData data = SaveSystem::LoadData().value_or(PlayerData::Default());
-  QuestsAssignedTime = data.questsAssignedTime;
+  // Without a progress store there is no file: as on a first start.
+  SavedQuests data = IQuestStore::current ? IQuestStore::current->LoadQuests() : SavedQuests{};
+  QuestsAssignedTime = data.assignedTime;
   if (QuestsAssignedTime == 0) {
     NewQuests();
     return;
@@ -99,8 +99,8 @@ void QuestManager::LoadQuests() {
     Invoke("NewQuests", 1);
     return;
   }
-  if (!data.activeQuests) return;
-  RestoreQuests(*data.activeQuests);
+  if (!data.quests) return;
+  RestoreQuests(*data.quests);
   Invoke("UpdateQuests", 1);
 }
 
@@ -198,7 +198,7 @@ void QuestManager::SaveDelay() {
 }
 
 void QuestManager::Save() {
-  if (GameManager::instance) GameManager::instance->SaveProgress();
+  if (IQuestStore::current) IQuestStore::current->SaveProgress();
 }
 
 void QuestManager::RemoveQuest(const std::string& questName) {
@@ -207,7 +207,7 @@ void QuestManager::RemoveQuest(const std::string& questName) {
   });
   if (found == questList.end() || !(*found)->Completed) return;
   // Without the progress store the reward could not be paid: keep the quest for later.
-  if (!GameManager::instance) {
+  if (!IQuestStore::current) {
     Debug::LogError("No progress store to pay the quest " + questName + " into");
     return;
   }

@@ -13,8 +13,8 @@
 
 #include "platform/core/Object.h"
 #include "platform/scene/Component.h"
-#include "progress/QuestRecordSource.h"
 #include "quests/Quest.h"
+#include "quests/QuestRecordSource.h"
 
 namespace floe {
 
