@@ -3,16 +3,19 @@
 
 namespace floe {
 
-// The quest panel of the main screen: a window over a dimmed screen with the three quest
-// slots, the countdown to the next draw and a close button. Pressing a slot collects its
+// The quest panel: three quest slots with description, progress, fish reward and check box,
+// the countdown to the next draw above them and a hint below. Pressing a slot collects its
 // quest when it is done (its box is ticked).
 namespace QuestPanel {
 
-// The panel root "QuestPanel" on `canvas`, holding "QuestWindow" and in it the slot container
-// "QuestSlots" (the controller) with the slots "Quest1" to "Quest3". It hides itself when its
-// controller wakes; open it with Show.
+// Fills the slot area of a panel: `content` must be a grandchild of the panel root (the root,
+// a window, then the area) with a point-anchored rectangle; the countdown and the hint go into
+// the window around it. The controller on `content` hides the root when it wakes.
+void Fill(GameObject& content);
+// A whole panel "QuestPanel" on `canvas` (a dimmed screen, the window "QuestDialog" with its
+// title and close button, the area "QuestContent"), for screens that do not bring their own.
 GameObject& Create(GameObject& canvas);
-// Opens the panel with the quests as they are now.
+// Opens the panel with the quests as they are now: the controller refreshes every slot.
 void Show(GameObject& panel);
 void Hide(GameObject& panel);
 
