@@ -32,7 +32,8 @@ void QuestObject::UpdateQuestProgressOnUI() {
   if (!quest) return;
   Show(description, quest->Description);
   const Goal& first = *quest->Goals.front();
-  Show(progress, std::to_string(first.CurrentAmount()) + "/" + std::to_string(first.RequiredAmount));
+  Show(progress,
+       std::to_string(first.CurrentAmount()) + "/" + std::to_string(first.RequiredAmount));
   Show(rewards, std::to_string(quest->Reward->Fish));
   if (completed && questUI)
     completed->sprite = quest->Completed ? questUI->checkBoxTicked : questUI->checkBox;

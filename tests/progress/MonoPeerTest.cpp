@@ -13,9 +13,9 @@
 #include "app/SaveCommand.h"
 #include "character/IPlayer.h"
 #include "pickups/ICollectible.h"
+#include "platform/io/ResourcePath.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneRegistry.h"
-#include "platform/io/ResourcePath.h"
 #include "progress/SaveRecordJson.h"
 #include "quests/QuestManager.h"
 #include "run/InGameEvents.h"
@@ -205,8 +205,7 @@ TEST_F(MonoPeerTest, TheFormatterReadsAFileWithLiveQuests) {
 TEST_F(MonoPeerTest, QuestsTheFormatterWroteAreRestored) {
   std::string dataDir = dir_->File("restored");
   std::filesystem::create_directories(dataDir);
-  std::filesystem::copy_file(CaseFile("formatter", "player-full"),
-                             dataDir + "/newPlayerData.qelm");
+  std::filesystem::copy_file(CaseFile("formatter", "player-full"), dataDir + "/newPlayerData.qelm");
   auto engine = StartGame(dataDir);
   const auto& quests = QuestManager::instance->Quests();
   ASSERT_EQ(quests.size(), 3u);

@@ -43,6 +43,10 @@ struct RunsCase {
   int completedAtRun;          // 1-based; 0: never
 };
 
+void PrintTo(const RunsCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 const RunsCase kRunsCases[] = {
     {"DistanceMeasuresSingleRuns",
      [] { return Subscribed<DistanceGoal>("Reach a distance of 60 blocks", false, 0, 60); },

@@ -31,8 +31,8 @@ std::shared_ptr<QuestSaving> QuestFixture::Record(const std::string& kind, int32
   record->Goals = {goal};
   record->QuestName = found->name;
   record->Description = found->description;
-  record->Reward = std::make_shared<ItemReward>(found->rewardFish, 0,
-                                                ItemReward::Powerup::extrablock, 0);
+  record->Reward =
+      std::make_shared<ItemReward>(found->rewardFish, 0, ItemReward::Powerup::extrablock, 0);
   record->Completed = goal->Completed;
   return record;
 }

@@ -30,8 +30,8 @@ const KindRow kRows[] = {
      1, 100},
     {"CollectSnowflakeQuestMedium", "Collect 7 snowflakes", "CollectGoal", "Collect 7 snowflakes",
      7, 1, 225},
-    {"CollectSnowflakeQuestHard", "Collect 12 snowflakes", "CollectGoal",
-     "Collect 12 snowflakes", 12, 1, 500},
+    {"CollectSnowflakeQuestHard", "Collect 12 snowflakes", "CollectGoal", "Collect 12 snowflakes",
+     12, 1, 500},
     {"DistanceQuestEasy", "Reach a distance of 60 blocks", "DistanceGoal",
      "Reach a distance of 60 blocks", 60, -1, 100},
     {"DistanceQuestMedium", "Reach a distance of 150 blocks", "DistanceGoal",
@@ -41,8 +41,7 @@ const KindRow kRows[] = {
     {"IceSnapQuestEasy", "Snap 40 ice blocks", "IceSnapGoal", "Snap 40 ice blocks", 40, -1, 150},
     {"IceSnapQuestMedium", "Snap 100 ice blocks", "IceSnapGoal", "Snap 100 ice blocks", 100, -1,
      350},
-    {"IceSnapQuestHard", "Snap 180 ice blocks", "IceSnapGoal", "Snap 180 ice blocks", 180, -1,
-     750},
+    {"IceSnapQuestHard", "Snap 180 ice blocks", "IceSnapGoal", "Snap 180 ice blocks", 180, -1, 750},
     {"PlayGamesQuestEasy", "Play 1 game", "GamePlayedGoal", "Play 1 Game", 1, -1, 100},
     {"PlayGamesQuestMedium", "Play 3 game", "GamePlayedGoal", "Play 3 Game", 3, -1, 225},
     {"PlayGamesQuestHard", "Play 5 game", "GamePlayedGoal", "Play 5 Game", 5, -1, 500},
@@ -53,6 +52,10 @@ const KindRow kRows[] = {
     {"TotalDistanceQuestHard", "Reach a total distance of 1600 blocks", "TotalDistanceGoal",
      "Reach a total distance of 1600 blocks", 1600, -1, 800},
 };
+
+void PrintTo(const KindRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class QuestKindTest : public QuestFixture, public ::testing::WithParamInterface<KindRow> {
  protected:

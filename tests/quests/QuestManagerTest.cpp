@@ -62,6 +62,10 @@ struct PeriodCase {
   const char* countdown;  // at the start, when restored
 };
 
+void PrintTo(const PeriodCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 const PeriodCase kPeriodCases[] = {
     {"AnHourLater", kHour, true, "23h 00m"},
     {"TwentyThreeHoursLater", 23 * kHour, true, "01h 00m"},
@@ -71,15 +75,16 @@ const PeriodCase kPeriodCases[] = {
     {"ClockSetBackAnHour", -kHour, false, nullptr},
 };
 
-class QuestPeriodTest : public QuestManagerTest, public ::testing::WithParamInterface<PeriodCase> {};
+class QuestPeriodTest : public QuestManagerTest,
+                        public ::testing::WithParamInterface<PeriodCase> {};
 
 TEST_P(QuestPeriodTest, AStartWithinTheDayRestoresTheQuestsAndALaterOneDrawsNewOnes) {
   const PeriodCase& c = GetParam();
   WriteThree();
   QuestManager& rotation = Restart(c.later);
   if (c.restored) {
-    EXPECT_EQ(ActiveNames(), (std::vector<std::string>{"CollectFishQuestEasy",
-                                                        "DistanceQuestEasy", "IceSnapQuestEasy"}));
+    EXPECT_EQ(ActiveNames(), (std::vector<std::string>{"CollectFishQuestEasy", "DistanceQuestEasy",
+                                                       "IceSnapQuestEasy"}));
     EXPECT_EQ(Active(0).Goals[0]->CurrentAmount(), 12) << "progress comes back";
     EXPECT_EQ(rotation.QuestsAssignedTime, uint64_t(kStartTicks)) << "the period goes on";
     EXPECT_EQ(rotation.TimeLeftUntilNewQuests(), c.countdown);
@@ -163,8 +168,8 @@ TEST_F(QuestManagerTest, TheEndOfARunCompletesAReachedQuestAndSavesIt) {
 }
 
 TEST_F(QuestManagerTest, CollectingPaysOnceAndTheFreedPlaceStaysEmptyUntilTheNextDraw) {
-  WriteQuests({Record("PlayGamesQuestMedium", 3), Record("DistanceQuestEasy"),
-               Record("IceSnapQuestEasy")});
+  WriteQuests(
+      {Record("PlayGamesQuestMedium", 3), Record("DistanceQuestEasy"), Record("IceSnapQuestEasy")});
   QuestManager& rotation = Start();
   StepSeconds(1);
   int32_t before = Fish();
@@ -203,6 +208,10 @@ struct CountdownCase {
   int64_t ago;  // ticks since the draw
   const char* text;
 };
+
+void PrintTo(const CountdownCase& c, std::ostream* os) {
+  *os << c.name << " reads " << c.text;
+}
 
 const CountdownCase kCountdownCases[] = {
     {"AWholeDayLeft", 0, "24h 00m"},
@@ -278,8 +287,8 @@ TEST_F(QuestManagerTest, ABacklogOfFewerThanThreeKindsOrAnUnknownNameIsRefused) 
 
 // The backlog is a public value: one changed after the check must stop the draw, not hang it.
 TEST_F(QuestManagerTest, ADrawWithNothingLeftToDrawStopsWithAnError) {
-  WriteQuests({Record("PlayGamesQuestEasy", 1), Record("DistanceQuestEasy"),
-               Record("IceSnapQuestEasy")});
+  WriteQuests(
+      {Record("PlayGamesQuestEasy", 1), Record("DistanceQuestEasy"), Record("IceSnapQuestEasy")});
   QuestManager& rotation = Start();
   StepSeconds(1);
   rotation.RemoveQuest("PlayGamesQuestEasy");

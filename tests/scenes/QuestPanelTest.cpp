@@ -182,8 +182,8 @@ TEST_F(QuestPanelTest, ADistanceQuestReachedByARunOf75Shows75Of60Ticked) {
   QuestManager::instance->UpdateQuests();
   EXPECT_EQ(View(0).progress, "0/60") << "progress shows at the next refresh";
   Show();
-  EXPECT_EQ(View(0), (SlotView{"Reach a distance of 60 blocks", "75/60", "100",
-                               "checkbox_ticked.svg"}));
+  EXPECT_EQ(View(0),
+            (SlotView{"Reach a distance of 60 blocks", "75/60", "100", "checkbox_ticked.svg"}));
 }
 
 // A foreign file may hold more quests than the panel has slots: the first three are shown and
