@@ -2,7 +2,8 @@
 
 namespace floe {
 
-// A screen that shows the player's balances: it reads them again and refreshes its labels.
+// A screen that shows currency counters: UpdateDisplay() refreshes them after another
+// component has changed a balance.
 class IUpdateDisplayable {
  public:
   virtual ~IUpdateDisplayable() = default;

@@ -47,6 +47,8 @@ class GameManager : public Component, public IQuestStore {
   int32_t GFish() const { return Gfish; }
   int32_t Lives() const { return lives; }
   uint64_t LivesAssignedTime() const { return livesAssignedTime; }
+  // Milliseconds of waiting for one new life.
+  float MsNewLifeTime() const { return msNewLifeTime; }
 
   void AddFish(int32_t amount) override { fish += amount; }
   void RemoveFish(int32_t amount);

@@ -39,6 +39,7 @@ int RunGameLoop(Engine& engine, Presenter* presenter, const LoopOptions& options
     float dt =
         options.fixedDeltaTime > 0 ? options.fixedDeltaTime : std::min(real, kMaxFrameSeconds);
     engine.Frame(dt);
+    if (engine.quitRequested()) break;
   }
   engine.SetDrawHook(nullptr);
   if (!options.screenshot.empty()) {
