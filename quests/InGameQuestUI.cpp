@@ -1,7 +1,7 @@
 #include "quests/InGameQuestUI.h"
 
-#include "menus/IUpdateDisplayable.h"
 #include "platform/scene/GameObject.h"
+#include "quests/IUpdateDisplayable.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestObject.h"
 

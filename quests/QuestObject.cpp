@@ -1,6 +1,6 @@
 #include "quests/QuestObject.h"
 
-#include "menus/IUpdateDisplayable.h"
+#include "quests/IUpdateDisplayable.h"
 #include "quests/InGameQuestUI.h"
 #include "quests/QuestManager.h"
 

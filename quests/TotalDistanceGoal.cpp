@@ -1,6 +1,6 @@
 #include "quests/TotalDistanceGoal.h"
 
-#include "character/IPlayer.h"
+#include "run/IPlayer.h"
 #include "run/InGameEvents.h"
 
 namespace floe {

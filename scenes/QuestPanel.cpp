@@ -123,6 +123,14 @@ void Fill(GameObject& content) {
   CreateCountdownAndHint(content, ui);
 }
 
+void Host(const MainScreenScene::QuestPanelParts& parts) {
+  Fill(parts.content);
+  // After the screen's own handler, which shows the panel.
+  parts.openButton.onClick.AddListener([panel = Ref<GameObject>(parts.panel)] {
+    if (panel) Show(*panel);
+  });
+}
+
 GameObject& Create(GameObject& canvas) {
   GameObject& root = GameObject::Create("QuestPanel", &canvas);
   root.AddComponent<RectTransform>().Stretch();

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/scene/GameObject.h"
+#include "scenes/MainScreenScene.h"
 
 namespace floe {
 
@@ -12,6 +13,8 @@ namespace QuestPanel {
 // a window, then the area) with a point-anchored rectangle; the countdown and the hint go into
 // the window around it. The controller on `content` hides the root when it wakes.
 void Fill(GameObject& content);
+// Fills the main screen's quest panel and refreshes it each time its button opens it.
+void Host(const MainScreenScene::QuestPanelParts& parts);
 // A whole panel "QuestPanel" on `canvas` (a dimmed screen, the window "QuestDialog" with its
 // title and close button, the area "QuestContent"), for screens that do not bring their own.
 GameObject& Create(GameObject& canvas);

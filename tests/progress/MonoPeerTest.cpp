@@ -11,13 +11,13 @@
 
 #include "app/LongLivedObjects.h"
 #include "app/SaveCommand.h"
-#include "character/IPlayer.h"
 #include "pickups/ICollectible.h"
 #include "platform/io/ResourcePath.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneRegistry.h"
 #include "progress/SaveRecordJson.h"
 #include "quests/QuestManager.h"
+#include "run/IPlayer.h"
 #include "run/InGameEvents.h"
 #include "support/TestFiles.h"
 

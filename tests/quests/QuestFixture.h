@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "character/IPlayer.h"
 #include "pickups/ICollectible.h"
 #include "progress/SaveFixture.h"
 #include "quests/QuestManager.h"
+#include "run/IPlayer.h"
 
 namespace floe::testing {
 

@@ -11,13 +11,13 @@
 #include <filesystem>
 
 #include "app/LongLivedObjects.h"
-#include "menus/IUpdateDisplayable.h"
 #include "platform/render/screen/HeadlessPresenter.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "progress/GameManager.h"
+#include "quests/IUpdateDisplayable.h"
 #include "quests/InGameQuestUI.h"
 #include "quests/QuestFixture.h"
 #include "quests/QuestKinds.h"
