@@ -43,6 +43,16 @@ int64_t WholeSeconds(float seconds) {
   return static_cast<int64_t>(std::trunc(seconds));
 }
 
+// A saved text, a null one (where the record keeps nulls) as empty.
+template <class Text>
+std::string TextOf(const Text& text) {
+  if constexpr (requires { text.value_or(""); }) {
+    return text.value_or("");
+  } else {
+    return text;
+  }
+}
+
 }  // namespace
 
 QuestManager::QuestManager() {
@@ -113,13 +123,14 @@ void QuestManager::RestoreQuests(const std::vector<std::shared_ptr<QuestSaving>>
       Debug::Log("Skipped an empty saved quest");
       continue;
     }
-    const QuestKind* kind = QuestKinds::Find(record->QuestName);
+    std::string name = TextOf(record->QuestName);
+    const QuestKind* kind = QuestKinds::Find(name);
     if (!kind) {
-      Debug::LogWarning("Skipped a saved quest of no known kind: \"" + record->QuestName + "\"");
+      Debug::LogWarning("Skipped a saved quest of no known kind: \"" + name + "\"");
       continue;
     }
     if (std::find(record->Goals.begin(), record->Goals.end(), nullptr) != record->Goals.end()) {
-      Debug::LogWarning("Skipped the saved quest " + record->QuestName + ": a goal is missing");
+      Debug::LogWarning("Skipped the saved quest " + name + ": a goal is missing");
       continue;
     }
     questList.push_back(quests->AddComponent<Quest>(*kind, record->Goals));

@@ -1,6 +1,7 @@
 #include "quests/QuestFixture.h"
 
 #include "app/LongLivedObjects.h"
+#include "progress/SaveRecordJson.h"
 #include "quests/QuestKinds.h"
 #include "run/InGameEvents.h"
 
@@ -59,9 +60,9 @@ Quest& QuestFixture::Active(size_t index) {
 
 std::vector<std::string> QuestFixture::SavedNames() const {
   std::vector<std::string> names;
-  PlayerData saved = ReadPlayer();
-  if (!saved.activeQuests) return names;
-  for (const auto& quest : *saved.activeQuests) names.push_back(quest ? quest->QuestName : "null");
+  SaveRecordJson::Json saved = SaveRecordJson::ToJson(ReadPlayer());
+  for (const auto& quest : saved["activeQuests"])
+    names.push_back(quest.is_null() ? "null" : quest["QuestName"].get<std::string>());
   return names;
 }
 

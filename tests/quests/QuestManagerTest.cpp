@@ -45,8 +45,9 @@ TEST_F(QuestManagerTest, TheFirstStartDrawsThreeDifferentKindsAndSavesThemASecon
   EXPECT_EQ(SavedNames(), drawn);
   PlayerData saved = ReadPlayer();
   EXPECT_EQ(saved.questsAssignedTime, uint64_t(kStartTicks));
-  for (const auto& record : *saved.activeQuests) {
-    const QuestKind& kind = *QuestKinds::Find(record->QuestName);
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    const QuestSaving* record = saved.activeQuests->at(i).get();
+    const QuestKind& kind = *QuestKinds::Find(drawn[i]);
     EXPECT_EQ(record->Description, kind.description);
     EXPECT_EQ(record->Reward->Fish, kind.rewardFish);
     ASSERT_EQ(record->Goals.size(), 1u);
