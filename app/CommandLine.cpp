@@ -33,6 +33,7 @@ const char* CommandLine::Usage() {
          "  --dt S             fixed frame time in seconds (headless default 1/60)\n"
          "  --input FILE       play scripted touches from FILE\n"
          "  --screenshot FILE  write a PNG of the last frame\n"
+         "  --frames-dir DIR   write every frame as DIR/frame-000001.png and on\n"
          "  --no-ads           no advert is ever ready\n";
 }
 
@@ -93,6 +94,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       if (!value(out.loop.inputScript)) return false;
     } else if (a == "--screenshot") {
       if (!value(out.loop.screenshot)) return false;
+    } else if (a == "--frames-dir") {
+      if (!value(out.loop.framesDir)) return false;
     } else {
       error = "unknown option " + a;
       return false;
@@ -101,6 +104,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
   // Headless frames run as fast as they can, so real time would make every run different and
   // a scripted drag would pass in a few milliseconds: step a phone's frame instead.
   if (out.headless && out.loop.fixedDeltaTime == 0) out.loop.fixedDeltaTime = kHeadlessFrameSeconds;
+  // Nobody sees a headless frame: its pixels are made only for a screenshot or --frames-dir.
+  out.loop.rasteriseOnlyWhenAsked = out.headless;
   return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "platform/input/InputScript.h"
 #include "platform/render/Camera.h"
@@ -11,6 +13,12 @@ namespace {
 // A frame after a long stall (a debugger, a slow disk) counts as at most this long, so that
 // game time never jumps.
 constexpr float kMaxFrameSeconds = 0.1f;
+
+std::string FramePath(const LoopOptions& options, std::int64_t frame) {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame-%06lld.png", static_cast<long long>(frame));
+  return (std::filesystem::path(options.framesDir) / name).string();
+}
 }  // namespace
 
 int RunGameLoop(Engine& engine, Presenter* presenter, const LoopOptions& options) {
@@ -22,10 +30,32 @@ int RunGameLoop(Engine& engine, Presenter* presenter, const LoopOptions& options
       return 1;
     }
   }
-  if (presenter) engine.SetDrawHook([presenter] { presenter->Draw(); });
+  std::int64_t frame = 1;
+  bool framesFailed = false;
+  if (!options.framesDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(options.framesDir, ec);
+    if (ec) {
+      std::fprintf(stderr, "Cannot make the frames folder %s: %s\n", options.framesDir.c_str(),
+                   ec.message().c_str());
+      return 1;
+    }
+  }
+  if (presenter) {
+    engine.SetDrawHook([&] {
+      if (!options.framesDir.empty()) {
+        presenter->Draw();
+        framesFailed = framesFailed || !presenter->SaveScreenshot(FramePath(options, frame));
+      } else if (options.rasteriseOnlyWhenAsked) {
+        presenter->Layout();
+      } else {
+        presenter->Draw();
+      }
+    });
+  }
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  for (std::int64_t frame = 1; !options.frames || frame <= *options.frames; ++frame) {
+  for (frame = 1; !options.frames || frame <= *options.frames; ++frame) {
     if (presenter && !presenter->PumpEvents(engine.input())) break;
     while (presenter && presenter->Suspended()) {
       presenter->WaitWhileSuspended();
@@ -41,6 +71,10 @@ int RunGameLoop(Engine& engine, Presenter* presenter, const LoopOptions& options
     engine.Frame(dt);
   }
   engine.SetDrawHook(nullptr);
+  if (framesFailed) {
+    std::fprintf(stderr, "Could not write every frame into %s\n", options.framesDir.c_str());
+    return 1;
+  }
   if (!options.screenshot.empty()) {
     if (!presenter || !presenter->SaveScreenshot(options.screenshot)) {
       std::fprintf(stderr, "Could not write the screenshot %s\n", options.screenshot.c_str());

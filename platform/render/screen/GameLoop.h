@@ -12,7 +12,11 @@ struct LoopOptions {
   std::optional<std::int64_t> frames;  // stop after this many frames
   float fixedDeltaTime = 0;            // 0: the real time between frames
   std::string inputScript;
-  std::string screenshot;  // PNG of the last frame drawn
+  std::string screenshot;  // PNG of the last frame
+  // Every frame as a numbered PNG in this folder ("frame-000001.png" on), for a video.
+  std::string framesDir;
+  // Frames are laid out but rasterised only for the screenshot or framesDir (headless runs).
+  bool rasteriseOnlyWhenAsked = false;
 };
 
 // Runs frames until the player quits or the frame count is reached. Returns the process exit
