@@ -21,6 +21,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 const char* CommandLine::Usage() {
   return "usage: floe [options]\n"
          "       floe save dump|write|check FILE\n"
+         "       floe board FILE [--bot] [--json]\n"
          "options:\n"
          "  --scene NAME       start in this scene\n"
          "  --data-dir DIR     keep progress and settings in DIR\n"
