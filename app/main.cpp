@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine options;
   std::string error;
-  if (!CommandLine::Parse(args, options, error)) {
+  if (!CommandLine::Parse(args, options, error) ||
+      !CommandLine::ApplyScriptHeader(options, error)) {
     std::fprintf(stderr, "floe: %s\n%s", error.c_str(), CommandLine::Usage());
     return 2;
   }

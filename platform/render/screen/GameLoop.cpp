@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/Camera.h"
 
@@ -13,6 +15,22 @@ namespace {
 // A frame after a long stall (a debugger, a slow disk) counts as at most this long, so that
 // game time never jumps.
 constexpr float kMaxFrameSeconds = 0.1f;
+
+// What a replay needs besides the touches: the run's first scene, seed, clock and screen, and
+// its frame time when it was fixed (a window's frames take real time, which no replay repeats).
+InputRecorder::Header RecordingHeader(Engine& engine, const LoopOptions& options) {
+  InputRecorder::Header header{
+      {"scene", engine.activeScene()},
+      {"seed", std::to_string(engine.seed())},
+      {"clock", std::to_string(engine.clock().Now())},
+      {"size", std::to_string(engine.screenWidth()) + "x" + std::to_string(engine.screenHeight())}};
+  if (options.fixedDeltaTime > 0) {
+    char dt[32];
+    std::snprintf(dt, sizeof dt, "%.9g", static_cast<double>(options.fixedDeltaTime));
+    header.emplace_back("dt", dt);
+  }
+  return header;
+}
 
 std::string FramePath(const LoopOptions& options, std::int64_t frame) {
   char name[32];
@@ -53,9 +71,17 @@ int RunGameLoop(Engine& engine, Presenter* presenter, const LoopOptions& options
       }
     });
   }
+  std::optional<InputRecorder> recorder;
+  InputRecorder::Header header;
+  if (!options.record.empty()) {
+    recorder.emplace(engine.input());
+    header = RecordingHeader(engine, options);
+  }
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
+  std::int64_t played = 0;
   for (frame = 1; !options.frames || frame <= *options.frames; ++frame) {
+    if (recorder) recorder->SetFrame(frame);
     if (presenter && !presenter->PumpEvents(engine.input())) break;
     while (presenter && presenter->Suspended()) {
       presenter->WaitWhileSuspended();
@@ -63,14 +89,25 @@ int RunGameLoop(Engine& engine, Presenter* presenter, const LoopOptions& options
       last = Clock::now();  // time spent in the background does not count
     }
     script.Feed(frame, engine.input(), Camera::MainWorldToScreen);
+    if (options.beforeFrame) options.beforeFrame(frame, engine.input());
     auto now = Clock::now();
     float real = std::chrono::duration<float>(now - last).count();
     last = now;
     float dt =
         options.fixedDeltaTime > 0 ? options.fixedDeltaTime : std::min(real, kMaxFrameSeconds);
     engine.Frame(dt);
+    played = frame;
+    if (options.finished && options.finished()) break;
   }
   engine.SetDrawHook(nullptr);
+  if (recorder) {
+    header.emplace_back("frames", std::to_string(played));
+    std::string error;
+    if (!recorder->Write(options.record, header, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
+  }
   if (framesFailed) {
     std::fprintf(stderr, "Could not write every frame into %s\n", options.framesDir.c_str());
     return 1;
