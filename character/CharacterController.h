@@ -37,12 +37,13 @@ class CharacterController : public Component, public IPlayer, public IPathFollow
   Ref<GameObject> multiplier;
   Ref<GameObject> collectedFish;
   Ref<GameObject> score;
-  IUpdateDisplayable* updateDisplay = nullptr;  // the run screen on "UIManager"
+  // Not owned: the run screen on "UIManager", which outlives the character in its scene.
+  IUpdateDisplayable* updateDisplay = nullptr;
   Ref<GameObject> fish;
   Ref<GameObject> gFish;
   Ref<GameObject> lives;
-  LayerMask layerMask = 0;  // the ground probe
-  WalkAnimation* animator = nullptr;
+  LayerMask layerMask = 0;            // the ground probe
+  WalkAnimation* animator = nullptr;  // not owned: a component of this same object
   // World points still to walk to; the first is the current one.
   std::vector<Vector2> waypoints;
   float minDistance = 0.1f;
@@ -58,7 +59,7 @@ class CharacterController : public Component, public IPlayer, public IPathFollow
   Ref<GameObject> fishMagnet;  // carried along with the character
   float speedDebuff = 1;
   ObjectTemplate waterSplashTemplate;
-  SpriteRenderer* spriteRenderer = nullptr;
+  SpriteRenderer* spriteRenderer = nullptr;  // not owned: a component of this same object
   std::shared_ptr<AudioClip> losingAudio;
 
   void Start() override;

@@ -1,7 +1,5 @@
 #include "platform/core/RandomGenerator.h"
 
-
-
 namespace floe {
 
 int RandomGenerator::Range(int minInclusive, int maxExclusive) {

@@ -75,6 +75,10 @@ struct BadBoard {
   const char* message;
 };
 
+void PrintTo(const BadBoard& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class BadBoardTest : public ::testing::TestWithParam<BadBoard> {};
 
 TEST_P(BadBoardTest, IsRefusedWholeWithFileLineAndColumn) {

@@ -9,6 +9,7 @@
 #include "platform/io/Settings.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/MobileServices.h"
+#include "platform/services/Notifications.h"
 #include "support/EngineFixture.h"
 
 namespace floe {

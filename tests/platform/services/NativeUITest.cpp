@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "platform/scene/Time.h"
+#include "platform/services/Browser.h"
 #include "platform/services/HeadlessOverlayPresenter.h"
 #include "platform/services/MobileServices.h"
+#include "platform/services/NativeUI.h"
 #include "support/EngineFixture.h"
 
 namespace floe {
