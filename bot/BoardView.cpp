@@ -59,6 +59,12 @@ bool BoardView::OnScreen(Cell cell) const {
          static_cast<float>(cell.y) + 0.5f <= viewMax.y;
 }
 
+bool BoardView::CharacterWalking() {
+  GameObject* player = GameObject::Find("Player");
+  auto* character = player ? player->GetComponent<CharacterController>() : nullptr;
+  return character && !character->waypoints.empty();
+}
+
 std::optional<BoardView> BoardView::Read() {
   GameObject* astar = GameObject::Find("A*");
   GameObject* player = GameObject::Find("Player");

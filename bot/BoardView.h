@@ -46,6 +46,8 @@ struct BoardView {
 
   // Looks at the running scene; nullopt while there is no board (no "A*", camera or player).
   static std::optional<BoardView> Read();
+  // Only whether the character is walking a path, which is cheap to see every frame.
+  static bool CharacterWalking();
   // Whether the cell lies on a board column and wholly on screen.
   bool OnScreen(Cell cell) const;
 };

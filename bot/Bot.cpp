@@ -19,6 +19,7 @@ constexpr int kWalkWaitFrames = 1200;
 constexpr int kStillFramesToPlan = 4;
 constexpr int kMaxMissesInARow = 3;
 constexpr int kMaxTapsBetweenSnaps = 8;
+constexpr int kFramesBetweenStuckPlans = 15;
 }  // namespace
 
 void Bot::BeforeFrame(InputState& input) {
@@ -51,15 +52,16 @@ void Bot::BeforeFrame(InputState& input) {
       }
       return;
     case Phase::AwaitWalk: {
-      auto view = BoardView::Read();
-      bool walking = view && view->characterWalking;
+      bool walking = BoardView::CharacterWalking();
       stillFrames_ = walking ? 0 : stillFrames_ + 1;
       if (stillFrames_ < kStillFramesToPlan && ++waited_ < kWalkWaitFrames) return;
       phase_ = Phase::Idle;
       [[fallthrough]];
     }
     case Phase::Idle:
-    case Phase::Acting:
+      // With nothing to do, look again now and then rather than every frame.
+      if (stuck_ && frame_ - lastPlan_ < kFramesBetweenStuckPlans) return;
+      lastPlan_ = frame_;
       Plan();
       return;
   }
@@ -67,7 +69,7 @@ void Bot::BeforeFrame(InputState& input) {
 
 bool Bot::BlockSnapped() const {
   auto* block = actedOn_ ? actedOn_->GetComponent<IceBlock>() : nullptr;
-  return !actedOn_ || (block && block->HasSnapped());
+  return block && block->HasSnapped();
 }
 
 void Bot::NoteTurnResult() {

@@ -45,7 +45,7 @@ class Bot {
   };
   // One frame's pointer action, or none.
   using Step = std::optional<Touch>;
-  enum class Phase { Idle, Acting, AwaitSnap, AwaitWalk };
+  enum class Phase { Idle, AwaitSnap, AwaitWalk };
 
   void Plan();
   void NoteTurnResult();
@@ -58,6 +58,7 @@ class Bot {
   Phase phase_ = Phase::Idle;
   std::deque<Step> steps_;
   int frame_ = 0;
+  int lastPlan_ = 0;
   int waited_ = 0;
   int stillFrames_ = 0;
   bool stuck_ = false;
