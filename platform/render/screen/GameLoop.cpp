@@ -97,6 +97,7 @@ int RunGameLoop(Engine& engine, Presenter* presenter, const LoopOptions& options
         options.fixedDeltaTime > 0 ? options.fixedDeltaTime : std::min(real, kMaxFrameSeconds);
     engine.Frame(dt);
     played = frame;
+    if (engine.quitRequested()) break;
     if (options.finished && options.finished()) break;
   }
   engine.SetDrawHook(nullptr);
