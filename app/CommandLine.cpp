@@ -33,7 +33,9 @@ const char* CommandLine::Usage() {
          "  --dt S             fixed frame time in seconds (headless default 1/60)\n"
          "  --input FILE       play scripted touches from FILE\n"
          "  --screenshot FILE  write a PNG of the last frame\n"
-         "  --no-ads           no advert is ever ready\n";
+         "  --no-ads           no advert is ever ready\n"
+         "  --chunks DIR       play the endless track from the chunk files in DIR\n"
+         "  --summary          print one JSON line about the run at exit\n";
 }
 
 bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
@@ -59,6 +61,10 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       out.engine.echoLog = true;
     } else if (a == "--no-ads") {
       out.noAds = true;
+    } else if (a == "--summary") {
+      out.summary = true;
+    } else if (a == "--chunks") {
+      if (!value(out.chunksDir)) return false;
     } else if (a == "--help" || a == "-h") {
       out.help = true;
     } else if (a == "--frames") {

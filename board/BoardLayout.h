@@ -45,6 +45,9 @@ struct BoardLayout {
   std::vector<HazardAt> hazards;
   std::optional<int> endLineY;
   std::map<int, BoardCell> markers;  // digit -> cell
+  // What an oil spill of this board does to the character's speed, and for how long.
+  float oilSpeedDebuff = 0.5f;
+  float oilSeconds = 3;
 };
 
 }  // namespace floe

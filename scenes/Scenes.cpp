@@ -5,6 +5,7 @@
 #include "platform/scene/SceneManager.h"
 #include "scenes/BoardHud.h"
 #include "scenes/BoardScene.h"
+#include "scenes/EndlessScene.h"
 
 namespace floe {
 namespace {
@@ -24,6 +25,7 @@ void BuildSandbox() {
 void RegisterScenes() {
   auto& scenes = SceneRegistry::Global();
   scenes.Register("Sandbox", BuildSandbox);
+  scenes.Register(EndlessScene::kName, EndlessScene::BuildFromContent, EndlessScene::kBuildIndex);
 }
 
 std::string FirstScene() {
