@@ -29,7 +29,9 @@ void InGame::Update() {
   if (isTutorial) return;
   GameObject* level = CurrentLevel();
   movesLeft = level && AnyBlockInView(*level);
-  if (playerAlive && !movesLeft) EndRunWithoutMoves();
+  // Once the character is gone the run has ended: a retry sets playerAlive before this scene's
+  // last frame, and ending again then would freeze the next run at time scale 0.
+  if (playerAlive && !movesLeft && player) EndRunWithoutMoves();
 }
 
 // Every block is tested, as drawn: the union of its cells' pictures.
@@ -53,7 +55,7 @@ bool InGame::AnyBlockInView(GameObject& level) {
 }
 
 void InGame::EndRunWithoutMoves() {
-  if (player) GameObject::Destroy(&player->gameObject());
+  GameObject::Destroy(&player->gameObject());
   playerAlive = false;
   if (gameOverScreen) gameOverScreen->SetActive(true);
   // With the pause button left up, un-pausing would set time running after the game is over.
