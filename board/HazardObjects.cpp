@@ -32,7 +32,10 @@ GameObject& CreateWaterSpout(Vector2 at) {
   spout.tag = "Obstacle";
   spout.layer = Layers::kHazard;
   spout.transform.SetPosition({at.x, at.y, 0});
-  spout.AddComponent<BoxCollider2D>().SetSize({0.8f, 0.8f});
+  // A trigger, so that a held block can float over it and learn that it may not land there.
+  auto& area = spout.AddComponent<BoxCollider2D>();
+  area.SetSize({0.8f, 0.8f});
+  area.isTrigger = true;
   spout.AddComponent<SpriteRenderer>("water_spout.svg", Vector2{1, 1}, SortingOrder::kHazard);
   spout.AddComponent<WaterSpout>().layerMask = LayerBit(Layers::kMarker);
   return spout;
