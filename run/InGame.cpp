@@ -27,8 +27,10 @@ GameObject* InGame::CurrentLevel() const {
 
 void InGame::Update() {
   if (isTutorial) return;
+  // A board without a level to play (the sandbox) has nothing to run out of.
   GameObject* level = CurrentLevel();
-  movesLeft = level && AnyBlockInView(*level);
+  if (!level) return;
+  movesLeft = AnyBlockInView(*level);
   // Once the character is gone the run has ended: a retry sets playerAlive before this scene's
   // last frame, and ending again then would freeze the next run at time scale 0.
   if (playerAlive && !movesLeft && player) EndRunWithoutMoves();

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "t.txt:2:2: the end line '=' lies on one row only (it is on line 1)"},
         BadBoard{"marker", "1.1\n", "t.txt:1:3: marker 1 appears twice"},
         BadBoard{"setting", "#\norign: 1 2\n",
-                 "t.txt:2:1: unknown setting 'orign' (name, origin, block)"},
+                 "t.txt:2:1: unknown setting 'orign' (name, origin, oil, block)"},
         BadBoard{"origin", "origin: 1 x\n#\n", "t.txt:1:9: origin takes two whole numbers: X Y"},
         BadBoard{"origin far", "origin: 0 2000000\n#\n",
                  "t.txt:1:9: origin lies within 1000000 of 0"},

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "character/PlayerFactory.h"
+#include "character/StandOnItself.h"
 #include "character/WalkAnimation.h"
 #include "menus/SoundManager.h"
 #include "support/EngineFixture.h"
@@ -19,6 +20,7 @@ class CharacterControllerTest : public EngineFixture {
     LoadScene("Walk", [this] {
       SoundManager::CreateObject();
       player_ = &CreatePlayer({0, 0}, 5);
+      StandOnItself(*player_);
     });
     Step();
   }
