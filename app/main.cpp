@@ -1,14 +1,18 @@
 #include <cstdio>
+#include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/Backends.h"
+#include "app/BoardCommand.h"
 #include "app/CommandLine.h"
 #include "app/LongLivedObjects.h"
 #include "app/RunSummary.h"
 #include "app/SaveCommand.h"
+#include "platform/render/screen/GameLoop.h"
 #include "platform/render/screen/ScreenPresenter.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/GameLoop.h"
 #include "platform/services/MobileServices.h"
 #include "scenes/ChunkLibrary.h"
 #include "scenes/EndlessScene.h"
@@ -17,10 +21,13 @@
 int main(int argc, char** argv) {
   using namespace floe;
   if (argc > 1 && std::string(argv[1]) == "save") return RunSaveCommand(argc, argv);
+  if (argc > 1 && std::string(argv[1]) == "board")
+    return RunBoardCommand({argv + 2, argv + argc}, std::cout, std::cerr);
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine options;
   std::string error;
-  if (!CommandLine::Parse(args, options, error)) {
+  if (!CommandLine::Parse(args, options, error) ||
+      !CommandLine::ApplyScriptHeader(options, error)) {
     std::fprintf(stderr, "floe: %s\n%s", error.c_str(), CommandLine::Usage());
     return 2;
   }
@@ -43,9 +50,14 @@ int main(int argc, char** argv) {
   // Pages open in the browser only for a person at a window, never in scripted runs.
   MobileServices::UseSystemBrowser(!options.headless);
   // The screen comes first: the scene sizes its camera and canvases to it.
-  auto presenter = ScreenPresenter::Create(engine, options.headless);
+  auto presenter = OpenBackends(engine, options.headless);
   if (!presenter) return 1;
-  CreateLongLivedObjects();
+  try {
+    CreateLongLivedObjects();
+  } catch (const std::invalid_argument& refused) {
+    std::fprintf(stderr, "floe: %s\n", refused.what());
+    return 1;
+  }
   if (!engine.LoadSceneNow(scene)) {
     std::fprintf(stderr, "floe: no scene named '%s'\n", scene.c_str());
     return 2;

@@ -2,6 +2,7 @@
 
 #include "board/IceBlock.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/scene/GameObject.h"
 
 namespace floe {

@@ -3,6 +3,7 @@
 #include "platform/core/Random.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace floe {

@@ -21,7 +21,7 @@ class Pathfinding : public Component {
 
   LayerMask layerMask = 0;  // layers probed when re-tagging reached cells
   Ref<GameObject> seeker;   // the character
-  Grid* grid = nullptr;
+  Grid* grid = nullptr;     // not owned: the Grid component of this same object "A*"
 
   void Awake() override;
   void Start() override;
@@ -36,7 +36,8 @@ class Pathfinding : public Component {
  private:
   enum class Mode { MarkOnly, FindTarget };
   void Flood(Mode mode);
-  void Retag(const Node& node) const;
+  // "FixedBlock" becomes "WalkableBlock"; anything else is left alone.
+  static void Retag(GameObject* judged);
 };
 
 }  // namespace floe

@@ -4,6 +4,7 @@
 #include "board/IceBlock.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/scene/GameObject.h"
 
 namespace floe {

@@ -10,13 +10,16 @@
 #include "platform/log/Analytics.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
+#include "platform/services/Advertising.h"
 #include "platform/services/MobileServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
 #include "progress/GameManager.h"
+#include "quests/QuestManager.h"
 #include "run/InGame.h"
 #include "run/InGameEvents.h"
 #include "run/RunOutcome.h"
@@ -276,6 +279,7 @@ void CharacterController::EndGame() {
   }
   Show(collectedFish, false);
   if (GameManager::instance) GameManager::instance->SaveProgress();
+  if (QuestManager::instance) QuestManager::instance->UpdateQuests();
   GameObject::Destroy(&gameObject());
 }
 

@@ -6,6 +6,7 @@
 #include "platform/log/Debug.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
+#include "platform/services/GameServices.h"
 #include "platform/services/MobileServices.h"
 #include "progress/GameManager.h"
 #include "run/InGame.h"

@@ -1,12 +1,3 @@
 #pragma once
-
-namespace floe {
-
-// A screen that refreshes its currency labels on request.
-class IUpdateDisplayable {
- public:
-  virtual ~IUpdateDisplayable() = default;
-  virtual void UpdateDisplay() = 0;
-};
-
-}  // namespace floe
+// The interface lives with the quest panel, the lowest folder that calls it.
+#include "quests/IUpdateDisplayable.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/scene/Animator.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "run/Temperature.h"
 

@@ -50,9 +50,11 @@ GameObject& Place(const BoardLayout& layout, const std::string& name, Vector2 lo
   root.transform.SetPosition({lowerLeft.x, lowerLeft.y, 0});
   for (const BoardCell& cell : layout.fixedCells)
     BoardObjects::CreateFixedCell(World(lowerLeft, cell)).SetParent(&root);
-  // A pickup stands on ice: once it is taken the character still has ground there.
-  for (const auto& pickup : layout.pickups)
-    BoardObjects::CreateFixedCell(World(lowerLeft, pickup.cell)).SetParent(&root);
+  // A pickup stands on ice: once it is taken the character still has ground there. (A file that
+  // says "pickups: on-ice" has that ice among its fixed cells already.)
+  if (!layout.pickupsOnIce)
+    for (const auto& pickup : layout.pickups)
+      BoardObjects::CreateFixedCell(World(lowerLeft, pickup.cell)).SetParent(&root);
   PlaceBlocks(layout, lowerLeft, root);
   PlaceHazards(layout, lowerLeft, root);
   Vector2 left = World(lowerLeft, {layout.origin.x - 1, layout.origin.y});

@@ -6,6 +6,9 @@
 #include "scenes/BoardHud.h"
 #include "scenes/BoardScene.h"
 #include "scenes/EndlessScene.h"
+#include "scenes/MainScreenScene.h"
+#include "scenes/QuestPanel.h"
+#include "scenes/ShopScene.h"
 
 namespace floe {
 namespace {
@@ -24,12 +27,16 @@ void BuildSandbox() {
 
 void RegisterScenes() {
   auto& scenes = SceneRegistry::Global();
-  scenes.Register("Sandbox", BuildSandbox);
+  MainScreenScene::SetQuestPanelBuilder(QuestPanel::Host);
+  scenes.Register("MainScreen", MainScreenScene::Build, 0);
   scenes.Register(EndlessScene::kName, EndlessScene::BuildFromContent, EndlessScene::kBuildIndex);
+  scenes.Register("Shop", ShopScene::Build);
+  // For designers only (`--scene Sandbox`): no menu leads there.
+  scenes.Register("Sandbox", BuildSandbox);
 }
 
 std::string FirstScene() {
-  return "Sandbox";
+  return "MainScreen";
 }
 
 }  // namespace floe

@@ -3,81 +3,25 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Installed.h"
 #include "platform/io/FileSystem.h"
 #include "platform/log/Debug.h"
-#include "platform/scene/Engine.h"
 
 namespace floe {
-
-void SettingsStore::Open(const std::string& filePath) {
-  path_ = filePath;
-  values_.clear();
-  auto content = FileSystem::ReadFile(path_);
-  if (!content) return;
-  nlohmann::json doc = nlohmann::json::parse(*content, nullptr, false);
-  bool valid = doc.is_object();
-  if (valid) {
-    for (auto& [key, value] : doc.items()) {
-      if (!value.is_number_integer() || value.get<long long>() < std::numeric_limits<int>::min() ||
-          value.get<long long>() > std::numeric_limits<int>::max()) {
-        valid = false;
-        break;
-      }
-      values_[key] = value.get<int>();
-    }
-  }
-  if (!valid) {
-    values_.clear();
-    FileSystem::SetAsideBadFile(
-        path_, "Settings file " + path_ + " is not a JSON object of integers; using defaults");
-  }
-}
-
-int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
-  auto it = values_.find(key);
-  return it == values_.end() ? defaultValue : it->second;
-}
-
-void SettingsStore::SetInt(std::string_view key, int value) {
-  auto it = values_.find(key);
-  if (it != values_.end() && it->second == value) return;
-  values_[std::string(key)] = value;
-  Persist();
-}
-
-void SettingsStore::DeleteKey(std::string_view key) {
-  auto it = values_.find(key);
-  if (it == values_.end()) return;
-  values_.erase(it);
-  Persist();
-}
-
-void SettingsStore::DeleteAll() {
-  values_.clear();
-  Persist();
-}
-
-void SettingsStore::Persist() {
-  if (path_.empty()) return;
-  nlohmann::json doc = nlohmann::json::object();
-  for (auto& [key, value] : values_) doc[key] = value;
-  if (!FileSystem::WriteFileAtomically(path_, doc.dump(2) + "\n") && !warnedUnwritable_) {
-    warnedUnwritable_ = true;  // keep playing from memory; say so once
-    Debug::LogWarning("Cannot write settings to " + path_ + "; settings are kept in memory only");
-  }
-}
-
 int Settings::GetInt(std::string_view key, int d) {
-  return Engine::Current().settings().GetInt(key, d);
+  return Installed<SettingsStore>::Get().GetInt(key, d);
 }
+
 void Settings::SetInt(std::string_view key, int v) {
-  Engine::Current().settings().SetInt(key, v);
+  Installed<SettingsStore>::Get().SetInt(key, v);
 }
+
 bool Settings::HasKey(std::string_view key) {
-  return Engine::Current().settings().HasKey(key);
+  return Installed<SettingsStore>::Get().HasKey(key);
 }
+
 void Settings::DeleteKey(std::string_view key) {
-  Engine::Current().settings().DeleteKey(key);
+  Installed<SettingsStore>::Get().DeleteKey(key);
 }
 
 }  // namespace floe

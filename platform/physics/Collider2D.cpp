@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -16,16 +17,26 @@ bool Collider2D::Built::operator==(const Built& o) const {
          near(angle, o.angle) && near(radius, o.radius);
 }
 
+void Collider2D::OnAdded() {
+  PhysicsWorld::Current().Add(*this);
+}
+
 Collider2D::~Collider2D() {
-  if (Engine::HasCurrent()) Engine::Current().physics().Remove(*this);
+  if (auto* world = PhysicsWorld::Find()) world->Remove(*this);
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
   for (const GameObject* o = &gameObject(); o; o = o->parent()) {
-    for (Rigidbody2D* body : o->GetComponents<Rigidbody2D>())
-      if (body->isActiveAndEnabled()) return body;
+    for (auto& component : o->components()) {
+      auto* body = dynamic_cast<Rigidbody2D*>(component.get());
+      if (body && !body->IsDestroying() && body->isActiveAndEnabled()) return body;
+    }
   }
   return nullptr;
+}
+
+GameObject& Collider2D::syncedBodyOwnerOrSelf() const {
+  return syncedBody_ ? syncedBody_->gameObject() : gameObject();
 }
 
 GameObject& Collider2D::bodyOwnerOrSelf() const {

@@ -8,6 +8,7 @@
 #include "character/PlayerFactory.h"
 #include "menus/SoundManager.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/ChunkPlacer.h"

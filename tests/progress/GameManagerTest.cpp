@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "progress/SaveFixture.h"
 #include "progress/SaveRecordJson.h"
+#include "progress/SaveSystem.h"
 #include "support/BuiltPrograms.h"
 #include "support/TestFiles.h"
 
@@ -164,6 +165,9 @@ TEST_F(GameManagerTest, EachStoredValueIsTakenInAndWrittenBackInItsOwnMember) {
   expected.upgradesLevels[GameManager::snowflake] = 9;
   expected.powerupUses = {7, 4, 11};
   expected.characters[4] = true;
+  // The quest rotation saves its own quests: none yet, the period of 44 ticks having run out
+  // long ago (new ones are drawn a second after the start).
+  expected.activeQuests.emplace();
   EXPECT_EQ(SaveRecordJson::ToJson(ReadPlayer()), SaveRecordJson::ToJson(expected));
 
   gm.GiveCandy();
@@ -270,7 +274,8 @@ TEST_F(GameManagerTest, ACopyInALaterSceneRemovesItselfWithoutLastingEffect) {
   EXPECT_EQ(stores, 1);
   StepSeconds(2);
   EXPECT_TRUE(std::filesystem::exists(PlayerPath())) << "the first one's delayed save";
-  EXPECT_EQ(engine().log().Count("Creating default file..."), 1) << "the copy read nothing";
+  EXPECT_EQ(engine().log().Count("Save file not found in " + PlayerPath()), 1)
+      << "the copy read nothing";
 }
 
 class FixedQuests : public QuestRecordSource {
@@ -288,6 +293,7 @@ TEST_F(GameManagerTest, SavesTakeTheQuestsFromTheRotationOrKeepThoseOfTheFile) {
   data.questsAssignedTime = 99;
   WritePlayer(data);
   GameManager& gm = Start();
+  GameManager::questSource = nullptr;  // as if no quest rotation lived
   gm.SaveProgress();
   PlayerData saved = ReadPlayer();
   EXPECT_EQ(SaveRecordJson::ToJson(saved)["activeQuests"],
@@ -362,7 +368,9 @@ TEST_F(GameManagerTest, AnUnwritableDataDirectoryLeavesTheGameRunningFromMemory)
   gm.SaveProgress();
   gm.ReloadData();
   EXPECT_EQ(gm.Fish(), 30);
-  EXPECT_EQ(LoggedContaining("Cannot write the save file", LogLevel::Warning), 1);
+  EXPECT_EQ(LoggedContaining("Cannot write the save file " + SaveSystem::PlayerFilePath(),
+                             LogLevel::Warning),
+            1);
 }
 
 // The real executable: a first start in any scene writes the player file with full lives.

@@ -8,6 +8,7 @@
 #include "platform/io/ResourcePath.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
+#include "platform/services/Advertising.h"
 #include "platform/services/HeadlessOverlayPresenter.h"
 #include "platform/services/MobileServices.h"
 #include "platform/ui/Button.h"
