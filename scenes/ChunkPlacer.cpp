@@ -5,16 +5,18 @@
 
 namespace floe::ChunkPlacer {
 namespace {
-Vector2 World(Vector2 lowerLeft, BoardCell cell) {
-  return {lowerLeft.x + static_cast<float>(cell.x), lowerLeft.y + static_cast<float>(cell.y)};
+// The file's origin is the chunk's lower-left corner, wherever the track puts the chunk.
+Vector2 World(const BoardLayout& layout, Vector2 lowerLeft, BoardCell cell) {
+  return {lowerLeft.x + static_cast<float>(cell.x - layout.origin.x),
+          lowerLeft.y + static_cast<float>(cell.y - layout.origin.y)};
 }
 
 void PlaceBlocks(const BoardLayout& layout, Vector2 lowerLeft, GameObject& root) {
   for (const auto& block : layout.freeBlocks) {
     BoardObjects::FreeBlockSpec spec;
     spec.name = std::string("IceBlock ") + block.letter;
-    for (const BoardCell& cell : block.cells) spec.cells.push_back(World(lowerLeft, cell));
-    spec.pivot = World(lowerLeft, block.pivot);
+    for (const BoardCell& cell : block.cells) spec.cells.push_back(World(layout, lowerLeft, cell));
+    spec.pivot = World(layout, lowerLeft, block.pivot);
     spec.limitRotation = block.limitRotation;
     spec.allowRotation = block.allowRotation;
     BoardObjects::CreateFreeBlock(spec).SetParent(&root);
@@ -24,7 +26,7 @@ void PlaceBlocks(const BoardLayout& layout, Vector2 lowerLeft, GameObject& root)
 void PlaceHazards(const BoardLayout& layout, Vector2 lowerLeft, GameObject& root) {
   using H = BoardLayout::Hazard;
   for (const auto& hazard : layout.hazards) {
-    Vector2 at = World(lowerLeft, hazard.cell);
+    Vector2 at = World(layout, lowerLeft, hazard.cell);
     GameObject* made = nullptr;
     switch (hazard.kind) {
       case H::Obstacle:
@@ -49,16 +51,16 @@ GameObject& Place(const BoardLayout& layout, const std::string& name, Vector2 lo
   GameObject& root = GameObject::Create("Chunk " + name);
   root.transform.SetPosition({lowerLeft.x, lowerLeft.y, 0});
   for (const BoardCell& cell : layout.fixedCells)
-    BoardObjects::CreateFixedCell(World(lowerLeft, cell)).SetParent(&root);
+    BoardObjects::CreateFixedCell(World(layout, lowerLeft, cell)).SetParent(&root);
   // A pickup stands on ice: once it is taken the character still has ground there. (A file that
   // says "pickups: on-ice" has that ice among its fixed cells already.)
   if (!layout.pickupsOnIce)
     for (const auto& pickup : layout.pickups)
-      BoardObjects::CreateFixedCell(World(lowerLeft, pickup.cell)).SetParent(&root);
+      BoardObjects::CreateFixedCell(World(layout, lowerLeft, pickup.cell)).SetParent(&root);
   PlaceBlocks(layout, lowerLeft, root);
   PlaceHazards(layout, lowerLeft, root);
-  Vector2 left = World(lowerLeft, {layout.origin.x - 1, layout.origin.y});
-  Vector2 right = World(lowerLeft, {layout.origin.x + layout.width, layout.origin.y});
+  Vector2 left{lowerLeft.x - 1, lowerLeft.y};
+  Vector2 right{lowerLeft.x + static_cast<float>(layout.width), lowerLeft.y};
   HazardObjects::CreateSideWall(left, layout.height).SetParent(&root);
   HazardObjects::CreateSideWall(right, layout.height).SetParent(&root);
   return root;

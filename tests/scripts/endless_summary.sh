@@ -24,5 +24,5 @@ sed 's/^b\.\.\.\.\./b.P.../' "$src/tests/run/chunks/melt/melt_b.txt" > "$t/bad/b
 if "$floe" --headless --scene EndlessGame --chunks "$t/bad" --frames 5 --data-dir "$t/d" 2> "$t/err"; then
   echo "a bad chunk folder was played"; exit 1
 fi
-grep -q "b.txt:36:3: a chunk has no character start" "$t/err" || { echo "refusal: $(cat "$t/err")"; exit 1; }
+grep -q "b.txt:37:3: a chunk has no character start" "$t/err" || { echo "refusal: $(cat "$t/err")"; exit 1; }
 echo ok
