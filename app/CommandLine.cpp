@@ -48,6 +48,8 @@ const char* CommandLine::Usage() {
          "  --frames-dir DIR   write every frame as DIR/frame-000001.png and on\n"
          "  --record FILE      write the run's touches as an input script that replays it\n"
          "  --no-ads           no advert is ever ready\n"
+         "  --chunks DIR       play the endless track from the chunk files in DIR\n"
+         "  --summary          print one JSON line about the run at exit\n"
          "  --leaderboard URL  share the leaderboards on redis://HOST:PORT/DB (also\n"
          "                     FLOE_LEADERBOARD; password from FLOE_REDIS_PASSWORD)\n"
          "  --player-name NAME the player's name on shared leaderboards\n";
@@ -126,6 +128,10 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       out.engine.echoLog = true;
     } else if (a == "--no-ads") {
       out.noAds = true;
+    } else if (a == "--summary") {
+      out.summary = true;
+    } else if (a == "--chunks") {
+      if (!value(out.chunksDir)) return false;
     } else if (a == "--help" || a == "-h") {
       out.help = true;
     } else if (a == "--frames") {
