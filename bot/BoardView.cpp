@@ -73,6 +73,7 @@ std::optional<BoardView> BoardView::Read() {
   if (!grid || !player || !camera || grid->MaxSize() <= 0) return std::nullopt;
   BoardView view;
   view.grid = GridCopy(*grid);
+  view.ahead = GridCopy(*grid, kRowsAhead);
   view.character = player->transform.position().xy();
   if (auto* character = player->GetComponent<CharacterController>())
     view.characterWalking = !character->waypoints.empty();

@@ -35,7 +35,11 @@ struct BoardView {
     bool limitRotation = false;
   };
 
-  GridCopy grid;
+  // Rows the look-ahead grid reaches above the game's window: one rise of the window.
+  static constexpr int kRowsAhead = 15;
+
+  GridCopy grid;   // the game's window, as the snap's rebuild will find it
+  GridCopy ahead;  // the same reaching kRowsAhead higher: ice the next window will join
   Vector2 character;
   bool characterWalking = false;
   std::vector<Block> freeBlocks;  // in view

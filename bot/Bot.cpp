@@ -14,6 +14,8 @@ constexpr int kFinger = 0;
 constexpr int kTapFrames = 2;     // down, then up two frames later: well under 0.2 s
 constexpr int kHoldFrames = 9;    // longer than the 0.1 s a drag waits for
 constexpr int kSettleFrames = 6;  // the block catches up with the finger before the lift
+static_assert(kSettleFrames % 2 == 0, "the last settling move lies on the target");
+constexpr float kTremble = 0.05f;  // world units; the snap rounds it away
 constexpr int kSnapWaitFrames = 10;
 constexpr int kWalkWaitFrames = 1200;
 constexpr int kStillFramesToPlan = 4;
@@ -137,9 +139,12 @@ void Bot::QueueDrag(const BoardView::Block& block, const Planner::Move& move) {
     }
     at = next;
   }
-  // A last move onto the target: the block may have lagged behind a blocked step.
+  // Last moves onto the target, the finger trembling by a hair: the block may have lagged
+  // behind a blocked step, and only a finger that moves makes the block follow (and a block
+  // turned where it lies, with no way to go, must still be moved once to snap).
+  Vector2 end = grab + (at - pivot);
   for (int i = 0; i < kSettleFrames; ++i)
-    steps_.push_back(Touch{Touch::Kind::Move, grab + (at - pivot)});
+    steps_.push_back(Touch{Touch::Kind::Move, i % 2 == 0 ? end + Vector2(kTremble, 0) : end});
   steps_.push_back(Touch{Touch::Kind::Up, grab + (at - pivot)});
 }
 

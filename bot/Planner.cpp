@@ -1,5 +1,6 @@
 #include "bot/Planner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -51,6 +52,14 @@ std::vector<Cell> RouteTo(const std::map<Cell, Cell>& cameFrom, Cell to) {
   return {route.rbegin(), route.rend()};
 }
 
+// The lowest row a block stands on: of two equal placements the lower block is used, since it
+// leaves the view first and the blocks above are the ones the climb meets next.
+int Bottom(const BoardView::Block& block) {
+  int bottom = block.cells.front().y;
+  for (Cell c : block.cells) bottom = std::min(bottom, c.y);
+  return bottom;
+}
+
 // A preview marker snaps beside a reached cell, the character or a pickup.
 bool Snaps(const BoardView& view, const std::vector<Cell>& cells) {
   for (Cell c : cells)
@@ -81,21 +90,29 @@ std::vector<Cell> Planner::Shape(const BoardView::Block& block, int turns) {
 Planner::Reach Planner::Flood(const GridCopy& grid, Vector2 character) {
   Node* start = grid.NodeFromWorldPoint(character);
   if (!start) return {character.y, 0};
-  int taken = 0;
-  Node& target = floe::Flood(grid, *start, true, [&taken](const Node&) { ++taken; });
-  return {target.worldPosition.y, taken};
+  // Every node the flood touches is the start or a walkable node joined to it.
+  std::vector<char> seen(static_cast<std::size_t>(grid.MaxSize()), 0);
+  int reached = 0;
+  Node& target = floe::Flood(grid, *start, true, [&](const Node& node) {
+    char& mark = seen[static_cast<std::size_t>(node.gridX * grid.gridSizeY + node.gridY)];
+    reached += mark == 0;
+    mark = 1;
+  });
+  return {target.worldPosition.y, reached};
 }
 
 std::optional<Planner::Move> Planner::Best(const BoardView& view,
                                            const std::set<std::size_t>& unturnable) {
   GridCopy grid = view.grid;
-  Reach now = Flood(grid, view.character);
+  GridCopy ahead = view.ahead;
+  Reach now = Flood(ahead, view.character);
   std::optional<Move> best;
   auto better = [](const Move& a, const Move& b) {
-    return std::make_tuple(a.reachAfter, a.newlyReached, -a.turns,
-                           -static_cast<int>(a.route.size())) >
-           std::make_tuple(b.reachAfter, b.newlyReached, -b.turns,
-                           -static_cast<int>(b.route.size()));
+    auto key = [](const Move& m) {
+      return std::make_tuple(m.reachAfter, m.sentTo, -m.blockBottom, m.newlyReached, -m.turns,
+                             -static_cast<int>(m.route.size()));
+    };
+    return key(a) > key(b);
   };
   for (std::size_t b = 0; b < view.freeBlocks.size(); ++b) {
     const BoardView::Block& block = view.freeBlocks[b];
@@ -110,25 +127,39 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
       for (const auto& [pivot, unused] : cameFrom) {
         std::vector<Cell> cells = Placed(pivot, shape);
         if (!Snaps(view, cells)) continue;
-        grid.ResetSearch();
-        std::vector<Node*> changed;
-        for (Cell c : cells) {
-          Node* n = grid.NodeAtCell(c.world());
-          if (n && !n->walkable) {
-            n->walkable = true;
-            changed.push_back(n);
-          }
-        }
-        Reach after = Flood(grid, view.character);
-        for (Node* n : changed) n->walkable = false;
-        Move move{
-            b, turns, cells, RouteTo(cameFrom, pivot), now.row, after.row, after.cells - now.cells};
-        if (move.newlyReached <= 0) continue;
+        Reach after = FloodWith(ahead, cells, view.character);
+        if (after.cells <= now.cells) continue;
+        Reach sent = FloodWith(grid, cells, view.character);
+        Move move{b,
+                  turns,
+                  cells,
+                  RouteTo(cameFrom, pivot),
+                  now.row,
+                  after.row,
+                  sent.row,
+                  after.cells - now.cells,
+                  Bottom(block)};
         if (!best || better(move, *best)) best = std::move(move);
       }
     }
   }
   return best;
+}
+
+Planner::Reach Planner::FloodWith(GridCopy& grid, const std::vector<Cell>& cells,
+                                  Vector2 character) {
+  grid.ResetSearch();
+  std::vector<Node*> changed;
+  for (Cell c : cells) {
+    Node* n = grid.NodeAtCell(c.world());
+    if (n && !n->walkable) {
+      n->walkable = true;
+      changed.push_back(n);
+    }
+  }
+  Reach reach = Flood(grid, character);
+  for (Node* n : changed) n->walkable = false;
+  return reach;
 }
 
 }  // namespace floe

@@ -10,8 +10,11 @@ namespace floe {
 // The bot's choice of the next placement. For each free block in view, each orientation its
 // turns give it and each place beside the reached ice that the block can be dragged to, it
 // tries the snap on a copy of the walkability grid and floods it from the character's cell
-// with the game's own flood; the best placement raises the highest reachable row the most,
-// then reaches the most new ice, then needs the fewest turns.
+// with the game's own flood; the best placement raises the highest reachable row the most
+// (counted on a grid reaching a window's rise above the game's, so that ice the window does
+// not cover yet still counts), then the row the character is sent to now, then uses the lowest
+// block (the next one leaves the view first), then reaches the most new ice, then needs the
+// fewest turns and the shortest drag.
 class Planner {
  public:
   struct Move {
@@ -19,9 +22,11 @@ class Planner {
     int turns = 0;            // taps before the drag
     std::vector<Cell> cells;  // where the block's cells land
     std::vector<Cell> route;  // the pivot's cells from where it is to where it lands
-    float reachBefore = 0;    // world y of the highest reachable row now
+    float reachBefore = 0;    // world y of the highest reachable row now, looking ahead
     float reachAfter = 0;     // and after the snap
-    int newlyReached = 0;     // cells the snap joins to the character's ice
+    float sentTo = 0;         // world y of the row the game's search sends the character to
+    int newlyReached = 0;     // cells the snap joins to the character's ice, looking ahead
+    int blockBottom = 0;      // the lowest row the block stands on now
   };
 
   // The best move that joins new ice, or nullopt when no block can do so. Blocks in
@@ -29,12 +34,14 @@ class Planner {
   static std::optional<Move> Best(const BoardView& view, const std::set<std::size_t>& unturnable);
 
   // What the game's flood reaches from the character on `grid`: the world y of its target row
-  // and the number of nodes it takes out.
+  // and the number of nodes it reaches (the start among them).
   struct Reach {
     float row = 0;
     int cells = 0;
   };
   static Reach Flood(const GridCopy& grid, Vector2 character);
+  // The same with the block's cells snapped at `cells` (the grid is left as it was).
+  static Reach FloodWith(GridCopy& grid, const std::vector<Cell>& cells, Vector2 character);
 
   // The block's cell offsets from its pivot after `turns` taps (quarter turns, counter-
   // clockwise; a block with limitRotation toggles).
