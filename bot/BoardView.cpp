@@ -5,7 +5,9 @@
 #include "board/BoardObjects.h"
 #include "board/Grid.h"
 #include "board/IceBlock.h"
+#include "board/InvisibleBarrier.h"
 #include "board/Layers.h"
+#include "board/WaterSpout.h"
 #include "character/CharacterController.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
@@ -89,6 +91,8 @@ std::optional<BoardView> BoardView::Read() {
     Vector2 at = object->transform.position().xy();
     if (object->CompareTag("WalkableBlock") || object->CompareTag("Collectible"))
       view.snapNeighbours.insert(Cell::Of(at));
+    if (object->GetComponent<WaterSpout>() || object->GetComponent<InvisibleBarrier>())
+      view.noSnap.insert(Cell::Of(at));
     if (IsFreeBlockCell(*object)) continue;  // each block's own cells are listed with it
     for (Collider2D* collider : object->GetComponents<Collider2D>()) {
       if (!IsSolid(*collider)) continue;

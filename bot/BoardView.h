@@ -45,6 +45,7 @@ struct BoardView {
   std::vector<Block> freeBlocks;  // in view
   std::set<Cell> snapNeighbours;  // reached cells, the character's and pickups' cells
   std::set<Cell> occupied;        // anything solid a dragged block would run into
+  std::set<Cell> noSnap;          // spouts and barriers: a block with a cell there never snaps
   Vector2 viewMin, viewMax;       // the world rectangle on screen
   int firstColumn = 1, lastColumn = 6;
 

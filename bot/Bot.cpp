@@ -19,7 +19,7 @@ constexpr float kTremble = 0.05f;  // world units; the snap rounds it away
 constexpr int kSnapWaitFrames = 10;
 constexpr int kWalkWaitFrames = 1200;
 constexpr int kStillFramesToPlan = 4;
-constexpr int kMaxMissesInARow = 3;
+constexpr int kMaxMissesInARow = 12;
 constexpr int kMaxTapsBetweenSnaps = 8;
 constexpr int kFramesBetweenStuckPlans = 15;
 }  // namespace
@@ -43,12 +43,14 @@ void Bot::BeforeFrame(InputState& input) {
         ++stats_.moves;
         misses_ = 0;
         unturnable_.clear();
+        failed_.clear();
         tapsSinceSnap_ = 0;
         phase_ = Phase::AwaitWalk;
         waited_ = 0;
       } else if (++waited_ > kSnapWaitFrames) {
         ++stats_.missed;
         ++misses_;
+        failed_.insert(Planner::Sorted(aimedAt_));
         phase_ = Phase::AwaitWalk;
         waited_ = 0;
       }
@@ -92,7 +94,7 @@ void Bot::Plan() {
   for (std::size_t i = 0; i < view->freeBlocks.size(); ++i)
     if (tapsSinceSnap_ >= kMaxTapsBetweenSnaps || unturnable_.count(view->freeBlocks[i].root.get()))
       unturnable.insert(i);
-  auto move = misses_ < kMaxMissesInARow ? Planner::Best(*view, unturnable) : std::nullopt;
+  auto move = misses_ < kMaxMissesInARow ? Planner::Best(*view, unturnable, failed_) : std::nullopt;
   if (!move) {
     stuck_ = true;
     return;
@@ -109,6 +111,7 @@ void Bot::Plan() {
     checkTurn_ = true;
     return;
   }
+  aimedAt_ = move->cells;
   QueueDrag(block, *move);
 }
 

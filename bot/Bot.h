@@ -66,7 +66,9 @@ class Bot {
   Ref<GameObject> actedOn_;
   // Blocks whose turns were taken back, by their root; cleared after each snap.
   std::set<const GameObject*> unturnable_;
-  int misses_ = 0;  // drags in a row that did not snap
+  int misses_ = 0;                      // drags in a row that did not snap
+  std::vector<Cell> aimedAt_;           // where the last drag meant the block to land
+  std::set<std::vector<Cell>> failed_;  // placements that did not snap; cleared by a snap
   // The last tap's block angle, checked at the next plan to learn whether the turn held.
   bool checkTurn_ = false;
   float lastTurnAngle_ = 0;

@@ -60,6 +60,12 @@ int Bottom(const BoardView::Block& block) {
   return bottom;
 }
 
+bool OverHazard(const BoardView& view, const std::vector<Cell>& cells) {
+  for (Cell c : cells)
+    if (view.noSnap.count(c)) return true;
+  return false;
+}
+
 // A preview marker snaps beside a reached cell, the character or a pickup.
 bool Snaps(const BoardView& view, const std::vector<Cell>& cells) {
   for (Cell c : cells)
@@ -68,6 +74,11 @@ bool Snaps(const BoardView& view, const std::vector<Cell>& cells) {
   return false;
 }
 }  // namespace
+
+std::vector<Cell> Planner::Sorted(std::vector<Cell> cells) {
+  std::sort(cells.begin(), cells.end());
+  return cells;
+}
 
 int Planner::TurnChoices(const BoardView::Block& block) {
   if (!block.allowRotation) return 1;
@@ -102,7 +113,8 @@ Planner::Reach Planner::Flood(const GridCopy& grid, Vector2 character) {
 }
 
 std::optional<Planner::Move> Planner::Best(const BoardView& view,
-                                           const std::set<std::size_t>& unturnable) {
+                                           const std::set<std::size_t>& unturnable,
+                                           const std::set<std::vector<Cell>>& failed) {
   GridCopy grid = view.grid;
   GridCopy ahead = view.ahead;
   Reach now = Flood(ahead, view.character);
@@ -126,7 +138,7 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
       auto cameFrom = DragReach(view, Cell::Of(block.pivot), shape, blocked);
       for (const auto& [pivot, unused] : cameFrom) {
         std::vector<Cell> cells = Placed(pivot, shape);
-        if (!Snaps(view, cells)) continue;
+        if (!Snaps(view, cells) || OverHazard(view, cells) || failed.count(Sorted(cells))) continue;
         Reach after = FloodWith(ahead, cells, view.character);
         if (after.cells <= now.cells) continue;
         Reach sent = FloodWith(grid, cells, view.character);

@@ -30,8 +30,10 @@ class Planner {
   };
 
   // The best move that joins new ice, or nullopt when no block can do so. Blocks in
-  // `unturnable` are taken as they lie (their turns were taken back).
-  static std::optional<Move> Best(const BoardView& view, const std::set<std::size_t>& unturnable);
+  // `unturnable` are taken as they lie (their turns were taken back); placements in `failed`
+  // (their cells, sorted) were tried and did not snap.
+  static std::optional<Move> Best(const BoardView& view, const std::set<std::size_t>& unturnable,
+                                  const std::set<std::vector<Cell>>& failed = {});
 
   // What the game's flood reaches from the character on `grid`: the world y of its target row
   // and the number of nodes it reaches (the start among them).
@@ -47,6 +49,8 @@ class Planner {
   // clockwise; a block with limitRotation toggles).
   static std::vector<Cell> Shape(const BoardView::Block& block, int turns);
   static int TurnChoices(const BoardView::Block& block);
+  // A placement's cells in a fixed order, as `failed` keeps them.
+  static std::vector<Cell> Sorted(std::vector<Cell> cells);
 };
 
 }  // namespace floe
