@@ -116,7 +116,6 @@ Played PlayOne(const Options& options, const std::string& dataDir, int run, std:
   engineOptions.clockTicks =
       kBaseClock + static_cast<std::int64_t>(seed % 86'400'000) * kTicksPerMillisecond;
   Engine engine(engineOptions);
-  MobileServices::SetAdvertsAvailable(false);  // nobody watches the bot's adverts
   MobileServices::UseSystemBrowser(false);
   auto presenter = OpenBackends(engine, true);
   CreateLongLivedObjects();
