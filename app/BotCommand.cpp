@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <fstream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -31,6 +33,8 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // milliseconds seed the draw), so each run starts it at a time of its own seed.
 constexpr std::int64_t kBaseClock = 638'700'000'000'000'000;
 constexpr std::int64_t kTicksPerMillisecond = 10'000;
+// Half a minute of game time with no move while nothing happens: the bot gives the run up.
+constexpr std::int64_t kStuckFrames = 30 * 60;
 
 struct Options {
   int runs = 1;
@@ -131,27 +135,61 @@ Played PlayOne(const Options& options, const std::string& dataDir, int run, std:
   loop.record = options.record;
   loop.screenshot = options.screenshot;
   loop.beforeFrame = [&bot](std::int64_t, InputState& input) { bot.BeforeFrame(input); };
-  // Over once the run knows how it ended and has stopped time (the game-over screen is up).
-  loop.finished = [&engine] { return RunOutcome::ended && engine.time().timeScale == 0; };
+  // Over once the run knows how it ended and has stopped time (the game-over screen is up), or
+  // once the bot has found nothing to do for a long while with the character standing on ice
+  // that never melts: the run would wait for ever, as it would for a player who gave up.
+  std::int64_t stuckSince = 0;
+  bool gaveUp = false;
+  loop.finished = [&] {
+    if (RunOutcome::ended && engine.time().timeScale == 0) return true;
+    std::int64_t frame = engine.time().frameCount;
+    if (!bot.stuck() || RunOutcome::ended) stuckSince = frame;
+    gaveUp = frame - stuckSince > kStuckFrames;
+    return gaveUp;
+  };
   RunGameLoop(engine, presenter.get(), loop);
   played.frames = engine.time().frameCount;
-  played.ended = RunOutcome::ended.has_value();
+  played.ended = RunOutcome::ended.has_value() || gaveUp;
   nlohmann::ordered_json line;
   line["run"] = run + 1;
   line["seed"] = seed;
   nlohmann::ordered_json summary = nlohmann::ordered_json::parse(RunSummary::Line(engine));
   for (auto it = summary.begin(); it != summary.end(); ++it) line[it.key()] = *it;
-  if (!played.ended) line["ended"] = nullptr;
+  if (!RunOutcome::ended) line["ended"] = nullptr;
+  line["stopped"] = gaveUp          ? nlohmann::ordered_json("bot-stuck")
+                    : !played.ended ? nlohmann::ordered_json("frame-limit")
+                                    : nlohmann::ordered_json(nullptr);
   played.line = std::move(line);
   return played;
 }
 
+// How a run ended: the run's own cause, else why the bot stopped it.
+std::string Cause(const nlohmann::ordered_json& line) {
+  if (line["ended"].is_string()) return line["ended"].get<std::string>();
+  return line["stopped"].is_string() ? line["stopped"].get<std::string>() : "not ended";
+}
+
 std::string TextLine(const nlohmann::ordered_json& line) {
-  std::string ended = line["ended"].is_string() ? line["ended"].get<std::string>() : "not ended";
+  std::string ended = Cause(line);
   int distance = line["distance"].is_number() ? line["distance"].get<int>() : 0;
   return "run " + std::to_string(line["run"].get<int>()) + " seed " +
          std::to_string(line["seed"].get<std::uint64_t>()) + ": " + std::to_string(distance) +
          " m, " + ended + ", " + std::to_string(line["frames"].get<std::int64_t>()) + " frames";
+}
+
+// The process's resident memory in KiB (VmRSS), or 0 where /proc does not say.
+std::int64_t ResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      std::int64_t kib = 0;
+      status >> kib;
+      return kib;
+    }
+    status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  }
+  return 0;
 }
 
 int Median(std::vector<int> values) {
@@ -179,6 +217,7 @@ int RunBotCommand(const std::vector<std::string>& args, std::ostream& out, std::
   std::map<std::string, int> ends;
   std::int64_t frames = 0;
   bool allEnded = true;
+  std::int64_t firstResident = 0;  // after the first run, once everything is loaded
   auto started = std::chrono::steady_clock::now();
   for (int run = 0; run < options.runs; ++run) {
     if (progress) *progress << "\rbot: run " << run + 1 << " of " << options.runs << std::flush;
@@ -188,9 +227,11 @@ int RunBotCommand(const std::vector<std::string>& args, std::ostream& out, std::
     allEnded = allEnded && played.ended;
     distances.push_back(played.line["distance"].is_number() ? played.line["distance"].get<int>()
                                                             : 0);
-    ++ends[played.ended ? played.line["ended"].get<std::string>() : "not ended"];
+    ++ends[Cause(played.line)];
     out << (options.json ? played.line.dump() : TextLine(played.line)) << "\n" << std::flush;
+    if (run == 0) firstResident = ResidentKiB();
   }
+  std::int64_t lastResident = ResidentKiB();
   if (progress) *progress << "\r" << std::string(40, ' ') << "\r" << std::flush;
   double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -204,12 +245,15 @@ int RunBotCommand(const std::vector<std::string>& args, std::ostream& out, std::
     summary["ends"] = ends;
     summary["frames"] = frames;
     summary["framesPerSecond"] = static_cast<std::int64_t>(perSecond);
+    summary["residentKiB"] = {{"afterFirstRun", firstResident}, {"atEnd", lastResident}};
     out << summary.dump() << "\n";
   } else {
     out << "runs " << options.runs << ", median " << Median(distances) << " m, best " << best
         << " m; ends:";
     for (const auto& [cause, count] : ends) out << " " << cause << " " << count;
-    out << "; " << frames << " frames, " << static_cast<std::int64_t>(perSecond) << " frames/s\n";
+    out << "; " << frames << " frames, " << static_cast<std::int64_t>(perSecond)
+        << " frames/s; resident memory " << firstResident / 1024 << " MiB after run 1, "
+        << lastResident / 1024 << " MiB at the end\n";
   }
   return allEnded ? 0 : 1;
 }

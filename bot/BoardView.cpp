@@ -13,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UIEventSystem.h"
 
 namespace floe {
 
@@ -44,14 +45,19 @@ void ReadBlock(GameObject& root, BoardView& view) {
   seen.angle = Mathf::NormalizeAngle(root.transform.rotation());
   seen.allowRotation = block->allowRotation;
   seen.limitRotation = block->limitRotation;
-  bool inView = true;
+  bool inView = true, touchable = false;
   for (GameObject* cell : root.children()) {
     Vector2 at = cell->transform.position().xy();
     seen.exact.push_back(at);
     seen.cells.push_back(Cell::Of(at));
     inView = inView && view.OnScreen(seen.cells.back());
+    // A press where a control of the screen lies (the pause button) goes to the control.
+    if (!touchable && !UIEventSystem::RaycastAt(Camera::MainWorldToScreen(at))) {
+      seen.grab = at;
+      touchable = true;
+    }
   }
-  if (inView && !seen.cells.empty()) view.freeBlocks.push_back(std::move(seen));
+  if (inView && touchable) view.freeBlocks.push_back(std::move(seen));
 }
 }  // namespace
 

@@ -30,6 +30,7 @@ struct BoardView {
     Vector2 pivot;               // the root's position: the block turns about it
     std::vector<Cell> cells;     // where its cells lie now, in child order
     std::vector<Vector2> exact;  // the same, unrounded (a let-go block rests anywhere)
+    Vector2 grab;                // where a finger presses it: its first cell not under the HUD
     float angle = 0;             // degrees, 0 to 360
     bool allowRotation = true;
     bool limitRotation = false;

@@ -122,7 +122,7 @@ void Bot::Plan() {
     // A block whose turn changed nothing is taken as it lies from then on.
     ++stats_.taps;
     ++tapsSinceSnap_;
-    QueueTap(block.exact.front());
+    QueueTap(block.grab);
     lastTurnAngle_ = block.angle;
     checkTurn_ = true;
     return;
@@ -142,7 +142,7 @@ void Bot::QueueTap(Vector2 at) {
 void Bot::QueueDrag(const BoardView::Block& block, const Planner::Move& move) {
   dragging_ = true;
   // The finger keeps its offset from the pivot: it presses the first cell and moves with it.
-  Vector2 grab = block.exact.front();
+  Vector2 grab = block.grab;
   Vector2 pivot = block.pivot;
   steps_.push_back(Touch{Touch::Kind::Down, grab});
   for (int i = 0; i < kHoldFrames; ++i) steps_.push_back(std::nullopt);

@@ -11,7 +11,7 @@ t=$(mktemp -d); trap 'rm -rf "$t"' EXIT
 if ! diff <(head -n 3 "$t/first") <(head -n 3 "$t/second"); then
   echo "the same seed played different runs"; exit 1
 fi
-if grep -q '"ended":null' "$t/first"; then echo "a run did not end: $(cat "$t/first")"; exit 1; fi
+if grep -q '"stopped":"frame-limit"' "$t/first"; then echo "a run did not end: $(cat "$t/first")"; exit 1; fi
 summary=$(tail -n 1 "$t/first")
 for want in '"runs":3' '"median":' '"best":' '"ends":{' '"framesPerSecond":'; do
   case "$summary" in *"$want"*) ;; *) echo "summary lacks $want: $summary"; exit 1 ;; esac
@@ -23,7 +23,7 @@ grep -q '^runs 1, median [0-9]* m, best [0-9]* m; ends: ' "$t/text" || { echo "t
 # A recorded run played again by the game alone, from the script's own header.
 "$floe" bot --runs 1 --seed 7 --json --record "$t/run.input" --data-dir "$t/r1" > "$t/bot"
 "$floe" --headless --scene EndlessGame --input "$t/run.input" --summary --data-dir "$t/r2" > "$t/replay"
-want=$(head -n 1 "$t/bot" | sed 's/^{"run":1,"seed":7,/{/')
+want=$(head -n 1 "$t/bot" | sed -e 's/^{"run":1,"seed":7,/{/' -e 's/,"stopped":null}$/}/')
 got=$(grep '^{' "$t/replay" | tail -n 1)
 [ "$want" = "$got" ] || { printf 'replay differs:\n bot    %s\n replay %s\n' "$want" "$got"; exit 1; }
 # A bad command line is refused.
