@@ -163,7 +163,7 @@ void CreateRespawnOffer(GameObject& canvas, Built& built) {
 
 GameObject& Balance(const std::string& name, GameObject& parent, const std::string& icon, float x,
                     Ref<UIText>& text) {
-  GameObject& row = Control(name, parent, Anchor::Center, {x, -170}, {320, 100});
+  GameObject& row = Control(name, parent, Anchor::Center, {x, -150}, {320, 100});
   Image(name + "Icon", row, icon, Anchor::Left, {50, 0}, {90, 90});
   text = Label(name + "Text", row, "0", 60, Anchor::Left, {200, 0}, {200, 90}, TextAlign::Left);
   row.SetActive(false);  // shown by the end of the run
@@ -181,18 +181,18 @@ void CreateGameOver(GameObject& canvas, Built& built, EndlessGameUIManager& scre
   auto& best = Label("BestDistanceText", over, "", 40, Anchor::Center, {190, 80}, {400, 60});
   best.color = kGold;
   screen.bestDistanceText = best;
-  GameObject& caught = Control("RunFish", over, Anchor::Center, {0, -30}, {500, 100});
+  GameObject& caught = Control("RunFish", over, Anchor::Center, {0, -20}, {500, 100});
   Image("RunFishIcon", caught, "icon_fish.svg", Anchor::Left, {50, 0}, {90, 90});
   Label("RunFishCaption", caught, "caught", 48, Anchor::Left, {350, 0}, {200, 80}, TextAlign::Left);
   screen.collectedFishText =
       Label("RunFishText", caught, "0", 60, Anchor::Left, {190, 0}, {120, 90}, TextAlign::Left);
   built.fish = &Balance("FishBalance", over, "icon_fish.svg", -180, screen.fishText);
   built.gFish = &Balance("GFishBalance", over, "icon_gfish.svg", 180, screen.gFishText);
-  TextButton("PlayAgain", over, "PLAY AGAIN", "icon_retry.svg", Anchor::Center, {0, -310},
+  TextButton("PlayAgain", over, "PLAY AGAIN", "icon_retry.svg", Anchor::Center, {0, -290},
              {640, 170}, kAmber, [] {
                if (auto* screen = Screen()) screen->Retry();
              });
-  TextButton("GameOverHome", over, "HOME", "icon_home.svg", Anchor::Center, {0, -485},
+  TextButton("GameOverHome", over, "HOME", "icon_home.svg", Anchor::Center, {0, -455},
              {640, 140}, kIceWhite, [] {
                if (auto* screen = Screen()) screen->Menu();
              });

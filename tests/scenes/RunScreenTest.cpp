@@ -259,7 +259,7 @@ TEST_P(RunScreenPicturesTest, ThePauseAndGameOverPanels) {
   Tap("UIManager/PauseButton");
   Shoot("run_pause");
   Tap("UIManager/PausePanel/Resume");
-  EndRunAt(84.2f);
+  EndRunAt(0.4f);  // where the penguin stands, so that the big score agrees
   ASSERT_TRUE(Active("UIManager/GameOverScreen"));
   Shoot("run_game_over");
 }
