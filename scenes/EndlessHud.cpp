@@ -102,13 +102,13 @@ void CreateThermometer(GameObject& canvas, Built& built, const Values& values) {
 // to go on, start again, go home, and the run's one sound switch.
 void CreatePause(GameObject& canvas, Built& built, EndlessGameUIManager& screen) {
   Ref<GameObject> hud = canvas;
-  auto& pause = TextButton("PauseButton", canvas, "", "icon_pause.svg", Anchor::TopRight,
-                           {-kMargin - kTopButton / 2, -kStrip / 2}, {kTopButton, kTopButton}, kSea,
-                           [hud] {
-                             if (auto* screen = Screen()) screen->PauseGameAction();
-                             GameObject* panel = hud ? hud->FindChild("PausePanel") : nullptr;
-                             if (panel) panel->SetActive(true);
-                           });
+  auto& pause =
+      TextButton("PauseButton", canvas, "", "icon_pause.svg", Anchor::TopRight,
+                 {-kMargin - kTopButton / 2, -kStrip / 2}, {kTopButton, kTopButton}, kSea, [hud] {
+                   if (auto* screen = Screen()) screen->PauseGameAction();
+                   GameObject* panel = hud ? hud->FindChild("PausePanel") : nullptr;
+                   if (panel) panel->SetActive(true);
+                 });
   built.pauseButton = &pause.gameObject();
   GameObject& panel = Modal("PausePanel", canvas);
   Panel("PauseBack", panel, "panel.svg", Anchor::Center, {0, 0}, {820, 1080});
@@ -192,8 +192,8 @@ void CreateGameOver(GameObject& canvas, Built& built, EndlessGameUIManager& scre
              {640, 170}, kAmber, [] {
                if (auto* screen = Screen()) screen->Retry();
              });
-  TextButton("GameOverHome", over, "HOME", "icon_home.svg", Anchor::Center, {0, -455},
-             {640, 140}, kIceWhite, [] {
+  TextButton("GameOverHome", over, "HOME", "icon_home.svg", Anchor::Center, {0, -455}, {640, 140},
+             kIceWhite, [] {
                if (auto* screen = Screen()) screen->Menu();
              });
   built.gameOverScreen = &over;

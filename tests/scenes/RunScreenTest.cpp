@@ -196,7 +196,9 @@ TEST_P(RunSoundSwitchTest, OnePressStoresTheFlippedEffectsSettingForBoth) {
   EXPECT_EQ(sound.efxSource->mute, c.efxMuted != 0);
   EXPECT_EQ(sound.musicSource->mute, c.musicMuted != 0);
   auto glyph = [&] {
-    return Object("UIManager/PausePanel/SoundToggle/SoundToggleIcon")->GetComponent<UIImage>()->sprite;
+    return Object("UIManager/PausePanel/SoundToggle/SoundToggleIcon")
+        ->GetComponent<UIImage>()
+        ->sprite;
   };
   EXPECT_EQ(glyph(), c.efxMuted ? "icon_sound_off.svg" : "icon_sound_on.svg");
 
