@@ -8,9 +8,11 @@
 #include "menus/EndlessGameUIManager.h"
 #include "menus/SoundManager.h"
 #include "platform/io/Settings.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/screen/HeadlessPresenter.h"
 #include "platform/scene/Time.h"
 #include "platform/services/LeaderboardStore.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
 #include "run/InGame.h"
 #include "scenes/MenuFixture.h"
@@ -51,12 +53,15 @@ class RunScreenTest : public MenuFixture {
     auto score = store.LocalScore(EndlessGameUIManager::kLeaderboard);
     return score ? std::optional<int64_t>(score->value) : std::nullopt;
   }
+  // The lowest free block, the first one in view.
   IceBlock* AFreeBlock() const {
+    IceBlock* lowest = nullptr;
     for (auto& object : engine_->objects())
       if (object && !object->IsDestroying())
         if (auto* block = object->GetComponent<IceBlock>(); block && !block->HasSnapped())
-          return block;
-    return nullptr;
+          if (!lowest || block->transform().position().y < lowest->transform().position().y)
+            lowest = block;
+    return lowest;
   }
 };
 
@@ -127,6 +132,51 @@ TEST_F(RunScreenTest, PauseStopsTimeAndTheBoardIgnoresTouchesUntilResumed) {
   EXPECT_FALSE(InGame::gamePaused);
   Step(10);
   EXPECT_GT(Time::time(), gameTime);
+}
+
+// A block held when the second finger pauses, and let go under the pause panel: after the
+// pause a touch that begins on the water must not drag that block from afar.
+TEST_F(RunScreenTest, ABlockLetGoWhilePausedIsNotDraggedByTheNextTouch) {
+  StartGame("EndlessGame");
+  Step(5);
+  IceBlock* block = AFreeBlock();
+  ASSERT_NE(block, nullptr);
+  Vector2 grab;
+  for (std::size_t i = 0; i < block->gameObject().childCount(); ++i)
+    if (GameObject& cell = block->gameObject().GetChild(i); cell.CompareTag("SmallBlock"))
+      grab = cell.transform.position().xy();
+  TouchDown(0, grab);
+  Step(8);
+  TouchMove(0, grab + Vector2{0, 0.3f});
+  Step(2);
+  // A second finger taps the pause button while the first still holds the block.
+  Rect pause = Object("UIManager/PauseButton")->GetComponent<RectTransform>()->screenRect();
+  Vector2 onPause{pause.x + pause.width / 2, pause.y + pause.height / 2};
+  engine().input().FingerDown(1, onPause);
+  Step();
+  engine().input().FingerUp(1, onPause);
+  Step();
+  ASSERT_TRUE(InGame::gamePaused);
+  TouchUp(0, grab + Vector2{0, 0.3f});
+  Step(2);
+  Tap("UIManager/PausePanel/Resume");
+  Vector3 blockAt = block->transform().position();
+  std::optional<Vector2> open;
+  for (float y = blockAt.y + 1; y < blockAt.y + 6 && !open; y += 1)
+    for (float x = 1; x <= 6 && !open; x += 1)
+      if (!Physics2D::OverlapPoint({x, y}, ~0)) open = Vector2{x, y};
+  ASSERT_TRUE(open) << "no open water above the block";
+  Vector2 water = *open;
+  TouchDown(0, water);
+  Step(8);
+  for (int i = 1; i <= 10; ++i) {
+    TouchMove(0, water + Vector2{0, 0.3f * static_cast<float>(i)});
+    Step();
+  }
+  TouchUp(0, water + Vector2{0, 3});
+  Step(5);
+  EXPECT_NEAR(block->transform().position().y, blockAt.y, 0.01f)
+      << "a touch that began on the water dragged the block let go while paused";
 }
 
 TEST_F(RunScreenTest, HomeFromThePausePanelLeavesNoTimeStopped) {
