@@ -90,18 +90,6 @@ TEST_F(RunScreenTest, FromTheMainScreenIntoARunAndHomeThroughTheGameOverPanel) {
   EXPECT_GT(Time::time(), before) << "the main screen was left with time stopped";
 }
 
-TEST_F(RunScreenTest, PlayAgainOnTheGameOverPanelStartsAFreshRun) {
-  StartGame("EndlessGame");
-  EndRunAt(12);
-  Tap("UIManager/GameOverScreen/PlayAgain");
-  Step();
-  EXPECT_EQ(engine().activeScene(), "EndlessGame");
-  EXPECT_EQ(Time::timeScale(), 1);
-  EXPECT_TRUE(InGame::playerAlive);
-  ASSERT_NE(Character(), nullptr);
-  EXPECT_FALSE(Active("UIManager/GameOverScreen"));
-}
-
 TEST_F(RunScreenTest, PauseStopsTimeAndTheBoardIgnoresTouchesUntilResumed) {
   StartGame("EndlessGame");
   Step(5);
@@ -179,13 +167,8 @@ TEST_F(RunScreenTest, ABlockLetGoWhilePausedIsNotDraggedByTheNextTouch) {
       << "a touch that began on the water dragged the block let go while paused";
 }
 
-TEST_F(RunScreenTest, HomeFromThePausePanelLeavesNoTimeStopped) {
-  StartGame("EndlessGame");
-  Tap("UIManager/PauseButton");
-  Tap("UIManager/PausePanel/PauseHome");
-  EXPECT_EQ(engine().activeScene(), "MainScreen");
-  EXPECT_EQ(Time::timeScale(), 1);
-  // And a run entered afterwards plays, even one entered with time stopped.
+TEST_F(RunScreenTest, ARunEnteredWithTimeStoppedPlays) {
+  StartGame("MainScreen");
   Time::SetTimeScale(0);
   ASSERT_TRUE(engine().LoadSceneNow("EndlessGame"));
   Step();
@@ -226,6 +209,50 @@ TEST_F(RunScreenTest, ARunEndedWithNoBlockInViewReportsNoDistance) {
   EXPECT_EQ(engine().activeScene(), "MainScreen");
   EXPECT_EQ(Time::timeScale(), 1);
 }
+
+struct WayOut {
+  const char* name;
+  bool paused;         // from the pause panel, else from the game-over panel
+  const char* button;  // under that panel
+  const char* scene;
+};
+
+class RunScreenWayOutTest : public RunScreenTest, public ::testing::WithParamInterface<WayOut> {};
+
+// Every way out of a run screen, paused or over, leaves time running.
+TEST_P(RunScreenWayOutTest, LeavesTimeRunning) {
+  StartGame("EndlessGame");
+  std::string panel = GetParam().paused ? "UIManager/PausePanel" : "UIManager/GameOverScreen";
+  if (GetParam().paused)
+    Tap("UIManager/PauseButton");
+  else
+    EndRunAt(12);
+  ASSERT_TRUE(Active(panel));
+  ASSERT_EQ(Time::timeScale(), 0);
+  Tap(panel + "/" + GetParam().button);
+  Step();
+  EXPECT_EQ(engine().activeScene(), GetParam().scene);
+  EXPECT_EQ(Time::timeScale(), 1);
+  // The run flags are the next run's to set; a run started again has them at once.
+  if (std::string(GetParam().scene) == "EndlessGame") {
+    EXPECT_FALSE(InGame::gamePaused);
+    EXPECT_TRUE(InGame::playerAlive);
+    EXPECT_NE(Character(), nullptr);
+    EXPECT_FALSE(Active("UIManager/PausePanel"));
+    EXPECT_FALSE(Active("UIManager/GameOverScreen"));
+  }
+  float before = Time::time();
+  Step(10);
+  EXPECT_GT(Time::time(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, RunScreenWayOutTest,
+    ::testing::Values(WayOut{"PausedHome", true, "PauseHome", "MainScreen"},
+                      WayOut{"PausedRestart", true, "PauseRetry", "EndlessGame"},
+                      WayOut{"OverHome", false, "GameOverHome", "MainScreen"},
+                      WayOut{"OverPlayAgain", false, "PlayAgain", "EndlessGame"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct SwitchCase {
   const char* name;
