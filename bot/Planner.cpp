@@ -67,10 +67,10 @@ bool OverHazard(const BoardView& view, const std::vector<Cell>& cells) {
 }
 
 // A preview marker snaps beside a reached cell, the character or a pickup.
-bool Snaps(const BoardView& view, const std::vector<Cell>& cells) {
+bool Snaps(const std::set<Cell>& snapBeside, const std::vector<Cell>& cells) {
   for (Cell c : cells)
     for (Cell d : {Cell{0, 1}, Cell{0, -1}, Cell{-1, 0}, Cell{1, 0}})
-      if (view.snapNeighbours.count({c.x + d.x, c.y + d.y})) return true;
+      if (snapBeside.count({c.x + d.x, c.y + d.y})) return true;
   return false;
 }
 }  // namespace
@@ -98,7 +98,7 @@ std::vector<Cell> Planner::Shape(const BoardView::Block& block, int turns) {
   return shape;
 }
 
-Planner::Reach Planner::Flood(const GridCopy& grid, Vector2 character) {
+Planner::Reach Planner::Flood(const GridCopy& grid, Vector2 character, std::vector<Cell>* cells) {
   Node* start = grid.NodeFromWorldPoint(character);
   if (!start) return {character.y, 0};
   // Every node the flood touches is the start or a walkable node joined to it.
@@ -106,11 +106,47 @@ Planner::Reach Planner::Flood(const GridCopy& grid, Vector2 character) {
   int reached = 0;
   Node& target = floe::Flood(grid, *start, true, [&](const Node& node) {
     char& mark = seen[static_cast<std::size_t>(node.gridX * grid.gridSizeY + node.gridY)];
+    if (mark == 0 && cells) cells->push_back(Cell::Of(node.worldPosition));
     reached += mark == 0;
     mark = 1;
   });
   return {target.worldPosition.y, reached};
 }
+
+namespace {
+// Every placement of the blocks not in `used` that a drag can reach through free cells and
+// whose markers would snap beside `snapBeside`, skipping spouts, barriers and `failed`.
+template <class Visit>
+void ForEachPlacement(const BoardView& view, const std::set<std::size_t>& unturnable,
+                      const std::set<std::vector<Cell>>& failed, std::size_t used,
+                      const std::vector<Cell>& placed, const std::set<Cell>& snapBeside,
+                      Visit&& visit) {
+  for (std::size_t b = 0; b < view.freeBlocks.size(); ++b) {
+    if (b == used) continue;
+    const BoardView::Block& block = view.freeBlocks[b];
+    std::set<Cell> blocked = view.occupied;
+    blocked.insert(placed.begin(), placed.end());
+    for (std::size_t other = 0; other < view.freeBlocks.size(); ++other)
+      if (other != b && other != used)
+        blocked.insert(view.freeBlocks[other].cells.begin(), view.freeBlocks[other].cells.end());
+    int choices = unturnable.count(b) ? 1 : Planner::TurnChoices(block);
+    for (int turns = 0; turns < choices; ++turns) {
+      std::vector<Cell> shape = Planner::Shape(block, turns);
+      auto cameFrom = DragReach(view, Cell::Of(block.pivot), shape, blocked);
+      for (const auto& [pivot, unused] : cameFrom) {
+        std::vector<Cell> cells = Placed(pivot, shape);
+        if (!Snaps(snapBeside, cells) || OverHazard(view, cells) ||
+            failed.count(Planner::Sorted(cells)))
+          continue;
+        visit(b, turns, cells, cameFrom, pivot);
+      }
+    }
+  }
+}
+
+// The best-placed moves of the first step whose follow-up is looked at too.
+constexpr std::size_t kMovesLookedBeyond = 6;
+}  // namespace
 
 std::optional<Planner::Move> Planner::Best(const BoardView& view,
                                            const std::set<std::size_t>& unturnable,
@@ -118,49 +154,48 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
   GridCopy grid = view.grid;
   GridCopy ahead = view.ahead;
   Reach now = Flood(ahead, view.character);
-  std::optional<Move> best;
-  auto better = [](const Move& a, const Move& b) {
-    auto key = [](const Move& m) {
-      return std::make_tuple(m.reachAfter, m.sentTo, -m.blockBottom, m.newlyReached, -m.turns,
-                             -static_cast<int>(m.route.size()));
-    };
-    return key(a) > key(b);
+  std::vector<Move> moves;
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  ForEachPlacement(view, unturnable, failed, kNone, {}, view.snapNeighbours,
+                   [&](std::size_t b, int turns, const std::vector<Cell>& cells,
+                       const std::map<Cell, Cell>& cameFrom, Cell pivot) {
+                     Reach after = FloodWith(ahead, cells, view.character);
+                     if (after.cells <= now.cells) return;
+                     Reach sent = FloodWith(grid, cells, view.character);
+                     moves.push_back(Move{b, turns, cells, RouteTo(cameFrom, pivot), now.row,
+                                          after.row, sent.row, after.cells - now.cells,
+                                          Bottom(view.freeBlocks[b]), after.row});
+                   });
+  auto key = [](const Move& m) {
+    return std::make_tuple(m.thenReach, m.reachAfter, m.sentTo, -m.blockBottom, m.newlyReached,
+                           -m.turns, -static_cast<int>(m.route.size()));
   };
-  for (std::size_t b = 0; b < view.freeBlocks.size(); ++b) {
-    const BoardView::Block& block = view.freeBlocks[b];
-    std::set<Cell> blocked = view.occupied;
-    for (std::size_t other = 0; other < view.freeBlocks.size(); ++other)
-      if (other != b)
-        blocked.insert(view.freeBlocks[other].cells.begin(), view.freeBlocks[other].cells.end());
-    int choices = unturnable.count(b) ? 1 : TurnChoices(block);
-    for (int turns = 0; turns < choices; ++turns) {
-      std::vector<Cell> shape = Shape(block, turns);
-      auto cameFrom = DragReach(view, Cell::Of(block.pivot), shape, blocked);
-      for (const auto& [pivot, unused] : cameFrom) {
-        std::vector<Cell> cells = Placed(pivot, shape);
-        if (!Snaps(view, cells) || OverHazard(view, cells) || failed.count(Sorted(cells))) continue;
-        Reach after = FloodWith(ahead, cells, view.character);
-        if (after.cells <= now.cells) continue;
-        Reach sent = FloodWith(grid, cells, view.character);
-        Move move{b,
-                  turns,
-                  cells,
-                  RouteTo(cameFrom, pivot),
-                  now.row,
-                  after.row,
-                  sent.row,
-                  after.cells - now.cells,
-                  Bottom(block)};
-        if (!best || better(move, *best)) best = std::move(move);
-      }
-    }
+  auto better = [&](const Move& a, const Move& b) { return key(a) > key(b); };
+  std::sort(moves.begin(), moves.end(), better);
+  // A player keeps the next step in mind: of the first few, the one whose best follow-up with
+  // another block climbs highest, so that a block is not spent where another would do.
+  for (std::size_t i = 0; i < std::min(moves.size(), kMovesLookedBeyond); ++i) {
+    Move& move = moves[i];
+    std::vector<Cell> reached;
+    FloodWith(ahead, move.cells, view.character, &reached);
+    std::set<Cell> snapBeside = view.snapNeighbours;
+    snapBeside.insert(reached.begin(), reached.end());
+    ForEachPlacement(
+        view, unturnable, failed, move.block, move.cells, snapBeside,
+        [&](std::size_t, int, const std::vector<Cell>& cells, const std::map<Cell, Cell>&, Cell) {
+          std::vector<Cell> both = move.cells;
+          both.insert(both.end(), cells.begin(), cells.end());
+          move.thenReach = std::max(move.thenReach, FloodWith(ahead, both, view.character).row);
+        });
   }
-  return best;
+  std::sort(moves.begin(), moves.end(), better);
+  if (moves.empty()) return std::nullopt;
+  return moves.front();
 }
 
-Planner::Reach Planner::FloodWith(GridCopy& grid, const std::vector<Cell>& cells,
-                                  Vector2 character) {
-  grid.ResetSearch();
+Planner::Reach Planner::FloodWith(GridCopy& grid, const std::vector<Cell>& cells, Vector2 character,
+                                  std::vector<Cell>* reached) {
+  // No reset first: the flood reads only walkability and writes the parents it then uses.
   std::vector<Node*> changed;
   for (Cell c : cells) {
     Node* n = grid.NodeAtCell(c.world());
@@ -169,7 +204,7 @@ Planner::Reach Planner::FloodWith(GridCopy& grid, const std::vector<Cell>& cells
       changed.push_back(n);
     }
   }
-  Reach reach = Flood(grid, character);
+  Reach reach = Flood(grid, character, reached);
   for (Node* n : changed) n->walkable = false;
   return reach;
 }

@@ -10,7 +10,9 @@ namespace floe {
 // The bot's choice of the next placement. For each free block in view, each orientation its
 // turns give it and each place beside the reached ice that the block can be dragged to, it
 // tries the snap on a copy of the walkability grid and floods it from the character's cell
-// with the game's own flood; the best placement raises the highest reachable row the most
+// with the game's own flood. Of the best few it also tries the best follow-up with another
+// block; the best placement is the one whose follow-up climbs highest, then raises the highest
+// reachable row the most
 // (counted on a grid reaching a window's rise above the game's, so that ice the window does
 // not cover yet still counts), then the row the character is sent to now, then uses the lowest
 // block (the next one leaves the view first), then reaches the most new ice, then needs the
@@ -27,6 +29,7 @@ class Planner {
     float sentTo = 0;         // world y of the row the game's search sends the character to
     int newlyReached = 0;     // cells the snap joins to the character's ice, looking ahead
     int blockBottom = 0;      // the lowest row the block stands on now
+    float thenReach = 0;      // the highest row after the best follow-up with another block
   };
 
   // The best move that joins new ice, or nullopt when no block can do so. Blocks in
@@ -41,9 +44,11 @@ class Planner {
     float row = 0;
     int cells = 0;
   };
-  static Reach Flood(const GridCopy& grid, Vector2 character);
+  // With `cells`, the cells reached are listed there too.
+  static Reach Flood(const GridCopy& grid, Vector2 character, std::vector<Cell>* cells = nullptr);
   // The same with the block's cells snapped at `cells` (the grid is left as it was).
-  static Reach FloodWith(GridCopy& grid, const std::vector<Cell>& cells, Vector2 character);
+  static Reach FloodWith(GridCopy& grid, const std::vector<Cell>& cells, Vector2 character,
+                         std::vector<Cell>* reached = nullptr);
 
   // The block's cell offsets from its pivot after `turns` taps (quarter turns, counter-
   // clockwise; a block with limitRotation toggles).
