@@ -145,7 +145,7 @@ void ForEachPlacement(const BoardView& view, const std::set<std::size_t>& unturn
 }
 
 // The best-placed moves of the first step whose follow-up is looked at too.
-constexpr std::size_t kMovesLookedBeyond = 6;
+constexpr std::size_t kMovesLookedBeyond = 12;
 }  // namespace
 
 std::optional<Planner::Move> Planner::Best(const BoardView& view,
@@ -167,7 +167,7 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
                                           Bottom(view.freeBlocks[b]), after.row});
                    });
   auto key = [](const Move& m) {
-    return std::make_tuple(m.thenReach, m.reachAfter, m.sentTo, -m.blockBottom, m.newlyReached,
+    return std::make_tuple(m.thenReach, -m.blockBottom, m.reachAfter, m.sentTo, m.newlyReached,
                            -m.turns, -static_cast<int>(m.route.size()));
   };
   auto better = [&](const Move& a, const Move& b) { return key(a) > key(b); };
