@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "board/IceBlock.h"
 #include "platform/input/InputState.h"
@@ -97,20 +95,6 @@ void Bot::Plan() {
     if (tapsSinceSnap_ >= kMaxTapsBetweenSnaps || unturnable_.count(view->freeBlocks[i].root.get()))
       unturnable.insert(i);
   auto move = misses_ < kMaxMissesInARow ? Planner::Best(*view, unturnable, failed_) : std::nullopt;
-  if (std::getenv("BOTDBG")) {
-    GameObject* a = GameObject::Find("A*");
-    std::fprintf(stderr, "f%d char %.2f,%.2f A* %.1f blocks %zu misses %d move %s", frame_,
-                 view->character.x, view->character.y, a ? a->transform.position().y : -99.f,
-                 view->freeBlocks.size(), misses_, move ? "yes" : "no");
-    if (move) {
-      std::fprintf(stderr, " b%zu t%d reach %.0f->%.0f new %d cells", move->block, move->turns,
-                   move->reachBefore, move->reachAfter, move->newlyReached);
-      for (Cell c : move->cells) std::fprintf(stderr, " (%d,%d)", c.x, c.y);
-    }
-    std::fprintf(stderr, " nosnap");
-    for (Cell c : view->noSnap) std::fprintf(stderr, " (%d,%d)", c.x, c.y);
-    std::fprintf(stderr, "\n");
-  }
   if (!move) {
     stuck_ = true;
     return;
