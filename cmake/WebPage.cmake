@@ -25,4 +25,7 @@ target_link_options(floe PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
+  # Called by SDL's own JavaScript, which the linker does not see into (a file, as the names
+  # start with a $ that make would eat).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl-library-functions.json
   "SHELL:-s EXPORTED_RUNTIME_METHODS=[FS,IDBFS,addRunDependency,removeRunDependency]")

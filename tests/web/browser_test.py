@@ -33,11 +33,14 @@ CLOCK = 638000000000000000  # a fixed local time, as the command line takes it
 FRAMES = 320
 DT = "0.0166666675"  # the headless build's own frame time, 1/60 s as a float
 SNAP_SCRIPT = "content/boards/sandbox_snap.input"
-# A pixel counts as different when a channel differs by more than this (of 255): the browser's
-# WebGL blends the same textures with its own rounding. At most this share of the pixels may
-# differ beyond it; a misplaced block or penguin changes far more (the check below shows it).
-PIXEL_TOLERANCE = 24
-MAX_DIFFERENT_SHARE = 0.01
+# A page pixel matches when a native pixel at most PIXEL_REACH pixels away has every channel
+# within PIXEL_TOLERANCE (of 255): the browser draws with WebGL, which blends and places
+# sub-pixel edges with its own rounding, the native headless build with SDL's software
+# renderer. At most MAX_DIFFERENT_SHARE of the pixels may fail that (one misplaced block is
+# about 1.6% of the screen; the first frame differs from the last in over a third).
+PIXEL_TOLERANCE = 16
+PIXEL_REACH = 1
+MAX_DIFFERENT_SHARE = 0.005
 SIZE_BUDGET = 10 * 1024 * 1024
 PAGE_FILES = ["floe.html", "floe.js", "floe.wasm", "floe.data"]
 # The reference UI canvas (platform/ui/Canvas.h) and the sound switches' centres on it, from the
@@ -160,9 +163,11 @@ class Checks:
         with tempfile.TemporaryDirectory() as data:
             native = os.path.join(self.out, "native-snap.png")
             native_log = self.native_run(native, FRAMES, data)
+        with tempfile.TemporaryDirectory() as other:
             start = os.path.join(self.out, "native-start.png")
-            self.native_run(start, 1, os.path.join(data, "start"))
-        assert any(line.startswith("Snapped") for line in native_log), native_log
+            self.native_run(start, 1, other)
+        # The same run logs the same lines; only the data directory's name differs.
+        native_log = [line.replace(data, "/data") for line in native_log]
         assert web_log == native_log, f"page log {web_log}\nnative log {native_log}"
         with open(native, "rb") as f:
             expected = png.read(f.read())
@@ -170,11 +175,11 @@ class Checks:
             first = png.read(f.read())
         got = png.read(web_png)
         total = expected[0] * expected[1]
-        different = png.differing_pixels(got, expected, PIXEL_TOLERANCE)
-        moved = png.differing_pixels(first, expected, PIXEL_TOLERANCE)
+        different = png.differing_pixels(got, expected, PIXEL_TOLERANCE, PIXEL_REACH)
+        moved = png.differing_pixels(first, expected, PIXEL_TOLERANCE, PIXEL_REACH)
         print(f"   {different} of {total} pixels differ from the native frame by more than "
-              f"{PIXEL_TOLERANCE}/255; the first frame differs from it in {moved}")
-        assert moved > total * MAX_DIFFERENT_SHARE, "the run changed too little to compare"
+              f"{PIXEL_TOLERANCE}/255 within {PIXEL_REACH} px; the first frame differs in {moved}")
+        assert moved > 10 * total * MAX_DIFFERENT_SHARE, "the run changed too little to compare"
         assert different <= total * MAX_DIFFERENT_SHARE
 
     def save_survives_reload(self):
@@ -211,7 +216,7 @@ class Checks:
 
     def finger_on_a_phone(self):
         width, height, ratio = 390, 844, 2
-        browser = Browser(width, height, mobile=True)
+        browser = Browser(width, height, pixel_ratio=ratio, touch=True)
         try:
             start_page(browser, page_url(self.server, scene="Sandbox", log=1))
             size = browser.run("const c = document.getElementById('canvas');"

@@ -56,14 +56,27 @@ def read(data):
     return width, height, rows
 
 
-def differing_pixels(a, b, tolerance):
-    """Counts pixels whose largest channel difference is above `tolerance` (0-255)."""
+def _close(pa, pb, tolerance):
+    return (abs(pa[0] - pb[0]) <= tolerance and abs(pa[1] - pb[1]) <= tolerance and
+            abs(pa[2] - pb[2]) <= tolerance)
+
+
+def differing_pixels(a, b, tolerance, reach=0):
+    """Counts the pixels of `a` with no pixel of `b` within `reach` pixels (in x and y) whose
+    every channel is within `tolerance` (0-255). A reach of 1 forgives edges drawn a pixel
+    apart, as two renderers round sub-pixel positions differently."""
     (wa, ha, ra), (wb, hb, rb) = a, b
     if (wa, ha) != (wb, hb):
         raise ValueError(f"sizes differ: {wa}x{ha} and {wb}x{hb}")
     count = 0
-    for row_a, row_b in zip(ra, rb):
-        for pa, pb in zip(row_a, row_b):
-            if max(abs(pa[0] - pb[0]), abs(pa[1] - pb[1]), abs(pa[2] - pb[2])) > tolerance:
+    for y in range(ha):
+        for x in range(wa):
+            pa = ra[y][x]
+            if _close(pa, rb[y][x], tolerance):
+                continue
+            near = any(_close(pa, rb[ny][nx], tolerance)
+                       for ny in range(max(0, y - reach), min(hb, y + reach + 1))
+                       for nx in range(max(0, x - reach), min(wb, x + reach + 1)))
+            if not near:
                 count += 1
     return count

@@ -25,7 +25,8 @@ class WebDriverError(RuntimeError):
 class Browser:
     """Headless Chromium driven through chromedriver; one profile, kept across reloads."""
 
-    def __init__(self, width, height, mobile=False):
+    def __init__(self, width, height, pixel_ratio=1, touch=False):
+        """A page of exactly width x height CSS pixels; `touch` makes it a phone's."""
         self.port = free_port()
         self.profile = tempfile.mkdtemp(prefix="floe-chromium-")
         self.driver = subprocess.Popen(
@@ -48,13 +49,14 @@ class Browser:
         # Chromium's sandbox refuses to start as root; anyone else keeps it.
         if os.geteuid() == 0:
             args.append("--no-sandbox")
-        options = {"binary": shutil.which("chromium") or "/usr/bin/chromium", "args": args}
-        if mobile:
-            options["mobileEmulation"] = {
-                "deviceMetrics": {"width": width, "height": height, "pixelRatio": 2, "touch": True}
-            }
+        # The window's own frame takes part of --window-size: the page's size is set exactly.
+        metrics = {"width": width, "height": height, "pixelRatio": pixel_ratio, "touch": touch,
+                   "mobile": touch}
+        options = {"binary": shutil.which("chromium") or "/usr/bin/chromium", "args": args,
+                   "mobileEmulation": {"deviceMetrics": metrics}}
         caps = {"capabilities": {"alwaysMatch": {"browserName": "chrome",
-                                                 "goog:chromeOptions": options}}}
+                                                 "goog:chromeOptions": options,
+                                                 "goog:loggingPrefs": {"browser": "ALL"}}}}
         self.session = self._call("POST", "/session", caps)["sessionId"]
 
     def _wait_ready(self):
@@ -102,6 +104,10 @@ class Browser:
         source = {"type": "pointer", "id": "finger", "parameters": {"pointerType": pointer_type},
                   "actions": steps}
         self._session("POST", "/actions", {"actions": [source]})
+
+    def console(self):
+        """The page's console messages since the last call."""
+        return [entry["message"] for entry in self._session("POST", "/se/log", {"type": "browser"})]
 
     def screenshot(self, path):
         png = base64.b64decode(self._session("GET", "/screenshot"))
