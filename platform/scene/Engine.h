@@ -95,6 +95,9 @@ class Engine {
   }
   const std::string& activeScene() const { return activeScene_; }
   void RequestSceneLoad(std::string name) { pendingScene_ = std::move(name); }
+  // Application::Quit: the game loop stops after the current frame.
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
   // Called at the end of each frame, after destruction and scene loading: the presentation
   // layer draws here.
   void SetDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
@@ -170,6 +173,7 @@ class Engine {
   std::optional<std::string> pendingScene_;
   std::function<void()> drawHook_;
   bool destroyedSomething_ = false;
+  bool quitRequested_ = false;
 };
 
 }  // namespace floe

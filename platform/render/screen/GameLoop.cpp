@@ -33,7 +33,7 @@ class LoopRun {
     return false;
   }
 
-  // Runs one frame; false once the frame count is reached or the player quits.
+  // Runs one frame; false once the frame count is reached or the player or the game quits.
   bool Step() {
     if (options_.frames && frame_ > *options_.frames) return false;
     if (presenter_ && !presenter_->PumpEvents(engine_.input())) return false;
@@ -52,7 +52,7 @@ class LoopRun {
         options_.fixedDeltaTime > 0 ? options_.fixedDeltaTime : std::min(real, kMaxFrameSeconds);
     engine_.Frame(dt);
     ++frame_;
-    return true;
+    return !engine_.quitRequested();
   }
 
   // Stops drawing and writes the screenshot; returns the exit code.
