@@ -3,8 +3,9 @@
 
 - A scripted drag snaps the sandbox's block and the penguin climbs: the page's log matches the
   native headless build's line for line and its last frame matches the native screenshot.
-- A click on a sound switch is saved, and the save is there after a reload; a corrupt stored
-  file is set aside as on the desktop.
+- Every scene logs what the native build logs and looks the same.
+- A click on the welcome dialog's button is saved, and the save is there after a reload; a
+  corrupt stored save is set aside and play goes on from the backup, as on the desktop.
 - A finger on a phone-sized page works the other switch; sound starts after the first gesture.
 - The download size (gzip) and the time to the first frame are reported.
 Prints "N passed, N failed" last and exits non-zero when a check fails.
@@ -17,6 +18,7 @@ import gzip
 import http.server
 import math
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -34,11 +36,11 @@ FRAMES = 320
 DT = "0.0166666675"  # the headless build's own frame time, 1/60 s as a float
 SNAP_SCRIPT = "content/boards/sandbox_snap.input"
 # A page pixel matches when a native pixel at most PIXEL_REACH pixels away has every channel
-# within PIXEL_TOLERANCE (of 255): the browser draws with WebGL, which blends and places
-# sub-pixel edges with its own rounding, the native headless build with SDL's software
-# renderer. At most MAX_DIFFERENT_SHARE of the pixels may fail that (one misplaced block is
+# within PIXEL_TOLERANCE (of 255): the browser draws with WebGL, which filters scaled sprites
+# and places sub-pixel edges with its own rounding, the native headless build with SDL's
+# software renderer; the outlines of text and rounded buttons differ most. At most MAX_DIFFERENT_SHARE of the pixels may fail that (one misplaced block is
 # about 1.6% of the screen; the first frame differs from the last in over a third).
-PIXEL_TOLERANCE = 16
+PIXEL_TOLERANCE = 48
 PIXEL_REACH = 1
 MAX_DIFFERENT_SHARE = 0.005
 SIZE_BUDGET = 10 * 1024 * 1024
@@ -46,8 +48,9 @@ PAGE_FILES = ["floe.html", "floe.js", "floe.wasm", "floe.data"]
 # The reference UI canvas (platform/ui/Canvas.h) and the sound switches' centres on it, from the
 # top-right corner (scenes/BoardHud.cpp).
 REFERENCE = (1080, 1920)
-MUSIC_SWITCH = (105, 105)
 EFFECTS_SWITCH = (255, 105)
+# The welcome dialog's accept button on a 540 x 960 page (scenes/MainScreenScene.cpp).
+ACCEPT_BUTTON = (269, 711)
 
 
 class Server:
@@ -135,26 +138,62 @@ class Checks:
             traceback.print_exc()
             print(f"FAIL {name}", flush=True)
 
-    def native_run(self, screenshot, frames, data):
-        command = [self.args.native, "--headless", "--scene", "Sandbox", "--seed", str(SEED),
-                   "--clock", str(CLOCK), "--dt", DT, "--frames", str(frames), "--input",
-                   os.path.join(self.args.source, SNAP_SCRIPT), "--screenshot", screenshot,
-                   "--data-dir", data, "--log"]
+    def native_run(self, screenshot, frames, data, scene="Sandbox", script=SNAP_SCRIPT):
+        command = [self.args.native, "--headless", "--scene", scene, "--seed", str(SEED),
+                   "--clock", str(CLOCK), "--dt", DT, "--frames", str(frames),
+                   "--screenshot", screenshot, "--data-dir", data, "--log"]
+        if script:
+            command += ["--input", os.path.join(self.args.source, script)]
         result = subprocess.run(command, capture_output=True, text=True, timeout=120)
         assert result.returncode == 0, result.stderr
-        return result.stderr.splitlines()
+        # Only the data directory's name differs from the page's.
+        return [line.replace(data, "/data") for line in result.stderr.splitlines()]
+
+    def web_run(self, browser, frames, scene="Sandbox", script=SNAP_SCRIPT):
+        """Plays a counted run in the page; returns its last frame (PNG bytes) and its log."""
+        options = dict(scene=scene, seed=SEED, clock=CLOCK, dt=DT, frames=frames,
+                       screenshot="/tmp/last.png", log=1)
+        if script:
+            options["input"] = "/" + script
+        browser.open(page_url(self.server, **options))
+        finished = browser.wait_for("window.Module && Module.floeFinished", timeout=120)
+        assert finished == {"code": 0, "frames": frames}, finished
+        shot = read_page_file(browser, "/tmp/last.png")
+        assert shot, "the page wrote no screenshot"
+        return shot, page_log(browser)
+
+    def every_scene_matches_native(self):
+        with open(os.path.join(self.args.source, "scenes", "Scenes.cpp")) as f:
+            scenes = re.findall(r'Register\("(\w+)"', f.read())
+        assert scenes, "no scenes registered"
+        failures = []
+        for scene in scenes:
+            browser = Browser(540, 960)  # a fresh profile: each scene starts without a save
+            try:
+                shot, web_log = self.web_run(browser, 60, scene, None)
+            finally:
+                browser.close()
+            with open(os.path.join(self.out, f"web-{scene}.png"), "wb") as f:
+                f.write(shot)
+            native = os.path.join(self.out, f"native-{scene}.png")
+            with tempfile.TemporaryDirectory() as data:
+                native_log = self.native_run(native, 60, data, scene, None)
+            with open(native, "rb") as f:
+                expected = png.read(f.read())
+            got = png.read(shot)
+            different = png.differing_pixels(got, expected, PIXEL_TOLERANCE, PIXEL_REACH)
+            share = different / (expected[0] * expected[1])
+            print(f"   {scene}: {different} pixels differ; log of {len(web_log)} lines")
+            if web_log != native_log:
+                failures.append(f"{scene}: page log {web_log}, native log {native_log}")
+            if share > MAX_DIFFERENT_SHARE:
+                failures.append(f"{scene}: {share:.2%} of the pixels differ")
+        assert not failures, "\n".join(failures)
 
     def snap_matches_native(self):
         browser = Browser(540, 960)
         try:
-            browser.open(page_url(self.server, scene="Sandbox", seed=SEED, clock=CLOCK, dt=DT,
-                                  frames=FRAMES, input="/" + SNAP_SCRIPT,
-                                  screenshot="/tmp/last.png", log=1))
-            finished = browser.wait_for("window.Module && Module.floeFinished", timeout=120)
-            assert finished == {"code": 0, "frames": FRAMES}, finished
-            web_png = read_page_file(browser, "/tmp/last.png")
-            assert web_png, "the page wrote no screenshot"
-            web_log = page_log(browser)
+            web_png, web_log = self.web_run(browser, FRAMES)
             browser.screenshot(os.path.join(self.out, "web-snap-page.png"))
         finally:
             browser.close()
@@ -166,8 +205,6 @@ class Checks:
         with tempfile.TemporaryDirectory() as other:
             start = os.path.join(self.out, "native-start.png")
             self.native_run(start, 1, other)
-        # The same run logs the same lines; only the data directory's name differs.
-        native_log = [line.replace(data, "/data") for line in native_log]
         assert web_log == native_log, f"page log {web_log}\nnative log {native_log}"
         with open(native, "rb") as f:
             expected = png.read(f.read())
@@ -183,34 +220,40 @@ class Checks:
         assert different <= total * MAX_DIFFERENT_SHARE
 
     def save_survives_reload(self):
+        save, settings = "/data/newPlayerData.qelm", "/data/settings.json"
         browser = Browser(540, 960)
         try:
-            url = page_url(self.server, scene="Sandbox", log=1)
+            url = page_url(self.server, log=1)  # the first scene, with its welcome dialog
             start_page(browser, url)
             state = browser.run("return Module.SDL2 && Module.SDL2.audioContext"
                                 " && Module.SDL2.audioContext.state;")
             assert state == "suspended", f"sound before any gesture: {state}"
-            assert read_page_file(browser, "/data/settings.json") is None
-            syncs = browser.run("return Module.floeStorageSyncs;")
-            tap(browser, "mouse", switch_point(540, 960, 1, MUSIC_SWITCH))
-            wait_stored(browser, syncs)
-            saved = read_page_file(browser, "/data/settings.json")
-            assert saved and b": 1" in saved, saved
+            assert "GDPR status 0" in page_log(browser), page_log(browser)
+            tap(browser, "mouse", ACCEPT_BUTTON)  # the player's consent, saved in the settings
+            browser.wait_for("(() => { try { return FS.readFile(arguments[0], {encoding: 'utf8'})"
+                             ".includes('\"GDPRAccepted\": 1'); } catch (e) { return false; } })()"
+                             " && Module.floeStorageSyncs > 0 && !Module.floeStorageBusy()"
+                             .replace("arguments[0]", repr(settings)))
             browser.wait_for("Module.SDL2.audioContext.state === 'running'", timeout=10)
+            accepted = read_page_file(browser, settings)
+            assert read_page_file(browser, save), "the first start wrote no save"
 
             start_page(browser, url)
-            assert read_page_file(browser, "/data/settings.json") == saved
+            assert read_page_file(browser, settings) == accepted
+            assert "GDPR status 1" in page_log(browser), page_log(browser)
 
-            # A stored file the game cannot read is kept aside, never overwritten unread.
+            # A stored save the game cannot read is kept aside, never overwritten unread.
             syncs = browser.run("return Module.floeStorageSyncs;")
-            browser.run("FS.writeFile('/data/settings.json', 'not json'); Module.floeSyncStorage();")
+            browser.run("FS.writeFile(arguments[0], 'not a save'); Module.floeSyncStorage();", save)
             wait_stored(browser, syncs)
             start_page(browser, url)
-            assert read_page_file(browser, "/data/settings.json.bad") == b"not json"
-            assert any("not a JSON object" in line for line in page_log(browser))
-            browser.wait_for("Module.floeStorageSyncs > 0 && !Module.floeStorageBusy()")
+            assert read_page_file(browser, save + ".unreadable-1") == b"not a save"
+            log = page_log(browser)
+            assert any("cannot be read" in line for line in log), log
+            browser.wait_for("!Module.floeStorageBusy()")
             start_page(browser, url)
-            assert read_page_file(browser, "/data/settings.json.bad") == b"not json"
+            assert read_page_file(browser, save + ".unreadable-1") == b"not a save"
+            assert read_page_file(browser, settings) == accepted
         finally:
             browser.close()
 
@@ -244,7 +287,7 @@ class Checks:
         try:
             starts = []
             for _ in range(3):
-                start_page(browser, page_url(self.server, scene="Sandbox"))
+                start_page(browser, page_url(self.server))
                 starts.append(browser.run("return Module.floeFirstFrameMs;"))
             browser.screenshot(os.path.join(self.out, "web-desktop.png"))
         finally:
@@ -268,6 +311,7 @@ def main():
     try:
         checks.run("size and start", checks.size_and_start)
         checks.run("scripted snap and climb match the native build", checks.snap_matches_native)
+        checks.run("every scene matches the native build", checks.every_scene_matches_native)
         checks.run("a save survives a reload; a corrupt file is kept aside",
                    checks.save_survives_reload)
         checks.run("a finger on a phone-sized page", checks.finger_on_a_phone)
