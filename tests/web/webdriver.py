@@ -42,6 +42,7 @@ class Browser:
             f"--user-data-dir={self.profile}",
             "--hide-scrollbars",
             "--mute-audio",
+            "--disable-dev-shm-usage",  # containers often have a small /dev/shm
             # WebGL on the CPU: CI has no GPU.
             "--use-angle=swiftshader",
             "--enable-unsafe-swiftshader",
@@ -97,7 +98,8 @@ class Browser:
             if value:
                 return value
             time.sleep(0.05)
-        raise WebDriverError(f"timed out waiting for {expression}")
+        console = "\n".join(self.console())
+        raise WebDriverError(f"timed out waiting for {expression}; the page's console:\n{console}")
 
     def actions(self, pointer_type, steps):
         """Plays pointer steps ({type, x, y, duration}) as one trusted input sequence."""

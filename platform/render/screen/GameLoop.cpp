@@ -64,7 +64,9 @@ class LoopRun {
     return 1;
   }
 
-  std::int64_t framesRun() const { return frame_ - 1; }
+  std::int64_t framesRun() const {
+    return frame_ - 1;
+  }
 
  private:
   Engine& engine_;
@@ -80,13 +82,20 @@ class LoopRun {
 void BrowserFrame(void* arg) {
   auto* run = static_cast<LoopRun*>(arg);
   if (run->Step()) {
-    if (run->framesRun() == 1) EM_ASM(if (Module.onFloeFirstFrame) Module.onFloeFirstFrame(););
+    if (run->framesRun() == 1)
+      EM_ASM({
+        if (Module.onFloeFirstFrame) Module.onFloeFirstFrame();
+      });
     return;
   }
   emscripten_cancel_main_loop();
   int code = run->Finish();
-  EM_ASM(if (Module.onFloeFinished) Module.onFloeFinished($0, $1);, code,
-         static_cast<int>(run->framesRun()));
+  int frames = static_cast<int>(run->framesRun());
+  EM_ASM(
+      {
+        if (Module.onFloeFinished) Module.onFloeFinished($0, $1);
+      },
+      code, frames);
 }
 #endif
 }  // namespace
