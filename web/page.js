@@ -78,6 +78,14 @@
   }
   kGestures.forEach(function (type) { document.addEventListener(type, unlockAudio, true); });
 
+  // A game that stops (a bad URL option, a failed start) says why on the page, as a terminal
+  // would. The runtime stays up after main returns, so its exit status is read once main is done.
+  Module.postRun = (Module.postRun || []).concat([function () {
+    if (typeof EXITSTATUS !== 'undefined' && EXITSTATUS !== 0)
+      setStatus(Module.floeLog.slice(-2).join(' ') || 'The game stopped (' + EXITSTATUS + ')');
+  }]);
+  Module.onAbort = function (what) { setStatus('The game stopped: ' + what); };
+
   Module.onFloeFirstFrame = function () {
     Module.floeFirstFrameMs = performance.now();
     setStatus('');

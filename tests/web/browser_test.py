@@ -296,6 +296,17 @@ class Checks:
               " (the first load compiles the wasm; later ones reuse the cache)")
         assert total < SIZE_BUDGET, f"{total} bytes is over the {SIZE_BUDGET} budget"
 
+    def bad_option_says_why(self):
+        browser = Browser(540, 960)
+        try:
+            browser.open(page_url(self.server, scene="NoSuchScene"))
+            status = browser.wait_for("document.getElementById('status').textContent"
+                                      ".includes('NoSuchScene') && document.getElementById('status')"
+                                      ".textContent")
+            assert "no scene named" in status, status
+        finally:
+            browser.close()
+
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
@@ -315,6 +326,7 @@ def main():
         checks.run("a save survives a reload; a corrupt file is kept aside",
                    checks.save_survives_reload)
         checks.run("a finger on a phone-sized page", checks.finger_on_a_phone)
+        checks.run("a bad URL option says why on the page", checks.bad_option_says_why)
     finally:
         checks.server.close()
     print(f"screenshots in {args.out}")
