@@ -2,7 +2,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
 
+#include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/Camera.h"
 
@@ -17,6 +21,27 @@ namespace {
 constexpr float kMaxFrameSeconds = 0.1f;
 using Clock = std::chrono::steady_clock;
 
+// What a replay needs besides the touches: the run's first scene, seed, clock and screen, and
+// its frame time when it was fixed (a window's frames take real time, which no replay repeats).
+InputRecorder::Header RecordingHeader(Engine& engine, const LoopOptions& options) {
+  InputRecorder::Header header{
+      {"scene", engine.activeScene()},
+      {"seed", std::to_string(engine.seed())},
+      {"clock", std::to_string(engine.clock().Now())},
+      {"size", std::to_string(engine.screenWidth()) + "x" + std::to_string(engine.screenHeight())}};
+  if (options.fixedDeltaTime > 0) {
+    char dt[32];
+    std::snprintf(dt, sizeof dt, "%.9g", static_cast<double>(options.fixedDeltaTime));
+    header.emplace_back("dt", dt);
+  }
+  return header;
+}
+
+std::string FramePath(const LoopOptions& options, std::int64_t frame) {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame-%06lld.png", static_cast<long long>(frame));
+  return (std::filesystem::path(options.framesDir) / name).string();
+}
 // One run of the loop, a frame at a time: a desktop calls Step until it says stop, a browser
 // calls it from its own frame callback.
 class LoopRun {
@@ -24,56 +49,115 @@ class LoopRun {
   LoopRun(Engine& engine, Presenter* presenter, const LoopOptions& options)
       : engine_(engine), presenter_(presenter), options_(options) {}
 
-  // Loads the input script; false (with the reason printed) when it cannot be read.
+  // Loads the input script, makes the frames folder and hooks the drawing; false (with the
+  // reason printed) when the run cannot start.
   bool Start() {
-    if (options_.inputScript.empty()) return true;
-    std::string error;
-    if (script_.Load(options_.inputScript, error)) return true;
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return false;
+    if (!options_.inputScript.empty()) {
+      std::string error;
+      if (!script_.Load(options_.inputScript, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+      }
+    }
+    if (!options_.framesDir.empty()) {
+      std::error_code ec;
+      std::filesystem::create_directories(options_.framesDir, ec);
+      if (ec) {
+        std::fprintf(stderr, "Cannot make the frames folder %s: %s\n", options_.framesDir.c_str(),
+                     ec.message().c_str());
+        return false;
+      }
+    }
+    if (presenter_) engine_.SetDrawHook([this] { DrawFrame(); });
+    if (!options_.record.empty()) {
+      recorder_.emplace(engine_.input());
+      header_ = RecordingHeader(engine_, options_);
+    }
+    return true;
   }
 
   // Runs one frame; false once the frame count is reached or the player or the game quits.
   bool Step() {
     if (options_.frames && frame_ > *options_.frames) return false;
+    if (recorder_) recorder_->SetFrame(frame_);
     if (presenter_ && !presenter_->PumpEvents(engine_.input())) return false;
     if (presenter_ && presenter_->Suspended()) {
-#ifndef __EMSCRIPTEN__  // a browser stops calling while its page is hidden
-      presenter_->WaitWhileSuspended();
-#endif
-      last_ = Clock::now();  // time spent in the background does not count
+#ifdef __EMSCRIPTEN__
+      last_ = Clock::now();  // a browser calls again once the page shows
       return true;
+#else
+      while (presenter_->Suspended()) {
+        presenter_->WaitWhileSuspended();
+        if (!presenter_->PumpEvents(engine_.input())) {
+          quitWhileSuspended_ = true;
+          return false;
+        }
+      }
+      last_ = Clock::now();  // time spent in the background does not count
+#endif
     }
     script_.Feed(frame_, engine_.input(), Camera::MainWorldToScreen);
+    if (options_.beforeFrame) options_.beforeFrame(frame_, engine_.input());
     auto now = Clock::now();
     float real = std::chrono::duration<float>(now - last_).count();
     last_ = now;
     float dt =
         options_.fixedDeltaTime > 0 ? options_.fixedDeltaTime : std::min(real, kMaxFrameSeconds);
     engine_.Frame(dt);
-    ++frame_;
-    return !engine_.quitRequested();
+    played_ = frame_++;
+    if (engine_.quitRequested()) return false;
+    return !(options_.finished && options_.finished());
   }
 
-  // Stops drawing and writes the screenshot; returns the exit code.
+  // Stops drawing and writes the recording, the frames' verdict and the screenshot; returns
+  // the exit code.
   int Finish() {
     engine_.SetDrawHook(nullptr);
+    if (quitWhileSuspended_) return 0;
+    if (recorder_) {
+      header_.emplace_back("frames", std::to_string(played_));
+      std::string error;
+      if (!recorder_->Write(options_.record, header_, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+      }
+    }
+    if (framesFailed_) {
+      std::fprintf(stderr, "Could not write every frame into %s\n", options_.framesDir.c_str());
+      return 1;
+    }
     if (options_.screenshot.empty()) return 0;
     if (presenter_ && presenter_->SaveScreenshot(options_.screenshot)) return 0;
     std::fprintf(stderr, "Could not write the screenshot %s\n", options_.screenshot.c_str());
     return 1;
   }
 
-  std::int64_t framesRun() const {
-    return frame_ - 1;
+  std::int64_t framesPlayed() const {
+    return played_;
   }
 
  private:
+  void DrawFrame() {
+    if (!options_.framesDir.empty()) {
+      presenter_->Draw();
+      framesFailed_ = framesFailed_ || !presenter_->SaveScreenshot(FramePath(options_, frame_));
+    } else if (options_.rasteriseOnlyWhenAsked) {
+      presenter_->Layout();
+    } else {
+      presenter_->Draw();
+    }
+  }
+
   Engine& engine_;
   Presenter* presenter_;  // not owned; outlives the run
   LoopOptions options_;
   InputScript script_;
-  std::int64_t frame_ = 1;
+  std::optional<InputRecorder> recorder_;
+  InputRecorder::Header header_;
+  std::int64_t frame_ = 1;  // the frame being played
+  std::int64_t played_ = 0;
+  bool framesFailed_ = false;
+  bool quitWhileSuspended_ = false;
   Clock::time_point last_ = Clock::now();
 };
 
@@ -82,7 +166,7 @@ class LoopRun {
 void BrowserFrame(void* arg) {
   auto* run = static_cast<LoopRun*>(arg);
   if (run->Step()) {
-    if (run->framesRun() == 1)
+    if (run->framesPlayed() == 1)
       EM_ASM({
         if (Module.onFloeFirstFrame) Module.onFloeFirstFrame();
       });
@@ -90,7 +174,7 @@ void BrowserFrame(void* arg) {
   }
   emscripten_cancel_main_loop();
   int code = run->Finish();
-  int frames = static_cast<int>(run->framesRun());
+  int frames = static_cast<int>(run->framesPlayed());
   EM_ASM(
       {
         if (Module.onFloeFinished) Module.onFloeFinished($0, $1);
@@ -101,7 +185,6 @@ void BrowserFrame(void* arg) {
 }  // namespace
 
 int RunGameLoop(Engine& engine, Presenter* presenter, const LoopOptions& options) {
-  if (presenter) engine.SetDrawHook([presenter] { presenter->Draw(); });
 #ifdef __EMSCRIPTEN__
   // The browser owns the loop: it calls a frame at each display refresh. The run lives as long
   // as the page, and the call below never returns, so main's objects stay alive with it.
