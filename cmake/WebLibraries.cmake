@@ -15,6 +15,11 @@ add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2_image::SDL2_image-static
                       SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static)
 set(SDL2_INCLUDE_DIRS ${FLOE_WEB_PREFIX}/include/SDL2)
+# The shared leaderboards' client, as the desktop's pkg-config names it.
+add_library(PkgConfig::HIREDIS INTERFACE IMPORTED)
+set_target_properties(PkgConfig::HIREDIS PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES ${FLOE_WEB_PREFIX}/include/hiredis
+  INTERFACE_LINK_LIBRARIES ${FLOE_WEB_PREFIX}/lib/libhiredis.a)
 
 # nlohmann/json is header-only: the host's headers, through a folder that holds nothing else, so
 # that no other host header can shadow the browser's C library.

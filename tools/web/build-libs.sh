@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser build links (SDL2, SDL2_image with SVG, freetype, SDL2_ttf,
-# SDL2_mixer, Box2D) for WebAssembly with Debian's emscripten, from Debian's own source packages.
+# SDL2_mixer, Box2D, hiredis) for WebAssembly with Debian's emscripten, from Debian's own source packages.
 # Nothing comes from emscripten's ports, which would fetch from the network.
 #
 # The result goes to a cache outside the clone, one folder per set of versions (and per version of
@@ -14,7 +14,8 @@ jobs=${JOBS:-$(nproc)}
 
 # Source package and the binary package whose installed version picks the source version.
 sources=(libsdl2:libsdl2-dev box2d:libbox2d-dev freetype:libfreetype-dev
-  libsdl2-image:libsdl2-image-dev libsdl2-ttf:libsdl2-ttf-dev libsdl2-mixer:libsdl2-mixer-dev)
+  libsdl2-image:libsdl2-image-dev libsdl2-ttf:libsdl2-ttf-dev libsdl2-mixer:libsdl2-mixer-dev
+  hiredis:libhiredis-dev)
 
 version_of() { dpkg-query -W -f '${source:Version}' "$1"; }
 
@@ -81,6 +82,21 @@ configure libsdl2-mixer-[0-9]*/ -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED
   -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
   -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
   -DSDL2MIXER_WAVE=ON
+
+echo "== hiredis" >&2
+# The shared leaderboards' client, so the game links as on the desktop. A page has no TCP
+# sockets, so it never reaches a leaderboard server; without --leaderboard nothing connects.
+# Its Makefile would also build a shared library and call the host's ar: the sources are few.
+(
+  cd hiredis-[0-9]*/
+  for source in net hiredis sds async read alloc; do
+    emcc -O2 -std=c99 -c "$source.c" -o "$source.o" >&2
+  done
+  emar rcs libhiredis.a net.o hiredis.o sds.o async.o read.o alloc.o
+  mkdir -p "$prefix/include/hiredis"
+  cp hiredis.h read.h sds.h async.h alloc.h "$prefix/include/hiredis/"
+  cp libhiredis.a "$prefix/lib/"
+)
 
 rm -rf "$work"
 touch "$cache/$key/done"
