@@ -7,11 +7,16 @@
   var kFlags = ['log', 'no-ads', 'headless'];
 
   // ?seed=1&clock=...&scene=Sandbox -> --seed 1 --clock ... --scene Sandbox. The data directory
-  // is always the stored one: a link cannot point the game elsewhere.
+  // is always the stored one: a link cannot point the game elsewhere. A page cannot open the
+  // TCP connection a shared leaderboard needs, so that option is left out with a note.
   function argumentsFromQuery(search) {
     var args = [];
     new URLSearchParams(search).forEach(function (value, key) {
       if (key === 'data-dir') return;
+      if (key === 'leaderboard') {
+        console.warn('Shared leaderboards need a desktop build; the page keeps its scores itself');
+        return;
+      }
       if (kFlags.indexOf(key) >= 0) {
         if (value !== '0' && value !== 'false') args.push('--' + key);
         return;
