@@ -8,8 +8,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "run/CameraMovement.h"
-#include "scenes/ChunkPlacer.h"
 #include "run/InGame.h"
+#include "scenes/ChunkPlacer.h"
 
 namespace floe {
 namespace {
