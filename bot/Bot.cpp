@@ -101,6 +101,11 @@ void Bot::Plan() {
   }
   const BoardView::Block& block = view->freeBlocks[move->block];
   actedOn_ = block.root;
+  if (move->turns > 0 && !move->staging.empty()) {
+    // Out into open water first, where the turn has room; the next plan turns it there.
+    QueueDrag(block, move->staging, false);
+    return;
+  }
   if (move->turns > 0) {
     // Turn first, then look again: the turn may be taken back or shift the block aside.
     // A block whose turn changed nothing is taken as it lies from then on.
@@ -112,7 +117,7 @@ void Bot::Plan() {
     return;
   }
   aimedAt_ = move->cells;
-  QueueDrag(block, *move);
+  QueueDrag(block, move->route, true);
 }
 
 void Bot::QueueTap(Vector2 at) {
@@ -123,8 +128,8 @@ void Bot::QueueTap(Vector2 at) {
   for (int i = 0; i < 3; ++i) steps_.push_back(std::nullopt);  // the turn shows
 }
 
-void Bot::QueueDrag(const BoardView::Block& block, const Planner::Move& move) {
-  dragging_ = true;
+void Bot::QueueDrag(const BoardView::Block& block, const std::vector<Cell>& route, bool toSnap) {
+  dragging_ = toSnap;
   // The finger keeps its offset from the pivot: it presses the first cell and moves with it.
   Vector2 grab = block.grab;
   Vector2 pivot = block.pivot;
@@ -132,7 +137,7 @@ void Bot::QueueDrag(const BoardView::Block& block, const Planner::Move& move) {
   for (int i = 0; i < kHoldFrames; ++i) steps_.push_back(std::nullopt);
   Vector2 at = pivot;
   std::vector<Vector2> way;
-  for (Cell c : move.route) way.push_back(c.world());
+  for (Cell c : route) way.push_back(c.world());
   for (Vector2 next : way) {
     float distance = Vector2::Distance(at, next);
     int frames = std::max(1, static_cast<int>(std::ceil(distance / kStepPerFrame)));

@@ -50,7 +50,8 @@ class Bot {
   void Plan();
   void NoteTurnResult();
   void QueueTap(Vector2 at);
-  void QueueDrag(const BoardView::Block& block, const Planner::Move& move);
+  // Presses the block, drags its pivot along `route` and lifts; `toSnap`: the lift should snap.
+  void QueueDrag(const BoardView::Block& block, const std::vector<Cell>& route, bool toSnap);
   void Feed(const Touch& touch, InputState& input) const;
   bool BlockSnapped() const;
 

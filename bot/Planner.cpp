@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "board/Flood.h"
@@ -130,15 +131,34 @@ void ForEachPlacement(const BoardView& view, const std::set<std::size_t>& unturn
       if (other != b && other != used)
         blocked.insert(view.freeBlocks[other].cells.begin(), view.freeBlocks[other].cells.end());
     int choices = unturnable.count(b) ? 1 : Planner::TurnChoices(block);
+    Cell at = Cell::Of(block.pivot);
+    std::vector<Cell> asItLies = Planner::Shape(block, 0);
     for (int turns = 0; turns < choices; ++turns) {
       std::vector<Cell> shape = Planner::Shape(block, turns);
-      auto cameFrom = DragReach(view, Cell::Of(block.pivot), shape, blocked);
+      auto cameFrom = DragReach(view, at, shape, blocked);
+      std::vector<Cell> staging;
+      if (cameFrom.empty() && turns > 0) {
+        // No room to turn where it lies: first drag it, as it is, to the nearest open water
+        // where it can turn and where it would not snap on the way.
+        auto moves = DragReach(view, at, asItLies, blocked);
+        std::optional<Cell> open;
+        for (const auto& [p, unused] : moves) {
+          if (!DragReach(view, p, shape, blocked).empty() &&
+              !Snaps(snapBeside, Placed(p, asItLies)) &&
+              (!open || std::abs(p.x - at.x) + std::abs(p.y - at.y) <
+                            std::abs(open->x - at.x) + std::abs(open->y - at.y)))
+            open = p;
+        }
+        if (!open) continue;
+        staging = RouteTo(moves, *open);
+        cameFrom = DragReach(view, *open, shape, blocked);
+      }
       for (const auto& [pivot, unused] : cameFrom) {
         std::vector<Cell> cells = Placed(pivot, shape);
         if (!Snaps(snapBeside, cells) || OverHazard(view, cells) ||
             failed.count(Planner::Sorted(cells)))
           continue;
-        visit(b, turns, cells, cameFrom, pivot);
+        visit(b, turns, cells, cameFrom, pivot, staging);
       }
     }
   }
@@ -156,16 +176,17 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
   Reach now = Flood(ahead, view.character);
   std::vector<Move> moves;
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  ForEachPlacement(view, unturnable, failed, kNone, {}, view.snapNeighbours,
-                   [&](std::size_t b, int turns, const std::vector<Cell>& cells,
-                       const std::map<Cell, Cell>& cameFrom, Cell pivot) {
-                     Reach after = FloodWith(ahead, cells, view.character);
-                     if (after.cells <= now.cells) return;
-                     Reach sent = FloodWith(grid, cells, view.character);
-                     moves.push_back(Move{b, turns, cells, RouteTo(cameFrom, pivot), now.row,
-                                          after.row, sent.row, after.cells - now.cells,
-                                          Bottom(view.freeBlocks[b]), after.row});
-                   });
+  ForEachPlacement(
+      view, unturnable, failed, kNone, {}, view.snapNeighbours,
+      [&](std::size_t b, int turns, const std::vector<Cell>& cells,
+          const std::map<Cell, Cell>& cameFrom, Cell pivot, const std::vector<Cell>& staging) {
+        Reach after = FloodWith(ahead, cells, view.character);
+        if (after.cells <= now.cells) return;
+        Reach sent = FloodWith(grid, cells, view.character);
+        moves.push_back(Move{b, turns, cells, RouteTo(cameFrom, pivot), now.row, after.row,
+                             sent.row, after.cells - now.cells, Bottom(view.freeBlocks[b]),
+                             after.row, staging});
+      });
   auto key = [](const Move& m) {
     return std::make_tuple(m.thenReach, -m.blockBottom, m.reachAfter, m.sentTo, m.newlyReached,
                            -m.turns, -static_cast<int>(m.route.size()));
@@ -180,13 +201,14 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
     FloodWith(ahead, move.cells, view.character, &reached);
     std::set<Cell> snapBeside = view.snapNeighbours;
     snapBeside.insert(reached.begin(), reached.end());
-    ForEachPlacement(
-        view, unturnable, failed, move.block, move.cells, snapBeside,
-        [&](std::size_t, int, const std::vector<Cell>& cells, const std::map<Cell, Cell>&, Cell) {
-          std::vector<Cell> both = move.cells;
-          both.insert(both.end(), cells.begin(), cells.end());
-          move.thenReach = std::max(move.thenReach, FloodWith(ahead, both, view.character).row);
-        });
+    ForEachPlacement(view, unturnable, failed, move.block, move.cells, snapBeside,
+                     [&](std::size_t, int, const std::vector<Cell>& cells,
+                         const std::map<Cell, Cell>&, Cell, const std::vector<Cell>&) {
+                       std::vector<Cell> both = move.cells;
+                       both.insert(both.end(), cells.begin(), cells.end());
+                       move.thenReach =
+                           std::max(move.thenReach, FloodWith(ahead, both, view.character).row);
+                     });
   }
   std::sort(moves.begin(), moves.end(), better);
   if (moves.empty()) return std::nullopt;

@@ -30,6 +30,9 @@ class Planner {
     int newlyReached = 0;     // cells the snap joins to the character's ice, looking ahead
     int blockBottom = 0;      // the lowest row the block stands on now
     float thenReach = 0;      // the highest row after the best follow-up with another block
+    // When the block has no room to turn where it lies: the pivot's way, unturned, to open
+    // water where it can turn (the drag comes after the turn, at the next plan).
+    std::vector<Cell> staging;
   };
 
   // The best move that joins new ice, or nullopt when no block can do so. Blocks in
