@@ -7,6 +7,7 @@
 #include "progress/GameManager.h"
 #include "run/InGame.h"
 #include "run/RunOutcome.h"
+#include "pickups/RunTally.h"
 #include "scenes/EndlessScene.h"
 
 namespace floe {
@@ -28,8 +29,14 @@ std::string RunSummary::Line(Engine& engine) {
     line["respawned"] = RunOutcome::respawned;
     line["ended"] =
         RunOutcome::ended ? nlohmann::json(*RunOutcome::ended) : nlohmann::json(nullptr);
+    line["snowflakes"] = RunTally::snowflakes;
+    line["candy"] = RunTally::candy;
+    line["stars"] = RunTally::stars;
+    line["powerups"] = RunTally::powerups;
+    line["consumablesUsed"] = RunTally::consumablesUsed;
   } else {
-    for (const char* key : {"distance", "fish", "goldenFish", "playerAlive", "respawned", "ended"})
+    for (const char* key : {"distance", "fish", "goldenFish", "playerAlive", "respawned", "ended",
+                            "snowflakes", "candy", "stars", "powerups", "consumablesUsed"})
       line[key] = nullptr;
   }
   return line.dump();

@@ -8,6 +8,9 @@
 #include "character/CharacterController.h"
 #include "character/PlayerFactory.h"
 #include "menus/SoundManager.h"
+#include "pickups/PickupObjects.h"
+#include "pickups/PowerupManager.h"
+#include "pickups/RunTally.h"
 #include "platform/audio/Audio.h"
 #include "platform/log/Debug.h"
 #include "platform/render/Camera.h"
@@ -21,6 +24,8 @@
 #include "run/WaterController.h"
 #include "scenes/BoardScene.h"
 #include "scenes/ChunkPlacer.h"
+#include "scenes/ConsumableBar.h"
+#include "scenes/PowerupBadge.h"
 
 namespace floe {
 namespace {
@@ -100,6 +105,14 @@ void WireCharacter(GameObject& player, const EndlessHud::Built& hud) {
     return HazardObjects::CreateSplash(at);
   };
 }
+// The powerups ride on the character, with the magnet's catch area carried beside it.
+PowerupManager& WirePowerups(GameObject& player) {
+  GameObject& area = PickupObjects::CreateMagnetArea(player.transform.position().xy());
+  player.GetComponent<CharacterController>()->fishMagnet = area;
+  auto& powerups = player.AddComponent<PowerupManager>();
+  powerups.fishMagnet = area;
+  return powerups;
+}
 }  // namespace
 
 EndlessHud::Values EndlessScene::Values::DefaultHud() {
@@ -144,6 +157,7 @@ std::string EndlessScene::Build(const std::vector<ChunkLibrary::Chunk>& chunks,
   SoundManager::CreateObject();
   EndlessHud::Built hud = EndlessHud::Create(values.hud);
   GameObject& ingame = GameObject::Create("InGame");
+  ingame.AddComponent<RunTally>();
   // The track updates before the end-of-run test, so that after a respawn the test looks at
   // the chunk the camera shows.
   auto& track = ingame.AddComponent<LevelSelector>();
@@ -163,6 +177,11 @@ std::string EndlessScene::Build(const std::vector<ChunkLibrary::Chunk>& chunks,
   CreateWater(values);
   BoardObjects::CreatePathfinder(kStart.y, player);
   BoardObjects::CreateTouchInput();
+  PowerupManager& powerups = WirePowerups(player);
+  if (hud.canvas) {
+    PowerupBadge::Create(*hud.canvas, &powerups);
+    ConsumableBar::Create(*hud.canvas);
+  }
   return "";
 }
 

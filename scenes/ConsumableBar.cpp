@@ -1,0 +1,55 @@
+#include "scenes/ConsumableBar.h"
+
+#include "board/Layers.h"
+#include "pickups/Bomb.h"
+#include "pickups/ConsumableObjects.h"
+#include "pickups/ExtraBlock.h"
+#include "pickups/Teleport.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "scenes/UIFactory.h"
+
+namespace floe::ConsumableBar {
+namespace {
+using namespace UIFactory;
+constexpr float kButton = 190;
+constexpr float kGap = 36;
+constexpr float kBottom = 60 + kButton / 2;
+
+// A round button with the consumable's icon and its stock in a pill at the lower right.
+template <class C>
+C& Slot(GameObject& bar, const char* name, const char* icon, float x) {
+  GameObject& slot = Control(name, bar, Anchor::Bottom, {x, kBottom}, {kButton, kButton});
+  slot.AddComponent<UIImage>("consumable_button.svg");  // the graphic a press lands on
+  Image(std::string(name) + "Icon", slot, icon, Anchor::Center, {0, 8}, {120, 120});
+  Image(std::string(name) + "Pill", slot, "pill.svg", Anchor::BottomRight, {-30, 28}, {100, 56},
+        kAbyss);
+  auto& count = Label(std::string(name) + "Count", slot, "x0", 40, Anchor::BottomRight, {-30, 28},
+                      {100, 56});
+  auto& consumable = slot.AddComponent<C>();
+  consumable.countText = count;
+  return consumable;
+}
+}  // namespace
+
+Built Create(GameObject& canvas) {
+  Built built;
+  GameObject& bar = Control("ConsumableBar", canvas, Anchor::Bottom, {0, 0}, {0, 0});
+  built.bar = &bar;
+  float step = kButton + kGap;
+  auto& extra = Slot<ExtraBlock>(bar, "ExtraBlockButton", "icon_extrablock.svg", -step);
+  extra.markerTemplate = ConsumableObjects::CreateExtraBlockMarker;
+  auto& bomb = Slot<Bomb>(bar, "BombButton", "icon_bomb.svg", 0);
+  bomb.markerTemplate = ConsumableObjects::CreateBombMarker;
+  bomb.layer = LayerBit(Layers::kHazard) | LayerBit(Layers::kIce);
+  auto& teleport = Slot<Teleport>(bar, "TeleportButton", "icon_teleport.svg", step);
+  teleport.markerTemplate = ConsumableObjects::CreateTeleportMarker;
+  teleport.layer = LayerBit(Layers::kIce);
+  built.extraBlock = &extra;
+  built.bomb = &bomb;
+  built.teleport = &teleport;
+  return built;
+}
+
+}  // namespace floe::ConsumableBar
