@@ -1,6 +1,7 @@
 #include "pickups/Teleport.h"
 
 #include "board/IceBlock.h"
+#include "menus/SoundManager.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 
@@ -27,6 +28,7 @@ void Teleport::OnRelease() {
       astar->SendMessage("UpdateGrid");
       astar->SendMessage("BreadthFirstSearch");
     }
+    if (SoundManager::instance) SoundManager::instance->PlaySingle(teleportClip);
     Use();
   }
   GameObject::Destroy(marker.get());

@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "pickups/ConsumableButton.h"
+#include "platform/audio/Audio.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace floe {
@@ -10,6 +13,7 @@ class Teleport : public ConsumableButton {
  public:
   LayerMask layer = 0;  // the fixed blocks
   Ref<GameObject> astar;
+  std::shared_ptr<AudioClip> teleportClip;  // played when the character moves
   Teleport() : ConsumableButton(GameManager::teleport) {}
 
   void Awake() override;

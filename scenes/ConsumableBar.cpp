@@ -5,6 +5,7 @@
 #include "pickups/ConsumableObjects.h"
 #include "pickups/ExtraBlock.h"
 #include "pickups/Teleport.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
@@ -46,6 +47,7 @@ Built Create(GameObject& canvas) {
   auto& teleport = Slot<Teleport>(bar, "TeleportButton", "icon_teleport.svg", step);
   teleport.markerTemplate = ConsumableObjects::CreateTeleportMarker;
   teleport.layer = LayerBit(Layers::kIce);
+  teleport.teleportClip = AudioClip::Load("teleport");
   built.extraBlock = &extra;
   built.bomb = &bomb;
   built.teleport = &teleport;
