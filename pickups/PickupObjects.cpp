@@ -43,9 +43,11 @@ GameObject& PowerupBase(const char* name, Vector2 at, const char* sprite) {
 
 GameObject& CreateFish(Vector2 at, int value) {
   GameObject& fish = Base("Fish", at, "icon_fish.svg");
-  // A dynamic body, so that the magnet's catch area (fixed in place) meets it and it can fly.
+  // A dynamic body that stays awake, so that the magnet's catch area (fixed in place, carried
+  // over the fish) meets it, and so that it can fly.
   auto& body = fish.AddComponent<Rigidbody2D>();
   body.freezeRotation = true;
+  body.neverSleep = true;
   auto& component = fish.AddComponent<Fish>();
   component.value = value;
   component.collectClip = AudioClip::Load("collect");
