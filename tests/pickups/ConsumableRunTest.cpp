@@ -79,7 +79,8 @@ TEST_F(ConsumableRunTest, ATeleportPutsThePenguinOnAnUnreachedFloe) {
   Start();
   ASSERT_EQ(IceTag({3, 5}), "FixedBlock");
   DragFromButton("TeleportButton", {2.6f, 5.4f});
-  EXPECT_EQ(PenguinAt().x, 3);
+  // Put on (3, 5) exactly; the new search then sends it on along the floe.
+  EXPECT_NEAR(PenguinAt().x, 3, 2.5f * kFrame + 1e-4f);
   EXPECT_EQ(PenguinAt().y, 5);
   EXPECT_EQ(IceTag({4, 5}), "WalkableBlock") << "a new search ran from there";
   EXPECT_EQ(Stock(), (std::vector<int>{3, 3, 2}));
