@@ -14,20 +14,21 @@
 namespace floe::ConsumableBar {
 namespace {
 using namespace UIFactory;
-constexpr float kButton = 190;
-constexpr float kGap = 36;
-constexpr float kBottom = 60 + kButton / 2;
+// Small enough to leave the penguin's row (2 units above the view's bottom) in sight.
+constexpr float kButton = 160;
+constexpr float kGap = 40;
+constexpr float kBottom = 24 + kButton / 2;
 
 // A round button with the consumable's icon and its stock in a pill at the lower right.
 template <class C>
 C& Slot(GameObject& bar, const char* name, const char* icon, float x) {
   GameObject& slot = Control(name, bar, Anchor::Bottom, {x, kBottom}, {kButton, kButton});
   slot.AddComponent<UIImage>("consumable_button.svg");  // the graphic a press lands on
-  Image(std::string(name) + "Icon", slot, icon, Anchor::Center, {0, 8}, {120, 120});
-  Image(std::string(name) + "Pill", slot, "pill.svg", Anchor::BottomRight, {-30, 28}, {100, 56},
+  Image(std::string(name) + "Icon", slot, icon, Anchor::Center, {0, 6}, {100, 100});
+  Image(std::string(name) + "Pill", slot, "pill.svg", Anchor::BottomRight, {-24, 22}, {88, 48},
         kAbyss);
-  auto& count = Label(std::string(name) + "Count", slot, "x0", 40, Anchor::BottomRight, {-30, 28},
-                      {100, 56});
+  auto& count = Label(std::string(name) + "Count", slot, "x0", 36, Anchor::BottomRight, {-24, 22},
+                      {88, 48});
   auto& consumable = slot.AddComponent<C>();
   consumable.countText = count;
   return consumable;
