@@ -16,6 +16,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UIImage.h"
 #include "run/CameraMovement.h"
 #include "run/InGame.h"
@@ -181,10 +182,12 @@ std::string EndlessScene::Build(const std::vector<ChunkLibrary::Chunk>& chunks,
   BoardObjects::CreatePathfinder(kStart.y, player);
   BoardObjects::CreateTouchInput();
   PowerupManager& powerups = WirePowerups(player);
-  if (hud.canvas) {
-    PowerupBadge::Create(*hud.canvas, &powerups);
-    ConsumableBar::Create(*hud.canvas);
-  }
+  // A canvas of their own under the run screen's, so that its panels (pause, respawn offer,
+  // game over) cover the badge and the consumable buttons and take the touches on them.
+  GameObject& pickupsCanvas = GameObject::Create("PickupsUI");
+  pickupsCanvas.AddComponent<Canvas>().sortingOrder = -1;
+  PowerupBadge::Create(pickupsCanvas, &powerups);
+  ConsumableBar::Create(pickupsCanvas);
   return "";
 }
 

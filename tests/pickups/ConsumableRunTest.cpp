@@ -7,6 +7,7 @@
 #include "pickups/RunTally.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/ui/RectTransform.h"
 #include "progress/GameManager.h"
 #include "progress/SaveSystem.h"
 
@@ -108,6 +109,21 @@ TEST_F(ConsumableRunTest, AnEmptyStockRefusesEveryConsumable) {
   for (const char* marker : {"ExtraBlock", "BombMarker", "TeleportMarker"})
     EXPECT_FALSE(Any(marker)) << marker;
   EXPECT_EQ(RunTally::consumablesUsed, 0);
+}
+
+// The pause panel lies over the buttons: a press there reaches no consumable.
+TEST_F(ConsumableRunTest, ThePausePanelCoversTheButtons) {
+  Start();
+  Rect r = Named("PauseButton").GetComponent<RectTransform>()->screenRect();
+  engine().input().FingerDown(0, {r.x + r.width / 2, r.y + r.height / 2});
+  Step();
+  engine().input().FingerUp(0, {r.x + r.width / 2, r.y + r.height / 2});
+  Step();
+  ASSERT_TRUE(Named("PausePanel").activeSelf());
+  DragFromButton("BombButton", {5, 1});
+  EXPECT_FALSE(Any("BombMarker"));
+  EXPECT_EQ(IceTag({5, 1}), "Obstacle");
+  EXPECT_EQ(Stock(), (std::vector<int>{3, 3, 3}));
 }
 
 TEST(ConsumableLabelTest, ShowsTheStockUpTo99) {
