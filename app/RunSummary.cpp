@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "menus/EndlessGameUIManager.h"
+#include "pickups/RunTally.h"
 #include "platform/scene/GameObject.h"
 #include "progress/GameManager.h"
 #include "run/InGame.h"
 #include "run/RunOutcome.h"
-#include "pickups/RunTally.h"
 #include "scenes/EndlessScene.h"
 
 namespace floe {

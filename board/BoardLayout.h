@@ -17,7 +17,16 @@ struct BoardCell {
 // left to right).
 struct BoardLayout {
   // RandomPowerup: one of the three powerups, drawn when the board is made.
-  enum class Pickup { Fish, Snowflake, Candy, Star, FishMagnet, FishDoubler, TimeFreeze, RandomPowerup };
+  enum class Pickup {
+    Fish,
+    Snowflake,
+    Candy,
+    Star,
+    FishMagnet,
+    FishDoubler,
+    TimeFreeze,
+    RandomPowerup
+  };
   enum class Hazard { Obstacle, WaterSpout, InvisibleBarrier, OilSpill };
   struct FreeBlock {
     char letter = 'a';

@@ -127,9 +127,8 @@ void IceBlock::Update() {
     bool consumable = isExtraBlock || isBomb || isTeleport;
     int count = consumable ? Input::rawTouchCount() : Input::touchCount();
     bool touching = count > 0;
-    bool released =
-        touching &&
-        (consumable ? Input::GetRawTouch(0) : Input::GetTouch(0)).phase == TouchPhase::Ended;
+    bool released = touching && (consumable ? Input::GetRawTouch(0) : Input::GetTouch(0)).phase ==
+                                    TouchPhase::Ended;
     if (released) HoldEnded();
     // The mouse stands in for touch 0, so its release is the same lift: end the hold once.
     if (Input::GetMouseButtonUp(0) && !released) HoldEnded();

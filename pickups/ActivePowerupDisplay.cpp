@@ -114,8 +114,7 @@ Routine ActivePowerupDisplay::PowerupBlinking(float time, float delay) {
 
 // From `alpha` (of 255) down to 0 over `time`, in steps of 0.2 s. A duration of 0 or less
 // clears the overlay at once instead of dividing by it.
-Routine ActivePowerupDisplay::PowerupScreenEffectFade(float time, Ref<UIImage> image,
-                                                      float alpha) {
+Routine ActivePowerupDisplay::PowerupScreenEffectFade(float time, Ref<UIImage> image, float alpha) {
   if (image) image->color = White(kOverlayAlpha);
   if (time <= 0) {
     if (image) image->color = White(0);

@@ -12,8 +12,8 @@ class IDestructable;
 // removes the marker.
 class Bomb : public ConsumableButton {
  public:
-  LayerMask layer = 0;          // obstacles and the cells under them
-  Ref<Animator> animator;       // the marker's
+  LayerMask layer = 0;     // obstacles and the cells under them
+  Ref<Animator> animator;  // the marker's
   Bomb() : ConsumableButton(GameManager::bomb) {}
 
   void OnRelease() override;

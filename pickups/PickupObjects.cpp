@@ -94,10 +94,9 @@ GameObject& CreateRandomPowerup(Vector2 at) {
   GameObject& place = GameObject::Create("RandomPowerup");
   place.transform.SetPosition({at.x, at.y, 0});
   auto& selector = place.AddComponent<RandomPowerupSelector>();
-  selector.powerupTemplates = {
-      [](Vector3 p) -> GameObject& { return CreateFishMagnet(p.xy()); },
-      [](Vector3 p) -> GameObject& { return CreateFishDoubler(p.xy()); },
-      [](Vector3 p) -> GameObject& { return CreateTimeFreeze(p.xy()); }};
+  selector.powerupTemplates = {[](Vector3 p) -> GameObject& { return CreateFishMagnet(p.xy()); },
+                               [](Vector3 p) -> GameObject& { return CreateFishDoubler(p.xy()); },
+                               [](Vector3 p) -> GameObject& { return CreateTimeFreeze(p.xy()); }};
   return place;
 }
 

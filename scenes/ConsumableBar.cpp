@@ -27,8 +27,8 @@ C& Slot(GameObject& bar, const char* name, const char* icon, float x) {
   Image(std::string(name) + "Icon", slot, icon, Anchor::Center, {0, 6}, {100, 100});
   Image(std::string(name) + "Pill", slot, "pill.svg", Anchor::BottomRight, {-24, 22}, {88, 48},
         kAbyss);
-  auto& count = Label(std::string(name) + "Count", slot, "x0", 36, Anchor::BottomRight, {-24, 22},
-                      {88, 48});
+  auto& count =
+      Label(std::string(name) + "Count", slot, "x0", 36, Anchor::BottomRight, {-24, 22}, {88, 48});
   auto& consumable = slot.AddComponent<C>();
   consumable.countText = count;
   return consumable;

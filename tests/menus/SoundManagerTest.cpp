@@ -149,9 +149,8 @@ TEST_F(SoundManagerTest, ARandomEffectIsAnyOfTheClipsAtAPitchThatStaysInItsRange
 
 TEST_F(SoundManagerTest, ButtonsOfAnotherScenePlayThroughTheSoundManager) {
   LocalUISoundHelper* buttons = nullptr;
-  LoadScene("Level", [&] {
-    buttons = &GameObject::Create("Buttons").AddComponent<LocalUISoundHelper>();
-  });
+  LoadScene("Level",
+            [&] { buttons = &GameObject::Create("Buttons").AddComponent<LocalUISoundHelper>(); });
   Step();
   buttons->PlayUISound(AudioClip::Load("collect"));
   EXPECT_EQ(backend().LastClip(kEffects), "collect");
@@ -173,8 +172,7 @@ TEST_F(SoundManagerTest, AnimationStatesPlayTheExplosionAndRemoveTheAnimatedObje
     gone.onEnter.push_back(DestroySelf{});
     controller->states.push_back(std::move(gone));
     controller->transitions.emplace_back(
-        "Armed", "Blast",
-        std::vector<AnimatorCondition>{{AnimatorCondition::Mode::If, "Explode"}});
+        "Armed", "Blast", std::vector<AnimatorCondition>{{AnimatorCondition::Mode::If, "Explode"}});
     controller->transitions.emplace_back("Blast", "Gone", std::vector<AnimatorCondition>{}, true);
     root = &GameObject::Create("Bomb");
     GameObject::Create("Cell", root);

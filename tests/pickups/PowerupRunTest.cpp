@@ -52,7 +52,9 @@ const PowerupCase kCases[] = {
 
 class PowerupRunTest : public PickupRunFixture, public ::testing::WithParamInterface<PowerupCase> {
  protected:
-  ActivePowerupDisplay& Badge() { return *Named("PowerupBadge").GetComponent<ActivePowerupDisplay>(); }
+  ActivePowerupDisplay& Badge() {
+    return *Named("PowerupBadge").GetComponent<ActivePowerupDisplay>();
+  }
 };
 
 // Picked up by the penguin itself, each powerup lasts its level's time in game time, and the

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tools/soundgen/Effects.h"
-#include "tools/soundgen/PickupEffects.h"
 #include "tools/soundgen/Music.h"
+#include "tools/soundgen/PickupEffects.h"
 #include "tools/soundgen/Wav.h"
 
 namespace {
