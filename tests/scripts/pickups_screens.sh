@@ -3,13 +3,14 @@
 # over a magnet, whose badge shows while fish fly in; then a bomb dragged from its button over a
 # rock. Checks the run's summary counts and writes the screenshots for a person to look at
 # (kept in $FLOE_SHOTS when set).
-set -eu
-floe="${FLOE:-build/floe}"
-out="${FLOE_SHOTS:-$(mktemp -d)}"
-mkdir -p "$out"
+set -euo pipefail
+floe=${1:-build/floe}
+src=${2:-.}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-chunks=tests/run/chunks
+out="${FLOE_SHOTS:-$data/shots}"
+mkdir -p "$out"
+chunks="$src/tests/run/chunks"
 
 printf '80-110 drag 0 6 2 4 2 world\n' >"$data/magnet.input"
 line=$("$floe" --headless --scene EndlessGame --size 540x960 --seed 1 --clock 638700000000000000 --data-dir "$data/a" \
@@ -41,5 +42,9 @@ import json, sys
 s = json.loads(sys.argv[1])
 assert s["consumablesUsed"] == 1, s
 PY
-test -s "$out/badge.png" && test -s "$out/bomb_drag.png"
+for shot in badge bomb_drag; do
+  read -r width height colours lit < <(python3 "$src/tests/scripts/png_stats.py" "$out/$shot.png")
+  echo "$shot: ${width}x${height}, $colours colours"
+  [ "$colours" -gt 50 ] || { echo "$shot.png shows almost nothing"; exit 1; }
+done
 echo "screens in $out"
