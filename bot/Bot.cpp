@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "board/IceBlock.h"
+#include "pickups/ExtraBlock.h"
 #include "platform/input/InputState.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
 namespace floe {
 namespace {
@@ -96,7 +99,7 @@ void Bot::Plan() {
       unturnable.insert(i);
   auto move = misses_ < kMaxMissesInARow ? Planner::Best(*view, unturnable, failed_) : std::nullopt;
   if (!move) {
-    stuck_ = true;
+    stuck_ = !UseExtraBlock(*view);
     return;
   }
   const BoardView::Block& block = view->freeBlocks[move->block];
@@ -122,9 +125,9 @@ void Bot::Plan() {
 
 void Bot::QueueTap(Vector2 at) {
   dragging_ = false;
-  steps_.push_back(Touch{Touch::Kind::Down, at});
+  steps_.push_back(Touch{Touch::Kind::Down, at, std::nullopt});
   for (int i = 1; i < kTapFrames; ++i) steps_.push_back(std::nullopt);
-  steps_.push_back(Touch{Touch::Kind::Up, at});
+  steps_.push_back(Touch{Touch::Kind::Up, at, std::nullopt});
   for (int i = 0; i < 3; ++i) steps_.push_back(std::nullopt);  // the turn shows
 }
 
@@ -133,7 +136,7 @@ void Bot::QueueDrag(const BoardView::Block& block, const std::vector<Cell>& rout
   // The finger keeps its offset from the pivot: it presses the first cell and moves with it.
   Vector2 grab = block.grab;
   Vector2 pivot = block.pivot;
-  steps_.push_back(Touch{Touch::Kind::Down, grab});
+  steps_.push_back(Touch{Touch::Kind::Down, grab, std::nullopt});
   for (int i = 0; i < kHoldFrames; ++i) steps_.push_back(std::nullopt);
   Vector2 at = pivot;
   std::vector<Vector2> way;
@@ -143,7 +146,7 @@ void Bot::QueueDrag(const BoardView::Block& block, const std::vector<Cell>& rout
     int frames = std::max(1, static_cast<int>(std::ceil(distance / kStepPerFrame)));
     for (int f = 1; f <= frames; ++f) {
       Vector2 p = at + (next - at) * (static_cast<float>(f) / static_cast<float>(frames));
-      steps_.push_back(Touch{Touch::Kind::Move, grab + (p - pivot)});
+      steps_.push_back(Touch{Touch::Kind::Move, grab + (p - pivot), std::nullopt});
     }
     at = next;
   }
@@ -152,12 +155,44 @@ void Bot::QueueDrag(const BoardView::Block& block, const std::vector<Cell>& rout
   // turned where it lies, with no way to go, must still be moved once to snap).
   Vector2 end = grab + (at - pivot);
   for (int i = 0; i < kSettleFrames; ++i)
-    steps_.push_back(Touch{Touch::Kind::Move, i % 2 == 0 ? end + Vector2(kTremble, 0) : end});
-  steps_.push_back(Touch{Touch::Kind::Up, grab + (at - pivot)});
+    steps_.push_back(
+        Touch{Touch::Kind::Move, i % 2 == 0 ? end + Vector2(kTremble, 0) : end, std::nullopt});
+  steps_.push_back(Touch{Touch::Kind::Up, grab + (at - pivot), std::nullopt});
+}
+
+bool Bot::UseExtraBlock(const BoardView& view) {
+  ExtraBlock* button = nullptr;
+  for (auto& owned : Engine::Current().objects())
+    if (owned && owned->activeInHierarchy())
+      if (auto* found = owned->GetComponent<ExtraBlock>()) button = found;
+  auto* rect = button ? button->gameObject().GetComponent<RectTransform>() : nullptr;
+  if (!rect || button->Count() <= 0 || !button->interactable) return false;
+  std::optional<Cell> cell = Planner::BestSingleCell(view);
+  if (!cell) return false;
+  ++stats_.extraBlocks;
+  Rect r = rect->screenRect();
+  Vector2 press{r.x + r.width / 2, r.y + r.height / 2};
+  Vector2 at = cell->world();
+  dragging_ = false;  // the extra block is a marker of its own: the next plan sees the snap
+  steps_.push_back(Touch{Touch::Kind::Down, {}, press});
+  for (int i = 0; i < kHoldFrames; ++i) steps_.push_back(std::nullopt);
+  Vector2 from = Camera::main() ? Camera::main()->ScreenToWorldPoint(press).xy() : at;
+  int frames =
+      std::max(1, static_cast<int>(std::ceil(Vector2::Distance(from, at) / kStepPerFrame)));
+  for (int f = 1; f <= frames; ++f)
+    steps_.push_back(Touch{
+        Touch::Kind::Move,
+        from + (at - from) * (static_cast<float>(f) / static_cast<float>(frames)), std::nullopt});
+  for (int i = 0; i < kSettleFrames; ++i)
+    steps_.push_back(
+        Touch{Touch::Kind::Move, i % 2 == 0 ? at + Vector2(kTremble, 0) : at, std::nullopt});
+  steps_.push_back(Touch{Touch::Kind::Up, at, std::nullopt});
+  for (int i = 0; i < kSnapWaitFrames; ++i) steps_.push_back(std::nullopt);
+  return true;
 }
 
 void Bot::Feed(const Touch& touch, InputState& input) const {
-  Vector2 screen = Camera::MainWorldToScreen(touch.world);
+  Vector2 screen = touch.screen ? *touch.screen : Camera::MainWorldToScreen(touch.world);
   switch (touch.kind) {
     case Touch::Kind::Down:
       input.FingerDown(kFinger, screen);

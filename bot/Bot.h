@@ -22,9 +22,10 @@ class InputState;
 class Bot {
  public:
   struct Stats {
-    int moves = 0;   // blocks snapped
-    int taps = 0;    // turns asked for
-    int missed = 0;  // drags that ended without a snap
+    int moves = 0;        // blocks snapped
+    int taps = 0;         // turns asked for
+    int missed = 0;       // drags that ended without a snap
+    int extraBlocks = 0;  // extra blocks from the stock dragged onto the board
   };
 
   // Called before every frame with the engine's input.
@@ -42,6 +43,7 @@ class Bot {
   struct Touch {
     enum class Kind { Down, Move, Up } kind;
     Vector2 world;
+    std::optional<Vector2> screen;  // pixels, for a press on a control of the screen
   };
   // One frame's pointer action, or none.
   using Step = std::optional<Touch>;
@@ -50,6 +52,9 @@ class Bot {
   void Plan();
   void NoteTurnResult();
   void QueueTap(Vector2 at);
+  // When no block can help: an extra block from the stock, dragged from its button onto the
+  // best cell. False when there is none in stock or no cell it would help on.
+  bool UseExtraBlock(const BoardView& view);
   // Presses the block, drags its pivot along `route` and lifts; `toSnap`: the lift should snap.
   void QueueDrag(const BoardView::Block& block, const std::vector<Cell>& route, bool toSnap);
   void Feed(const Touch& touch, InputState& input) const;

@@ -215,6 +215,29 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
   return moves.front();
 }
 
+std::optional<Cell> Planner::BestSingleCell(const BoardView& view) {
+  GridCopy ahead = view.ahead;
+  Reach now = Flood(ahead, view.character);
+  std::set<Cell> taken = view.occupied;
+  for (const auto& block : view.freeBlocks) taken.insert(block.cells.begin(), block.cells.end());
+  std::optional<Cell> best;
+  float bestRow = now.row;
+  for (int y = static_cast<int>(std::ceil(view.viewMin.y + 0.5f));
+       y <= static_cast<int>(std::floor(view.viewMax.y - 0.5f)); ++y)
+    for (int x = view.firstColumn; x <= view.lastColumn; ++x) {
+      Cell c{x, y};
+      if (taken.count(c) || view.noSnap.count(c) || !Snaps(view.snapNeighbours, {c})) continue;
+      Node* node = ahead.NodeAtCell(c.world());
+      if (!node || node->walkable) continue;
+      float row = FloodWith(ahead, {c}, view.character).row;
+      if (row > bestRow) {
+        bestRow = row;
+        best = c;
+      }
+    }
+  return best;
+}
+
 Planner::Reach Planner::FloodWith(GridCopy& grid, const std::vector<Cell>& cells, Vector2 character,
                                   std::vector<Cell>* reached) {
   // No reset first: the flood reads only walkability and writes the parents it then uses.

@@ -47,6 +47,9 @@ class Planner {
     float row = 0;
     int cells = 0;
   };
+  // The one cell an extra block from the stock should land on: the one beside the reached ice
+  // that raises the highest reachable row the most, or nullopt when none raises it.
+  static std::optional<Cell> BestSingleCell(const BoardView& view);
   // With `cells`, the cells reached are listed there too.
   static Reach Flood(const GridCopy& grid, Vector2 character, std::vector<Cell>* cells = nullptr);
   // The same with the block's cells snapped at `cells` (the grid is left as it was).
