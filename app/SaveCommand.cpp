@@ -29,8 +29,8 @@ SaveRecord ReadRecord(const std::string& path) {
   std::string error;
   auto bytes = AtomicFile(path).Read(error);
   if (!bytes) throw std::runtime_error(error);
-  NrbfGraph graph = NrbfReader(SaveFormat::AllClasses()).Read(*bytes);
-  std::string root = NrbfRecordView::ClassNameOf(graph, graph.root);
+  NrbfGraph graph = SaveFormat::AnyReader().Read(*bytes);
+  std::string root(NrbfRecordView::ClassNameOf(graph, graph.root));
   if (root == "PlayerData") return PlayerDataCodec::FromGraph(graph, graph.root);
   if (root == "CampaignData") return CampaignDataCodec::FromGraph(graph, graph.root);
   throw NrbfError("the root record is " + (root.empty() ? std::string("not a record") : root) +

@@ -18,7 +18,15 @@ uint64_t NrbfInput::Fixed(int size) {
 }
 
 uint8_t NrbfInput::U8() {
-  return static_cast<uint8_t>(Fixed(1));
+  if (offset_ >= bytes_.size()) Fail("stream ends early");
+  return bytes_[offset_++];
+}
+
+std::span<const uint8_t> NrbfInput::Bytes(size_t count) {
+  if (Remaining() < count) Fail("stream ends early");
+  std::span<const uint8_t> bytes = bytes_.subspan(offset_, count);
+  offset_ += count;
+  return bytes;
 }
 
 int32_t NrbfInput::I32() {
@@ -38,7 +46,7 @@ uint32_t NrbfInput::Count(const char* what, size_t minBytesEach) {
   return static_cast<uint32_t>(count);
 }
 
-std::string NrbfInput::String() {
+std::string_view NrbfInput::String() {
   // The length is a 7-bit encoded integer of at most five bytes.
   uint32_t length = 0;
   for (int shift = 0;; shift += 7) {
@@ -52,7 +60,7 @@ std::string NrbfInput::String() {
     Fail("string of " + std::to_string(length) + " bytes exceeds the bytes left");
   std::string_view raw(reinterpret_cast<const char*>(bytes_.data() + offset_), length);
   offset_ += length;
-  return SanitizeUtf8(raw);
+  return raw;
 }
 
 uint16_t NrbfInput::Utf8Char() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "nrbf/NrbfTypes.h"
 
@@ -19,12 +20,14 @@ class NrbfInput {
   size_t Remaining() const { return bytes_.size() - offset_; }
 
   uint8_t U8();
+  // The next `count` bytes as they stand.
+  std::span<const uint8_t> Bytes(size_t count);
   int32_t I32();
   uint64_t U64();
   // Reads a count and checks that at least count × minBytesEach bytes remain.
   uint32_t Count(const char* what, size_t minBytesEach);
-  // Length-prefixed UTF-8 text; invalid UTF-8 is replaced by U+FFFD as .NET decodes it.
-  std::string String();
+  // Length-prefixed text as it stands in the bytes (the caller checks its UTF-8).
+  std::string_view String();
   NrbfPrimitive Primitive(NrbfPrimitiveType type);
 
  private:

@@ -9,7 +9,9 @@
 namespace floe {
 
 void NrbfOutput::Fixed(uint64_t value, int size) {
-  for (int i = 0; i < size; ++i) bytes_.push_back(static_cast<uint8_t>(value >> (8 * i)));
+  uint8_t little[8];
+  for (int i = 0; i < size; ++i) little[i] = static_cast<uint8_t>(value >> (8 * i));
+  bytes_.insert(bytes_.end(), little, little + size);
 }
 
 void NrbfOutput::I32(int32_t value) {

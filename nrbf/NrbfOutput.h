@@ -11,6 +11,10 @@ namespace floe {
 
 class NrbfOutput {
  public:
+  NrbfOutput() = default;
+  // Room for `expectedSize` bytes up front, so a stream of about that size never regrows.
+  explicit NrbfOutput(size_t expectedSize) { bytes_.reserve(expectedSize); }
+
   void U8(uint8_t value) { bytes_.push_back(value); }
   void Record(NrbfRecordType type) { U8(static_cast<uint8_t>(type)); }
   void I32(int32_t value);

@@ -58,6 +58,20 @@ std::string SanitizeUtf8(std::string_view text) {
   return out;
 }
 
+bool IsValidUtf8(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    if (static_cast<uint8_t>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    int length = SequenceLength(text.substr(i));
+    if (length < 0) return false;
+    i += length;
+  }
+  return true;
+}
+
 void AppendUtf8(std::string& out, uint16_t codeUnit) {
   if (codeUnit < 0x80) {
     out += static_cast<char>(codeUnit);

@@ -2,6 +2,7 @@
 // Progress of one campaign level.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace floe {
@@ -21,7 +22,7 @@ class Level {
   void GiveRewards(int32_t stars);
 
   int32_t ID = 0;
-  std::string LevelName;
+  std::optional<std::string> LevelName;  // null in some saved files, and kept so
   bool Completed = false;
   int32_t Stars = 0;
   bool Locked = false;

@@ -45,10 +45,11 @@ class JsonRecord {
     return value.get<bool>();
   }
 
-  std::string String(const char* member) const {
+  // A string member, which may be null as in the C# records.
+  std::optional<std::string> String(const char* member) const {
     const Json& value = At(member);
-    if (value.is_null()) return {};
-    if (!value.is_string()) Fail(member, "expected a string");
+    if (value.is_null()) return std::nullopt;
+    if (!value.is_string()) Fail(member, "expected a string or null");
     return value.get<std::string>();
   }
 
@@ -101,6 +102,10 @@ class JsonRecord {
   std::string name_;
 };
 
+Json TextToJson(const std::optional<std::string>& text) {
+  return text ? Json(*text) : Json(nullptr);
+}
+
 Json GoalToJson(const std::shared_ptr<Goal>& goal) {
   if (!goal) return nullptr;
   Json json{{"$type", goal->ClassName()}};
@@ -110,10 +115,25 @@ Json GoalToJson(const std::shared_ptr<Goal>& goal) {
     json["PowerupID"] = powerup->PowerupID;
   }
   json["currentAmount"] = goal->CurrentAmount();
-  json["Description"] = goal->Description;
+  json["Description"] = TextToJson(goal->Description);
   json["Completed"] = goal->Completed;
   json["RequiredAmount"] = goal->RequiredAmount;
   return json;
+}
+
+std::shared_ptr<Goal> MakeGoal(const JsonRecord& r, const std::string& type, bool done,
+                               int32_t current, int32_t required) {
+  if (type == "CollectGoal")
+    return std::make_shared<CollectGoal>(r.Int32("CollectibleID"), "", done, current, required);
+  if (type == "PowerupGoal")
+    return std::make_shared<PowerupGoal>(r.Int32("PowerupID"), "", done, current, required);
+  if (type == "DistanceGoal") return std::make_shared<DistanceGoal>("", done, current, required);
+  if (type == "TotalDistanceGoal")
+    return std::make_shared<TotalDistanceGoal>("", done, current, required);
+  if (type == "GamePlayedGoal")
+    return std::make_shared<GamePlayedGoal>("", done, current, required);
+  if (type == "IceSnapGoal") return std::make_shared<IceSnapGoal>("", done, current, required);
+  throw SaveJsonError("unknown goal class " + type);
 }
 
 std::shared_ptr<Goal> GoalFromJson(const Json& json) {
@@ -127,21 +147,9 @@ std::shared_ptr<Goal> GoalFromJson(const Json& json) {
   bool done = r.Boolean("Completed");
   int32_t current = r.Int32("currentAmount");
   int32_t required = r.Int32("RequiredAmount");
-  if (type == "CollectGoal")
-    return std::make_shared<CollectGoal>(r.Int32("CollectibleID"), description, done, current,
-                                         required);
-  if (type == "PowerupGoal")
-    return std::make_shared<PowerupGoal>(r.Int32("PowerupID"), description, done, current,
-                                         required);
-  if (type == "DistanceGoal")
-    return std::make_shared<DistanceGoal>(description, done, current, required);
-  if (type == "TotalDistanceGoal")
-    return std::make_shared<TotalDistanceGoal>(description, done, current, required);
-  if (type == "GamePlayedGoal")
-    return std::make_shared<GamePlayedGoal>(description, done, current, required);
-  if (type == "IceSnapGoal")
-    return std::make_shared<IceSnapGoal>(description, done, current, required);
-  throw SaveJsonError("unknown goal class " + type);
+  std::shared_ptr<Goal> goal = MakeGoal(r, type, done, current, required);
+  goal->Description = std::move(description);
+  return goal;
 }
 
 Json RewardToJson(const std::shared_ptr<ItemReward>& reward) {
@@ -168,8 +176,8 @@ Json QuestToJson(const std::shared_ptr<QuestSaving>& quest) {
   for (const auto& goal : quest->Goals) goals.push_back(GoalToJson(goal));
   return Json{{"$type", "QuestSaving"},
               {"Goals", goals},
-              {"QuestName", quest->QuestName},
-              {"Description", quest->Description},
+              {"QuestName", TextToJson(quest->QuestName)},
+              {"Description", TextToJson(quest->Description)},
               {"Reward", RewardToJson(quest->Reward)},
               {"Completed", quest->Completed}};
 }
@@ -190,7 +198,7 @@ Json LevelToJson(const std::shared_ptr<Level>& level) {
   if (!level) return nullptr;
   return Json{{"$type", "Level"},
               {"ID", level->ID},
-              {"LevelName", level->LevelName},
+              {"LevelName", TextToJson(level->LevelName)},
               {"Completed", level->Completed},
               {"Stars", level->Stars},
               {"Locked", level->Locked},

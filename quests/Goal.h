@@ -3,6 +3,7 @@
 // itself completed once it gets there. Each kind listens to one game event.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace floe {
@@ -24,7 +25,7 @@ class Goal {
   void Evaluate();
   void Complete() { Completed = true; }
 
-  std::string Description;
+  std::optional<std::string> Description;  // null in some saved files, and kept so
   bool Completed = false;
   int32_t RequiredAmount = 0;
 

@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::optional<PlayerData> player;
   std::optional<CampaignData> campaign;
   try {
-    NrbfGraph graph = NrbfReader(SaveFormat::AllClasses()).Read(bytes);
-    std::string root = NrbfRecordView::ClassNameOf(graph, graph.root);
+    NrbfGraph graph = SaveFormat::AnyReader().Read(bytes);
+    std::string_view root = NrbfRecordView::ClassNameOf(graph, graph.root);
     if (root == "PlayerData") player = PlayerDataCodec::FromGraph(graph, graph.root);
     if (root == "CampaignData") campaign = CampaignDataCodec::FromGraph(graph, graph.root);
   } catch (const NrbfError&) {

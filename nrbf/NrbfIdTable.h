@@ -1,0 +1,33 @@
+#pragma once
+// Stream ids to graph positions. Writers hand out ids from 1 upwards, so the ids of a stream
+// are small: those up to a bound (a few per byte of the stream at most) sit in a plain vector;
+// any other id, as a hostile stream may use, goes to a hash map. Lookups stay constant time and
+// memory stays proportional to the stream either way.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace floe {
+
+class NrbfIdTable {
+ public:
+  explicit NrbfIdTable(size_t denseLimit) : denseLimit_(denseLimit) {}
+
+  // False when the id is already there (the value is then left alone).
+  bool Insert(int32_t id, uint32_t value);
+  void Set(int32_t id, uint32_t value);
+  std::optional<uint32_t> Find(int32_t id) const;
+
+ private:
+  bool IsDense(int32_t id) const { return id > 0 && static_cast<size_t>(id) <= denseLimit_; }
+  uint32_t& DenseSlot(int32_t id);
+
+  size_t denseLimit_;
+  std::vector<uint32_t> dense_;  // value + 1, 0 for none
+  std::unordered_map<int32_t, uint32_t> sparse_;
+};
+
+}  // namespace floe
