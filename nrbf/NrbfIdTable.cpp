@@ -28,12 +28,7 @@ void NrbfIdTable::Set(int32_t id, uint32_t value) {
   }
 }
 
-std::optional<uint32_t> NrbfIdTable::Find(int32_t id) const {
-  if (IsDense(id)) {
-    auto index = static_cast<size_t>(id);
-    if (index >= dense_.size() || dense_[index] == 0) return std::nullopt;
-    return dense_[index] - 1;
-  }
+std::optional<uint32_t> NrbfIdTable::FindSparse(int32_t id) const {
   auto found = sparse_.find(id);
   if (found == sparse_.end()) return std::nullopt;
   return found->second;

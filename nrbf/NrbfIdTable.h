@@ -19,11 +19,17 @@ class NrbfIdTable {
   // False when the id is already there (the value is then left alone).
   bool Insert(int32_t id, uint32_t value);
   void Set(int32_t id, uint32_t value);
-  std::optional<uint32_t> Find(int32_t id) const;
+  std::optional<uint32_t> Find(int32_t id) const {
+    if (!IsDense(id)) return FindSparse(id);
+    auto index = static_cast<size_t>(id);
+    if (index >= dense_.size() || dense_[index] == 0) return std::nullopt;
+    return dense_[index] - 1;
+  }
 
  private:
   bool IsDense(int32_t id) const { return id > 0 && static_cast<size_t>(id) <= denseLimit_; }
   uint32_t& DenseSlot(int32_t id);
+  std::optional<uint32_t> FindSparse(int32_t id) const;
 
   size_t denseLimit_;
   std::vector<uint32_t> dense_;  // value + 1, 0 for none

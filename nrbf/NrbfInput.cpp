@@ -9,32 +9,15 @@ void NrbfInput::Fail(const std::string& what) const {
   throw NrbfError(what + " at byte " + std::to_string(offset_));
 }
 
-uint64_t NrbfInput::Fixed(int size) {
-  if (Remaining() < static_cast<size_t>(size)) Fail("stream ends early");
-  uint64_t value = 0;
-  for (int i = 0; i < size; ++i) value |= uint64_t{bytes_[offset_ + i]} << (8 * i);
-  offset_ += size;
-  return value;
-}
-
-uint8_t NrbfInput::U8() {
-  if (offset_ >= bytes_.size()) Fail("stream ends early");
-  return bytes_[offset_++];
+void NrbfInput::EndsEarly() const {
+  Fail("stream ends early");
 }
 
 std::span<const uint8_t> NrbfInput::Bytes(size_t count) {
-  if (Remaining() < count) Fail("stream ends early");
+  if (Remaining() < count) EndsEarly();
   std::span<const uint8_t> bytes = bytes_.subspan(offset_, count);
   offset_ += count;
   return bytes;
-}
-
-int32_t NrbfInput::I32() {
-  return static_cast<int32_t>(static_cast<uint32_t>(Fixed(4)));
-}
-
-uint64_t NrbfInput::U64() {
-  return Fixed(8);
 }
 
 uint32_t NrbfInput::Count(const char* what, size_t minBytesEach) {

@@ -19,11 +19,14 @@ class NrbfInput {
   size_t Offset() const { return offset_; }
   size_t Remaining() const { return bytes_.size() - offset_; }
 
-  uint8_t U8();
+  uint8_t U8() {
+    if (offset_ >= bytes_.size()) EndsEarly();
+    return bytes_[offset_++];
+  }
   // The next `count` bytes as they stand.
   std::span<const uint8_t> Bytes(size_t count);
-  int32_t I32();
-  uint64_t U64();
+  int32_t I32() { return static_cast<int32_t>(static_cast<uint32_t>(Fixed(4))); }
+  uint64_t U64() { return Fixed(8); }
   // Reads a count and checks that at least count × minBytesEach bytes remain.
   uint32_t Count(const char* what, size_t minBytesEach);
   // Length-prefixed text as it stands in the bytes (the caller checks its UTF-8).
@@ -31,7 +34,14 @@ class NrbfInput {
   NrbfPrimitive Primitive(NrbfPrimitiveType type);
 
  private:
-  uint64_t Fixed(int size);
+  uint64_t Fixed(int size) {
+    if (Remaining() < static_cast<size_t>(size)) EndsEarly();
+    uint64_t value = 0;
+    for (int i = 0; i < size; ++i) value |= uint64_t{bytes_[offset_ + i]} << (8 * i);
+    offset_ += size;
+    return value;
+  }
+  [[noreturn]] void EndsEarly() const;
   uint16_t Utf8Char();
   [[noreturn]] void Fail(const std::string& what) const;
 

@@ -1,5 +1,7 @@
 #include "nrbf/Utf8.h"
 
+#include <cstring>
+
 namespace floe {
 namespace {
 
@@ -61,6 +63,13 @@ std::string SanitizeUtf8(std::string_view text) {
 bool IsValidUtf8(std::string_view text) {
   size_t i = 0;
   while (i < text.size()) {
+    // Eight ASCII bytes at a time: the usual case of every name and most texts.
+    uint64_t chunk = 0;
+    if (text.size() - i >= 8 && (std::memcpy(&chunk, text.data() + i, 8), true) &&
+        (chunk & 0x8080808080808080ULL) == 0) {
+      i += 8;
+      continue;
+    }
     if (static_cast<uint8_t>(text[i]) < 0x80) {
       ++i;
       continue;
