@@ -9,6 +9,13 @@
 
 namespace floe {
 namespace {
+// Bounds that keep any script small in memory: frames beyond some 19 days of play at 60 fps,
+// a drag longer than ten minutes, or more touches than that many frames would ever feed are
+// refused (a range such as 1-9000000000000000000 used to queue a move for every frame).
+constexpr std::int64_t kMaxFrame = 100'000'000;
+constexpr std::int64_t kMaxDragFrames = 36'000;
+constexpr std::size_t kMaxCommands = 500'000;
+
 bool ParseFrames(const std::string& token, std::int64_t& first, std::int64_t& last) {
   try {
     std::size_t dash = token.find('-');
@@ -17,7 +24,7 @@ bool ParseFrames(const std::string& token, std::int64_t& first, std::int64_t& la
     if (used != (dash == std::string::npos ? token.size() : dash)) return false;
     last = dash == std::string::npos ? first : std::stoll(token.substr(dash + 1), &used);
     if (dash != std::string::npos && used != token.size() - dash - 1) return false;
-    return first >= 1 && last >= first;
+    return first >= 1 && last >= first && last <= kMaxFrame;
   } catch (const std::exception&) {
     return false;
   }
@@ -56,7 +63,11 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
     commands_.clear();
     return false;
   };
+  auto tooLong = [&] {
+    return fail("a script holds at most " + std::to_string(kMaxCommands) + " touches");
+  };
   while (std::getline(lines, line)) {
+    if (commands_.size() > kMaxCommands) return tooLong();
     ++lineNo;
     if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
     std::istringstream words(line);
@@ -65,7 +76,8 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
     if (w.empty()) continue;
     std::int64_t first = 0, last = 0;
     if (!ParseFrames(w[0], first, last))
-      return fail("expected a frame number (1 or more) or a range FIRST-LAST");
+      return fail("expected a frame number (1 to " + std::to_string(kMaxFrame) +
+                  ") or a range FIRST-LAST");
     bool world = w.back() == "world";
     if (world) w.pop_back();
     const std::string& verb = w.size() > 1 ? w[1] : "";
@@ -80,6 +92,8 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
     if (verb == "drag") {
       if (n.size() != 5 || !ranged)
         return fail("drag takes FIRST-LAST drag ID X1 Y1 X2 Y2 [world]");
+      if (last - first > kMaxDragFrames)
+        return fail("a drag lasts at most " + std::to_string(kMaxDragFrames) + " frames");
       AddDrag(first, last, static_cast<int>(n[0]), {n[1], n[2]}, {n[3], n[4]}, world);
       continue;
     }
@@ -99,6 +113,7 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
       return fail("unknown command '" + verb + "' (down, move, up, cancel, press, release, drag)");
     }
   }
+  if (commands_.size() > kMaxCommands) return tooLong();
   return true;
 }
 

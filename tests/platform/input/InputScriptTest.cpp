@@ -77,6 +77,10 @@ TEST_F(InputScriptTest, ABadLineIsNamedAndNothingOfTheScriptIsKept) {
       {"1 press 1", "press takes X Y"},
       {"1 cancel", "cancel takes ID"},
       {"1 jump 0 1 1", "unknown command 'jump'"},
+      // Ranges that would queue a touch for every frame of years of play.
+      {"1-9000000000000000000 drag 0 0 0 1 1", "expected a frame number (1 to 100000000)"},
+      {"100000001 down 0 1 1", "expected a frame number"},
+      {"1-36002 drag 0 0 0 1 1", "a drag lasts at most 36000 frames"},
   };
   for (const Case& c : cases) {
     InputScript script;
@@ -88,6 +92,21 @@ TEST_F(InputScriptTest, ABadLineIsNamedAndNothingOfTheScriptIsKept) {
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
     EXPECT_EQ(script.lastFrame(), 0) << "the good lines before the bad one are dropped too";
   }
+}
+
+// Every line may be fine and the whole still too much: the touches of one script are bounded.
+TEST_F(InputScriptTest, AScriptOfTooManyTouchesIsRefusedWhole) {
+  std::string text;
+  for (int drag = 0; drag < 13; ++drag) {  // 36002 touches each
+    int first = 1 + drag * 36'001;
+    text += std::to_string(first) + "-" + std::to_string(first + 36'000) + " drag 0 0 0 1 1\n";
+  }
+  std::string error;
+  EXPECT_TRUE(InputScript().Parse(text, "long.input", error)) << error;
+  InputScript script;
+  EXPECT_FALSE(script.Parse(text + text, "long.input", error));
+  EXPECT_NE(error.find("at most 500000 touches"), std::string::npos) << error;
+  EXPECT_EQ(script.lastFrame(), 0);
 }
 
 }  // namespace
