@@ -2,6 +2,9 @@
 
 #include <limits>
 
+#include "progress/CampaignDataCodec.h"
+#include "progress/PlayerDataCodec.h"
+
 #include "quests/CollectGoal.h"
 #include "quests/DistanceGoal.h"
 #include "quests/GamePlayedGoal.h"
@@ -274,6 +277,20 @@ CampaignData SaveRecordJson::CampaignFromJson(const Json& json) {
   data.campaignVersion = r.Int32("campaignVersion");
   for (const auto& level : r.Array("levels")) data.levels.push_back(LevelFromJson(level));
   return data;
+}
+
+std::vector<uint8_t> SaveRecordJson::BytesFromText(std::string_view text, std::string& type) {
+  Json json;
+  try {
+    json = Json::parse(text);
+  } catch (const Json::exception& e) {
+    throw SaveJsonError(std::string("not JSON: ") + e.what());
+  }
+  auto found = json.is_object() ? json.find("$type") : json.end();
+  type = found != json.end() && found->is_string() ? found->get<std::string>() : "";
+  if (type == "PlayerData") return PlayerDataCodec::Encode(PlayerFromJson(json));
+  if (type == "CampaignData") return CampaignDataCodec::Encode(CampaignFromJson(json));
+  throw SaveJsonError("the JSON needs \"$type\": \"PlayerData\" or \"CampaignData\"");
 }
 
 }  // namespace floe
