@@ -58,6 +58,12 @@ class NrbfClassLayout {
   std::string_view library;    // empty for a system class
   std::string_view plainName;  // the name without library parts (NrbfTypeName.h)
   std::vector<NrbfMemberInfo> members;
+  // The bytes of this class's full record after its object id, as a writer writes them, with
+  // each library id left 0 at one of `librarySlots` (the members' in member order, then the
+  // class's own). Made once by NrbfLayoutBuilder, so writers copy them and readers compare
+  // against them instead of spelling out every name each time; empty for a layout read.
+  std::vector<uint8_t> recordBody;
+  std::vector<uint32_t> librarySlots;
 
  private:
   std::forward_list<std::string> owned_;  // nodes never move, so views into them stay valid

@@ -1,5 +1,6 @@
 #include "nrbf/NrbfLayoutBuilder.h"
 
+#include "nrbf/NrbfOutput.h"
 #include "nrbf/NrbfTypeName.h"
 
 namespace floe {
@@ -49,9 +50,48 @@ NrbfLayoutBuilder& NrbfLayoutBuilder::BooleanArray(std::string_view member) {
   return Member(member, NrbfMemberType::PrimitiveArray(NrbfPrimitiveType::Boolean));
 }
 
+namespace {
+
+// The class record after its id, as NrbfStreamWriter and NrbfWriter write it.
+void EncodeRecordBody(NrbfClassLayout& layout) {
+  NrbfOutput out;
+  std::vector<uint32_t> slots;
+  auto slot = [&] {
+    slots.push_back(static_cast<uint32_t>(out.Size()));
+    out.I32(0);
+  };
+  out.String(layout.name);
+  out.I32(static_cast<int32_t>(layout.members.size()));
+  for (const auto& member : layout.members) out.String(member.name);
+  for (const auto& member : layout.members) out.U8(static_cast<uint8_t>(member.type.kind));
+  for (const auto& member : layout.members) {
+    switch (member.type.kind) {
+      case NrbfBinaryType::Primitive:
+      case NrbfBinaryType::PrimitiveArray:
+        out.U8(static_cast<uint8_t>(member.type.primitive));
+        break;
+      case NrbfBinaryType::SystemClass:
+        out.String(member.type.className);
+        break;
+      case NrbfBinaryType::Class:
+        out.String(member.type.className);
+        slot();
+        break;
+      default:
+        break;
+    }
+  }
+  if (!layout.library.empty()) slot();
+  layout.recordBody = out.Take();
+  layout.librarySlots = std::move(slots);
+}
+
+}  // namespace
+
 std::unique_ptr<NrbfClassLayout> NrbfLayoutBuilder::Build() {
   std::string plain = NrbfTypeNameWithoutLibraries(layout_.name);
   layout_.plainName = plain == layout_.name ? layout_.name : layout_.Own(std::move(plain));
+  EncodeRecordBody(layout_);
   return std::move(made_);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,14 @@ class NrbfOutput {
   // Length-prefixed string: 7-bit encoded byte count, then the UTF-8 bytes.
   void String(std::string_view text);
   void Primitive(const NrbfPrimitive& value);
+
+  // Appends the bytes as they are; returns where they start, valid until the next write.
+  uint8_t* Append(std::span<const uint8_t> bytes) {
+    uint8_t* at = Room(bytes.size());
+    if (!bytes.empty()) std::memcpy(at, bytes.data(), bytes.size());
+    return at;
+  }
+  size_t Size() const { return size_; }
 
   std::vector<uint8_t> Take() {
     bytes_.resize(size_);

@@ -1,6 +1,7 @@
 #include "nrbf/NrbfStreamWriter.h"
 
 #include <functional>
+#include <iterator>
 
 #include "nrbf/NrbfError.h"
 
@@ -52,12 +53,28 @@ void NrbfStreamWriter::ClassStart(int32_t id, const NrbfClassLayout& layout) {
 void NrbfStreamWriter::ClassRecord(int32_t id, const NrbfClassLayout& layout) {
   bool system = layout.library.empty();
   int32_t libraryId = system ? 0 : Library(layout.library);
+  int32_t memberLibraries[16];
+  size_t classMembers = 0;
   for (const auto& member : layout.members) {
-    if (member.type.kind == NrbfBinaryType::Class) Library(member.type.library);
+    if (member.type.kind != NrbfBinaryType::Class) continue;
+    int32_t library = Library(member.type.library);
+    if (classMembers < std::size(memberLibraries)) memberLibraries[classMembers] = library;
+    ++classMembers;
   }
   out_.Record(system ? NrbfRecordType::SystemClassWithMembersAndTypes
                      : NrbfRecordType::ClassWithMembersAndTypes);
   out_.I32(id);
+  if (!layout.recordBody.empty() && classMembers <= std::size(memberLibraries)) {
+    // The record made once with the layout, its library ids filled in.
+    uint8_t* body = out_.Append(layout.recordBody);
+    for (size_t i = 0; i < layout.librarySlots.size(); ++i) {
+      auto value = static_cast<uint32_t>(i < classMembers ? memberLibraries[i] : libraryId);
+      for (int byte = 0; byte < 4; ++byte) {
+        body[layout.librarySlots[i] + byte] = static_cast<uint8_t>(value >> (8 * byte));
+      }
+    }
+    return;
+  }
   out_.String(layout.name);
   out_.I32(static_cast<int32_t>(layout.members.size()));
   for (const auto& member : layout.members) out_.String(member.name);

@@ -1,60 +1,18 @@
 #include "progress/CampaignDataCodec.h"
 
 #include "nrbf/NrbfClassBuilder.h"
-#include "nrbf/NrbfLayoutBuilder.h"
 #include "nrbf/NrbfObjectBuilder.h"
 #include "nrbf/NrbfRecordView.h"
 #include "nrbf/NrbfWriter.h"
 #include "progress/SaveFormat.h"
+#include "progress/SaveLayouts.h"
 
 namespace floe {
 namespace {
 
-// The member names of a level record, made once rather than at every read.
-struct LevelNames {
-  std::string id = SaveFormat::Property("ID");
-  std::string levelName = SaveFormat::Property("LevelName");
-  std::string completed = SaveFormat::Property("Completed");
-  std::string stars = SaveFormat::Property("Stars");
-  std::string locked = SaveFormat::Property("Locked");
-  std::string awardsGiven = SaveFormat::Property("AwardsGiven");
-};
-
-const LevelNames& Names() {
-  static const LevelNames names;
-  return names;
-}
-
-const NrbfClassLayout& LevelLayout() {
-  static const std::unique_ptr<NrbfClassLayout> layout =
-      NrbfLayoutBuilder("Level", SaveFormat::kLibrary)
-          .Int32(Names().id)
-          .String(Names().levelName)
-          .Boolean(Names().completed)
-          .Int32(Names().stars)
-          .Boolean(Names().locked)
-          .Int32(Names().awardsGiven)
-          .Build();
-  return *layout;
-}
-
-const NrbfListLayout& LevelListLayout() {
-  static const NrbfListLayout list = MakeNrbfListLayout("Level", SaveFormat::kLibrary);
-  return list;
-}
-
-const NrbfClassLayout& CampaignLayout() {
-  static const std::unique_ptr<NrbfClassLayout> layout =
-      NrbfLayoutBuilder("CampaignData", SaveFormat::kLibrary)
-          .Int32("campaignVersion")
-          .Member("levels", NrbfMemberType::SystemClass(LevelListLayout().layout->name))
-          .Build();
-  return *layout;
-}
-
 NrbfValue AddLevel(NrbfGraph& graph, const std::shared_ptr<Level>& level) {
   if (!level) return NrbfNull{};
-  return NrbfObjectBuilder(graph, LevelLayout())
+  return NrbfObjectBuilder(graph, SaveLayouts::Level())
       .Int32(level->ID)
       .String(level->LevelName)
       .Boolean(level->Completed)
@@ -67,11 +25,11 @@ NrbfValue AddLevel(NrbfGraph& graph, const std::shared_ptr<Level>& level) {
 std::shared_ptr<Level> ReadLevel(const NrbfGraph& graph, const NrbfValue& value) {
   if (std::holds_alternative<NrbfNull>(value)) return nullptr;
   NrbfRecordView record(graph, value, "Level");
-  const LevelNames& names = Names();
+  const SaveLayouts::Names& names = SaveLayouts::Members();
   auto level = std::make_shared<Level>();
   level->ID = record.Int32(names.id);
   level->LevelName = record.String(names.levelName);
-  level->Completed = record.Boolean(names.completed);
+  level->Completed = record.Boolean(names.levelCompleted);
   level->Stars = record.Int32(names.stars);
   level->Locked = record.Boolean(names.locked);
   level->AwardsGiven = record.Int32(names.awardsGiven);
@@ -84,9 +42,9 @@ NrbfRef CampaignDataCodec::ToGraph(NrbfGraph& graph, const CampaignData& data) {
   std::vector<NrbfValue> levels;
   levels.reserve(data.levels.size());
   for (const auto& level : data.levels) levels.push_back(AddLevel(graph, level));
-  const NrbfListLayout& list = LevelListLayout();
+  const NrbfListLayout& list = SaveLayouts::LevelList();
   NrbfRef levelList = AddNrbfList(graph, *list.layout, list.elementType, levels);
-  return NrbfObjectBuilder(graph, CampaignLayout())
+  return NrbfObjectBuilder(graph, SaveLayouts::Campaign())
       .Int32(data.campaignVersion)
       .Value(levelList)
       .Build();

@@ -1,39 +1,22 @@
 #include "progress/PlayerDataCodec.h"
 
-#include "nrbf/NrbfLayoutBuilder.h"
 #include "nrbf/NrbfObjectBuilder.h"
 #include "nrbf/NrbfRecordView.h"
 #include "nrbf/NrbfWriter.h"
+#include "progress/PlayerFileWriter.h"
 #include "progress/QuestSavingCodec.h"
 #include "progress/SaveFormat.h"
+#include "progress/SaveLayouts.h"
 
 namespace floe {
 namespace {
-
-const NrbfClassLayout& PlayerLayout() {
-  static const std::unique_ptr<NrbfClassLayout> layout =
-      NrbfLayoutBuilder("PlayerData", SaveFormat::kLibrary)
-          .Int32("fish")
-          .Int32("Gfish")
-          .Boolean("finishedTutorial")
-          .Int32Array("upgradesLevels")
-          .Int32Array("powerupUses")
-          .Member("activeQuests", NrbfMemberType::Class("QuestSaving[]", SaveFormat::kLibrary))
-          .UInt64("questsAssignedTime")
-          .BooleanArray("characters")
-          .Int32("specialCurrency")
-          .UInt64("lifeAssignedTime")
-          .Int32("lives")
-          .Build();
-  return *layout;
-}
 
 NrbfValue AddQuests(NrbfGraph& graph, const PlayerData& data) {
   if (!data.activeQuests) return NrbfNull{};
   std::vector<NrbfValue> quests;
   quests.reserve(data.activeQuests->size());
   for (const auto& quest : *data.activeQuests) quests.push_back(QuestSavingCodec::Add(graph, quest));
-  return graph.AddArray(NrbfMemberType::Class("QuestSaving", SaveFormat::kLibrary), quests);
+  return graph.AddArray(SaveLayouts::QuestElement(), quests);
 }
 
 std::optional<std::vector<std::shared_ptr<QuestSaving>>> ReadQuests(const NrbfRecordView& record) {
@@ -50,7 +33,7 @@ std::optional<std::vector<std::shared_ptr<QuestSaving>>> ReadQuests(const NrbfRe
 NrbfRef PlayerDataCodec::ToGraph(NrbfGraph& graph, const PlayerData& data) {
   // Built up front so the record below can refer to it; ids follow first reference anyway.
   NrbfValue quests = AddQuests(graph, data);
-  return NrbfObjectBuilder(graph, PlayerLayout())
+  return NrbfObjectBuilder(graph, SaveLayouts::Player())
       .Int32(data.fish)
       .Int32(data.Gfish)
       .Boolean(data.finishedTutorial)
@@ -83,6 +66,10 @@ PlayerData PlayerDataCodec::FromGraph(const NrbfGraph& graph, const NrbfValue& r
 }
 
 std::vector<uint8_t> PlayerDataCodec::Encode(const PlayerData& data) {
+  return PlayerFileWriter::Write(data);
+}
+
+std::vector<uint8_t> PlayerDataCodec::EncodeThroughGraph(const PlayerData& data) {
   NrbfGraph graph;
   graph.Reserve(64, 256);  // a player with three quests, without regrowing
   graph.root = ToGraph(graph, data);

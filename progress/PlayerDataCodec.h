@@ -13,6 +13,9 @@ namespace floe {
 class PlayerDataCodec {
  public:
   static std::vector<uint8_t> Encode(const PlayerData& data);
+  // The same bytes by way of the record's object graph: slower, and the reference the direct
+  // writer is held to.
+  static std::vector<uint8_t> EncodeThroughGraph(const PlayerData& data);
   // Throws NrbfError when the bytes are not a player file.
   static PlayerData Decode(std::span<const uint8_t> bytes);
 

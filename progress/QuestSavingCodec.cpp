@@ -2,11 +2,10 @@
 
 #include "nrbf/NrbfClassBuilder.h"
 #include "nrbf/NrbfError.h"
-#include "nrbf/NrbfLayoutBuilder.h"
 #include "nrbf/NrbfObjectBuilder.h"
 #include "nrbf/NrbfRecordView.h"
 #include "nrbf/NrbfTypeName.h"
-#include "progress/SaveFormat.h"
+#include "progress/SaveLayouts.h"
 #include "quests/CollectGoal.h"
 #include "quests/DistanceGoal.h"
 #include "quests/GamePlayedGoal.h"
@@ -16,106 +15,6 @@
 
 namespace floe {
 namespace {
-
-const std::string& Lib() {
-  return SaveFormat::kLibrary;
-}
-
-std::string Prop(std::string_view name) {
-  return SaveFormat::Property(name);
-}
-
-std::string Base(std::string_view member) {
-  return SaveFormat::Inherited("Goal", member);
-}
-
-// The member names of the quest records, made once rather than at every read.
-struct Names {
-  std::string current = Base("currentAmount");
-  std::string description = Base(Prop("Description"));
-  std::string completed = Base(Prop("Completed"));
-  std::string required = Base(Prop("RequiredAmount"));
-  std::string collectibleId = Prop("CollectibleID");
-  std::string powerupId = Prop("PowerupID");
-  std::string fish = Prop("Fish");
-  std::string gFish = Prop("GFish");
-  std::string powerups = Prop("Powerups");
-  std::string goals = Prop("Goals");
-  std::string questName = Prop("QuestName");
-  std::string questDescription = Prop("Description");
-  std::string reward = Prop("Reward");
-  std::string questCompleted = Prop("Completed");
-};
-
-const Names& Members() {
-  static const Names names;
-  return names;
-}
-
-// The member a goal kind declares itself, if any: CollectibleID or PowerupID.
-const std::string* OwnMember(std::string_view className) {
-  if (className == "CollectGoal") return &Members().collectibleId;
-  if (className == "PowerupGoal") return &Members().powerupId;
-  return nullptr;
-}
-
-const char* const kGoalClasses[] = {"CollectGoal",       "PowerupGoal",    "DistanceGoal",
-                                    "TotalDistanceGoal", "GamePlayedGoal", "IceSnapGoal"};
-
-bool IsGoalClass(std::string_view name) {
-  for (const char* goal : kGoalClasses) {
-    if (name == goal) return true;
-  }
-  return false;
-}
-
-std::unique_ptr<NrbfClassLayout> MakeGoalLayout(std::string_view className) {
-  NrbfLayoutBuilder layout(className, Lib());
-  if (const std::string* own = OwnMember(className)) layout.Int32(*own);
-  return layout.Int32(Members().current)
-      .String(Members().description)
-      .Boolean(Members().completed)
-      .Int32(Members().required)
-      .Build();
-}
-
-const NrbfClassLayout& GoalLayout(std::string_view className) {
-  static const std::vector<std::unique_ptr<NrbfClassLayout>> layouts = [] {
-    std::vector<std::unique_ptr<NrbfClassLayout>> all;
-    for (const char* goal : kGoalClasses) all.push_back(MakeGoalLayout(goal));
-    return all;
-  }();
-  for (const auto& layout : layouts) {
-    if (layout->name == className) return *layout;
-  }
-  throw NrbfError("no save layout for the goal class " + std::string(className));
-}
-
-const NrbfListLayout& GoalListLayout() {
-  static const NrbfListLayout list = MakeNrbfListLayout("Goal", Lib());
-  return list;
-}
-
-const NrbfClassLayout& RewardLayout() {
-  static const std::unique_ptr<NrbfClassLayout> layout = NrbfLayoutBuilder("ItemReward", Lib())
-                                                             .Int32(Members().fish)
-                                                             .Int32(Members().gFish)
-                                                             .Int32Array(Members().powerups)
-                                                             .Build();
-  return *layout;
-}
-
-const NrbfClassLayout& QuestLayout() {
-  static const std::unique_ptr<NrbfClassLayout> layout =
-      NrbfLayoutBuilder("QuestSaving", Lib())
-          .Member(Members().goals, NrbfMemberType::SystemClass(GoalListLayout().layout->name))
-          .String(Members().questName)
-          .String(Members().questDescription)
-          .Member(Members().reward, NrbfMemberType::Class("ItemReward", Lib()))
-          .Boolean(Members().questCompleted)
-          .Build();
-  return *layout;
-}
 
 std::shared_ptr<Goal> MakeGoal(std::string_view className, int32_t id, bool completed,
                                int32_t current, int32_t required) {
@@ -138,7 +37,7 @@ std::shared_ptr<Goal> MakeGoal(std::string_view className, int32_t id, bool comp
 
 NrbfValue QuestSavingCodec::AddGoal(NrbfGraph& graph, const std::shared_ptr<Goal>& goal) {
   if (!goal) return NrbfNull{};
-  NrbfObjectBuilder record(graph, GoalLayout(goal->ClassName()));
+  NrbfObjectBuilder record(graph, SaveLayouts::Goal(goal->ClassName()));
   if (auto* collect = dynamic_cast<const CollectGoal*>(goal.get())) {
     record.Int32(collect->CollectibleID);
   } else if (auto* powerup = dynamic_cast<const PowerupGoal*>(goal.get())) {
@@ -154,13 +53,13 @@ NrbfValue QuestSavingCodec::AddGoal(NrbfGraph& graph, const std::shared_ptr<Goal
 std::shared_ptr<Goal> QuestSavingCodec::ReadGoal(const NrbfGraph& graph, const NrbfValue& value) {
   if (std::holds_alternative<NrbfNull>(value)) return nullptr;
   std::string_view className = NrbfRecordView::ClassNameOf(graph, value);
-  if (!IsGoalClass(className)) {
+  if (!SaveLayouts::IsGoalClass(className)) {
     throw NrbfError("expected a goal record, found " +
                     (className.empty() ? std::string("something else") : "a " + std::string(className)));
   }
-  const std::string* own = OwnMember(className);
+  const std::string* own = SaveLayouts::OwnGoalMember(className);
   NrbfRecordView record(graph, value, className);
-  const Names& m = Members();
+  const SaveLayouts::Names& m = SaveLayouts::Members();
   int32_t id = own ? record.Int32(*own) : 0;
   int32_t current = record.Int32(m.current);
   std::optional<std::string> description = record.String(m.description);
@@ -173,7 +72,7 @@ std::shared_ptr<Goal> QuestSavingCodec::ReadGoal(const NrbfGraph& graph, const N
 
 NrbfValue QuestSavingCodec::AddReward(NrbfGraph& graph, const std::shared_ptr<ItemReward>& reward) {
   if (!reward) return NrbfNull{};
-  return NrbfObjectBuilder(graph, RewardLayout())
+  return NrbfObjectBuilder(graph, SaveLayouts::Reward())
       .Int32(reward->Fish)
       .Int32(reward->GFish)
       .Int32Array(reward->Powerups)
@@ -185,9 +84,10 @@ std::shared_ptr<ItemReward> QuestSavingCodec::ReadReward(const NrbfGraph& graph,
   if (std::holds_alternative<NrbfNull>(value)) return nullptr;
   NrbfRecordView record(graph, value, "ItemReward");
   auto reward = std::make_shared<ItemReward>();
-  reward->Fish = record.Int32(Members().fish);
-  reward->GFish = record.Int32(Members().gFish);
-  reward->Powerups = record.Int32Array(Members().powerups);
+  const SaveLayouts::Names& m = SaveLayouts::Members();
+  reward->Fish = record.Int32(m.fish);
+  reward->GFish = record.Int32(m.gFish);
+  reward->Powerups = record.Int32Array(m.powerups);
   return reward;
 }
 
@@ -196,9 +96,9 @@ NrbfValue QuestSavingCodec::Add(NrbfGraph& graph, const std::shared_ptr<QuestSav
   std::vector<NrbfValue> goals;
   goals.reserve(quest->Goals.size());
   for (const auto& goal : quest->Goals) goals.push_back(AddGoal(graph, goal));
-  const NrbfListLayout& list = GoalListLayout();
+  const NrbfListLayout& list = SaveLayouts::GoalList();
   NrbfRef goalList = AddNrbfList(graph, *list.layout, list.elementType, goals);
-  return NrbfObjectBuilder(graph, QuestLayout())
+  return NrbfObjectBuilder(graph, SaveLayouts::Quest())
       .Value(goalList)
       .String(quest->QuestName)
       .String(quest->Description)
@@ -212,7 +112,7 @@ std::shared_ptr<QuestSaving> QuestSavingCodec::Read(const NrbfGraph& graph,
   if (std::holds_alternative<NrbfNull>(value)) return nullptr;
   NrbfRecordView record(graph, value, "QuestSaving");
   auto quest = std::make_shared<QuestSaving>();
-  const Names& m = Members();
+  const SaveLayouts::Names& m = SaveLayouts::Members();
   std::span<const NrbfValue> goals = record.ListEntries(m.goals);
   quest->Goals.reserve(goals.size());
   for (const auto& goal : goals) quest->Goals.push_back(ReadGoal(graph, goal));
