@@ -17,6 +17,8 @@ class NrbfInput {
   explicit NrbfInput(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
   size_t Offset() const { return offset_; }
+  // Back to an offset read before, to read from there again.
+  void Rewind(size_t offset) { offset_ = offset < offset_ ? offset : offset_; }
   size_t Remaining() const { return bytes_.size() - offset_; }
 
   uint8_t U8() {

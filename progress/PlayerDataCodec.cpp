@@ -3,6 +3,7 @@
 #include "nrbf/NrbfObjectBuilder.h"
 #include "nrbf/NrbfRecordView.h"
 #include "nrbf/NrbfWriter.h"
+#include "progress/PlayerFileReader.h"
 #include "progress/PlayerFileWriter.h"
 #include "progress/QuestSavingCodec.h"
 #include "progress/SaveFormat.h"
@@ -77,6 +78,11 @@ std::vector<uint8_t> PlayerDataCodec::EncodeThroughGraph(const PlayerData& data)
 }
 
 PlayerData PlayerDataCodec::Decode(std::span<const uint8_t> bytes) {
+  if (auto data = PlayerFileReader::TryRead(bytes)) return std::move(*data);
+  return DecodeThroughGraph(bytes);
+}
+
+PlayerData PlayerDataCodec::DecodeThroughGraph(std::span<const uint8_t> bytes) {
   NrbfGraph graph = SaveFormat::PlayerReader().Read(bytes);
   return FromGraph(graph, graph.root);
 }

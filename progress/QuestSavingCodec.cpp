@@ -16,7 +16,7 @@
 namespace floe {
 namespace {
 
-std::shared_ptr<Goal> MakeGoal(std::string_view className, int32_t id, bool completed,
+std::shared_ptr<Goal> MakeKind(std::string_view className, int32_t id, bool completed,
                                int32_t current, int32_t required) {
   if (className == "CollectGoal")
     return std::make_shared<CollectGoal>(id, "", completed, current, required);
@@ -33,7 +33,17 @@ std::shared_ptr<Goal> MakeGoal(std::string_view className, int32_t id, bool comp
   return nullptr;
 }
 
+
 }  // namespace
+
+std::shared_ptr<Goal> QuestSavingCodec::MakeGoal(std::string_view className, int32_t id,
+                                                std::optional<std::string> description,
+                                                bool completed, int32_t current,
+                                                int32_t required) {
+  std::shared_ptr<Goal> goal = MakeKind(className, id, completed, current, required);
+  if (goal) goal->Description = std::move(description);
+  return goal;
+}
 
 NrbfValue QuestSavingCodec::AddGoal(NrbfGraph& graph, const std::shared_ptr<Goal>& goal) {
   if (!goal) return NrbfNull{};
@@ -65,9 +75,7 @@ std::shared_ptr<Goal> QuestSavingCodec::ReadGoal(const NrbfGraph& graph, const N
   std::optional<std::string> description = record.String(m.description);
   bool completed = record.Boolean(m.completed);
   int32_t required = record.Int32(m.required);
-  std::shared_ptr<Goal> goal = MakeGoal(className, id, completed, current, required);
-  goal->Description = std::move(description);
-  return goal;
+  return MakeGoal(className, id, std::move(description), completed, current, required);
 }
 
 NrbfValue QuestSavingCodec::AddReward(NrbfGraph& graph, const std::shared_ptr<ItemReward>& reward) {
