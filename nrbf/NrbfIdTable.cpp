@@ -4,20 +4,12 @@
 
 namespace floe {
 
-uint32_t& NrbfIdTable::DenseSlot(int32_t id) {
-  auto index = static_cast<size_t>(id);
-  if (index >= dense_.size()) {
-    dense_.resize(std::min(denseLimit_ + 1, std::max({index + 1, dense_.size() * 2, size_t{64}})));
-  }
-  return dense_[index];
+void NrbfIdTable::Grow(size_t index) {
+  dense_.resize(std::min(denseLimit_ + 1, std::max({index + 1, dense_.size() * 2, size_t{64}})));
 }
 
-bool NrbfIdTable::Insert(int32_t id, uint32_t value) {
-  if (!IsDense(id)) return sparse_.emplace(id, value).second;
-  uint32_t& slot = DenseSlot(id);
-  if (slot != 0) return false;
-  slot = value + 1;
-  return true;
+bool NrbfIdTable::InsertSparse(int32_t id, uint32_t value) {
+  return sparse_.emplace(id, value).second;
 }
 
 void NrbfIdTable::Set(int32_t id, uint32_t value) {

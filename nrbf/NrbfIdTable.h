@@ -17,7 +17,13 @@ class NrbfIdTable {
   explicit NrbfIdTable(size_t denseLimit) : denseLimit_(denseLimit) {}
 
   // False when the id is already there (the value is then left alone).
-  bool Insert(int32_t id, uint32_t value);
+  bool Insert(int32_t id, uint32_t value) {
+    if (!IsDense(id)) return InsertSparse(id, value);
+    uint32_t& slot = DenseSlot(id);
+    if (slot != 0) return false;
+    slot = value + 1;
+    return true;
+  }
   void Set(int32_t id, uint32_t value);
   std::optional<uint32_t> Find(int32_t id) const {
     if (!IsDense(id)) return FindSparse(id);
@@ -28,7 +34,13 @@ class NrbfIdTable {
 
  private:
   bool IsDense(int32_t id) const { return id > 0 && static_cast<size_t>(id) <= denseLimit_; }
-  uint32_t& DenseSlot(int32_t id);
+  uint32_t& DenseSlot(int32_t id) {
+    auto index = static_cast<size_t>(id);
+    if (index >= dense_.size()) Grow(index);
+    return dense_[index];
+  }
+  void Grow(size_t index);
+  bool InsertSparse(int32_t id, uint32_t value);
   std::optional<uint32_t> FindSparse(int32_t id) const;
 
   size_t denseLimit_;

@@ -7,7 +7,10 @@
 
 namespace floe {
 
-NrbfStreamWriter::NrbfStreamWriter(size_t expectedSize) : out_(expectedSize) {}
+NrbfStreamWriter::NrbfStreamWriter(size_t expectedSize) : out_(expectedSize) {
+  metadata_.reserve(16);
+  strings_.reserve(32);
+}
 
 void NrbfStreamWriter::Header() {
   nextId_ = 2;  // the root's lookup used up the first number

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <forward_list>
+#include <iterator>
 #include <string>
 
 #include "nrbf/NrbfError.h"
@@ -32,8 +33,7 @@ struct Expected {
 class Parser {
  public:
   explicit Parser(std::span<const uint8_t> bytes)
-      : in_(bytes), defined_(bytes.size() + 16), strings_(bytes.size() + 16),
-        libraries_(bytes.size() + 16) {
+      : in_(bytes), defined_(bytes.size() + 16) {
     queue_.reserve(48);
     texts_.reserve(32);
   }
@@ -61,12 +61,19 @@ class Parser {
     for (;;) {
       auto type = static_cast<Rec>(in_.U8());
       if (type != Rec::BinaryLibrary) return type;
-      Require(libraries_.Insert(in_.I32(), 0));
+      int32_t id = in_.I32();
+      for (size_t i = 0; i < libraryCount_; ++i) Require(libraries_[i] != id);
+      Require(libraryCount_ < std::size(libraries_));  // a save names one; more is foreign
+      libraries_[libraryCount_++] = id;
       in_.String();
     }
   }
 
-  void Define(int32_t id) { Require(id != 0 && defined_.Insert(id, 0)); }
+  // Every object id met, and for a string the position of its text.
+  void Define(int32_t id, uint32_t text = kNotText) {
+    Require(id != 0 && defined_.Insert(id, text));
+  }
+  static constexpr uint32_t kNotText = UINT32_MAX - 1;
 
   void Spend(size_t count) {
     Require(count <= NrbfLimits{}.maxElements - elements_);
@@ -108,7 +115,9 @@ class Parser {
       int32_t library = static_cast<int32_t>(uint32_t{body[at]} | uint32_t{body[at + 1]} << 8 |
                                              uint32_t{body[at + 2]} << 16 |
                                              uint32_t{body[at + 3]} << 24);
-      Require(libraries_.Find(library).has_value());
+      bool named = false;
+      for (size_t i = 0; i < libraryCount_; ++i) named |= libraries_[i] == library;
+      Require(named);
     }
   }
 
@@ -136,15 +145,14 @@ class Parser {
     Rec type = NextRecord();
     if (type == Rec::ObjectNull) return std::nullopt;
     if (type == Rec::MemberReference) {
-      auto known = strings_.Find(in_.I32());
-      Require(known.has_value());
+      auto known = defined_.Find(in_.I32());
+      Require(known.has_value() && *known != kNotText);
       return std::string(texts_[*known]);
     }
     Require(type == Rec::BinaryObjectString);
     int32_t id = in_.I32();
-    Define(id);
     std::string_view text = Text(in_.String());
-    Require(strings_.Insert(id, static_cast<uint32_t>(texts_.size())));
+    Define(id, static_cast<uint32_t>(texts_.size()));
     texts_.push_back(text);
     return std::string(text);
   }
@@ -315,23 +323,19 @@ class Parser {
   // The goal class the record names: the full record spells it, the short one refers to a
   // class met before.
   const NrbfClassLayout* GoalLayout(Rec type) {
-    static const char* const kGoals[] = {"CollectGoal",       "PowerupGoal",
-                                         "DistanceGoal",      "TotalDistanceGoal",
-                                         "GamePlayedGoal",    "IceSnapGoal"};
     size_t mark = in_.Offset();
     in_.I32();  // the object id, read again by ClassStart
     const NrbfClassLayout* found = nullptr;
     if (type == Rec::ClassWithId) {
       int32_t metadata = in_.I32();
-      for (const char* goal : kGoals) {
-        const NrbfClassLayout& layout = SaveLayouts::Goal(goal);
-        int32_t* first = FirstOf(layout);
-        if (*first != 0 && *first == metadata) found = &layout;
+      for (auto& [layout, first] : firsts_) {
+        if (first != 0 && first == metadata) found = layout;
       }
+      if (found != nullptr && !SaveLayouts::IsGoalClass(found->name)) found = nullptr;
     } else {
       std::string_view name = in_.String();
-      for (const char* goal : kGoals) {
-        if (name == goal) found = &SaveLayouts::Goal(goal);
+      for (const NrbfClassLayout* goal : SaveLayouts::Goals()) {
+        if (name == goal->name) found = goal;
       }
     }
     Require(found != nullptr);
@@ -352,9 +356,9 @@ class Parser {
   PlayerData data_;
   std::vector<Expected> queue_;  // read from the front, in order of first reference
   size_t next_ = 0;
-  NrbfIdTable defined_;    // every object id met
-  NrbfIdTable strings_;    // string ids to positions in texts_
-  NrbfIdTable libraries_;  // library ids named
+  NrbfIdTable defined_;  // every object id met, strings to positions in texts_
+  int32_t libraries_[8] = {};  // library ids named
+  size_t libraryCount_ = 0;
   std::vector<std::string_view> texts_;
   std::forward_list<std::string> kept_;  // texts with replacement characters
   std::vector<std::pair<const NrbfClassLayout*, int32_t>> firsts_;

@@ -80,13 +80,22 @@ const NrbfMemberType& SaveLayouts::QuestElement() {
   return type;
 }
 
-const NrbfClassLayout& SaveLayouts::Goal(std::string_view className) {
+std::span<const NrbfClassLayout* const> SaveLayouts::Goals() {
   static const std::vector<std::unique_ptr<NrbfClassLayout>> layouts = [] {
     std::vector<std::unique_ptr<NrbfClassLayout>> all;
     for (const char* goal : kGoalClasses) all.push_back(MakeGoalLayout(goal));
     return all;
   }();
-  for (const auto& layout : layouts) {
+  static const std::vector<const NrbfClassLayout*> pointers = [] {
+    std::vector<const NrbfClassLayout*> all;
+    for (const auto& layout : layouts) all.push_back(layout.get());
+    return all;
+  }();
+  return pointers;
+}
+
+const NrbfClassLayout& SaveLayouts::Goal(std::string_view className) {
+  for (const NrbfClassLayout* layout : Goals()) {
     if (layout->name == className) return *layout;
   }
   throw NrbfError("no save layout for the goal class " + std::string(className));

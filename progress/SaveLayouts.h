@@ -2,6 +2,7 @@
 // The class layouts of the save records, each built once and kept for the whole run, and the
 // member names the readers look up. Writers and readers of both save files share them.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ class SaveLayouts {
   static const NrbfClassLayout& Reward();
   // The layout of a goal class (CollectGoal, PowerupGoal, ...); throws for any other name.
   static const NrbfClassLayout& Goal(std::string_view className);
+  // The six goal layouts.
+  static std::span<const NrbfClassLayout* const> Goals();
   static const NrbfListLayout& GoalList();
   static const NrbfClassLayout& Campaign();
   static const NrbfClassLayout& Level();
