@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -14,7 +15,10 @@ namespace floe {
 
 class NrbfIdTable {
  public:
-  explicit NrbfIdTable(size_t denseLimit) : denseLimit_(denseLimit) {}
+  // `memory` serves its allocations (a caller's arena, or the heap by default).
+  explicit NrbfIdTable(size_t denseLimit,
+                       std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+      : denseLimit_(denseLimit), dense_(memory), sparse_(memory) {}
 
   // False when the id is already there (the value is then left alone).
   bool Insert(int32_t id, uint32_t value) {
@@ -44,8 +48,8 @@ class NrbfIdTable {
   std::optional<uint32_t> FindSparse(int32_t id) const;
 
   size_t denseLimit_;
-  std::vector<uint32_t> dense_;  // value + 1, 0 for none
-  std::unordered_map<int32_t, uint32_t> sparse_;
+  std::pmr::vector<uint32_t> dense_;  // value + 1, 0 for none
+  std::pmr::unordered_map<int32_t, uint32_t> sparse_;
 };
 
 }  // namespace floe

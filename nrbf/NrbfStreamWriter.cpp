@@ -8,6 +8,7 @@
 namespace floe {
 
 NrbfStreamWriter::NrbfStreamWriter(size_t expectedSize) : out_(expectedSize) {
+  libraries_.reserve(4);
   metadata_.reserve(16);
   strings_.reserve(32);
 }

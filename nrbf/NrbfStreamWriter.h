@@ -10,7 +10,9 @@
 // For tree-shaped records, where every object but a string is referred to once, this writes
 // the same bytes as building an NrbfGraph and handing it to NrbfWriter, without the graph.
 
+#include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,6 +28,8 @@ class NrbfStreamWriter {
  public:
   // `expectedSize`: room made up front for the stream.
   explicit NrbfStreamWriter(size_t expectedSize);
+  NrbfStreamWriter(const NrbfStreamWriter&) = delete;
+  NrbfStreamWriter& operator=(const NrbfStreamWriter&) = delete;
 
   // The header, naming the root as object 1; the root is the first object written.
   void Header();
@@ -72,12 +76,16 @@ class NrbfStreamWriter {
     int32_t id;
   };
 
+  // The writer's own tables live in this buffer while a save file's worth fits, so writing
+  // one allocates only the stream; beyond that they take the heap.
+  std::byte buffer_[2048];
+  std::pmr::monotonic_buffer_resource arena_{buffer_, sizeof buffer_};
   NrbfOutput out_;
-  std::vector<std::pair<std::string_view, int32_t>> libraries_;
-  std::vector<Metadata> metadata_;
-  std::vector<KnownString> strings_;
+  std::pmr::vector<std::pair<std::string_view, int32_t>> libraries_{&arena_};
+  std::pmr::vector<Metadata> metadata_{&arena_};
+  std::pmr::vector<KnownString> strings_{&arena_};
   // Open-addressed index of strings_ once there are many: position + 1, 0 for an empty slot.
-  std::vector<uint32_t> stringSlots_;
+  std::pmr::vector<uint32_t> stringSlots_{&arena_};
   int32_t nextId_ = 1;
   // The string of the previous lookup (position in strings_), or -1 when it was anything else.
   int64_t lastString_ = -1;

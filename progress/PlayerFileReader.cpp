@@ -3,6 +3,7 @@
 #include <cstring>
 #include <forward_list>
 #include <iterator>
+#include <memory_resource>
 #include <string>
 
 #include "nrbf/NrbfError.h"
@@ -33,7 +34,7 @@ struct Expected {
 class Parser {
  public:
   explicit Parser(std::span<const uint8_t> bytes)
-      : in_(bytes), defined_(bytes.size() + 16) {
+      : in_(bytes), defined_(bytes.size() + 16, &arena_), queue_(&arena_), texts_(&arena_) {
     queue_.reserve(48);
     texts_.reserve(32);
   }
@@ -352,16 +353,20 @@ class Parser {
     Refer(Expected::Kind::Int32Array, &reward->Powerups);
   }
 
+  // The reader's own tables live in this buffer, on the stack, while a player file's worth
+  // fits; beyond that they take the heap.
+  std::byte buffer_[4096];
+  std::pmr::monotonic_buffer_resource arena_{buffer_, sizeof buffer_};
   NrbfInput in_;
   PlayerData data_;
-  std::vector<Expected> queue_;  // read from the front, in order of first reference
   size_t next_ = 0;
   NrbfIdTable defined_;  // every object id met, strings to positions in texts_
+  std::pmr::vector<Expected> queue_;  // read from the front, in order of first reference
+  std::pmr::vector<std::string_view> texts_;
   int32_t libraries_[8] = {};  // library ids named
   size_t libraryCount_ = 0;
-  std::vector<std::string_view> texts_;
   std::forward_list<std::string> kept_;  // texts with replacement characters
-  std::vector<std::pair<const NrbfClassLayout*, int32_t>> firsts_;
+  std::pmr::vector<std::pair<const NrbfClassLayout*, int32_t>> firsts_{&arena_};
   size_t elements_ = 0;
 };
 

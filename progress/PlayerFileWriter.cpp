@@ -1,5 +1,8 @@
 #include "progress/PlayerFileWriter.h"
 
+#include <memory_resource>
+#include <typeinfo>
+
 #include "nrbf/NrbfStreamWriter.h"
 #include "progress/SaveLayouts.h"
 #include "quests/CollectGoal.h"
@@ -28,6 +31,7 @@ class Walker {
  public:
   explicit Walker(const PlayerData& data) : out_(512 + QuestCount(data) * 768) {
     queue_.reserve(64);
+    goalLayouts_.reserve(6);
   }
 
   std::vector<uint8_t> Run(const PlayerData& data) {
@@ -133,11 +137,28 @@ class Walker {
   }
 
   void Goal(int32_t id, const floe::Goal& goal) {
-    out_.ClassStart(id, SaveLayouts::Goal(goal.ClassName()));
-    if (auto* collect = dynamic_cast<const CollectGoal*>(&goal)) {
-      out_.Int32(collect->CollectibleID);
-    } else if (auto* powerup = dynamic_cast<const PowerupGoal*>(&goal)) {
-      out_.Int32(powerup->PowerupID);
+    // The class found by its type, cheaper than by name or by a cast per kind.
+    const std::type_info& type = typeid(goal);
+    const NrbfClassLayout* layout = nullptr;
+    for (auto& [known, knownLayout] : goalLayouts_) {
+      if (known == &type) layout = knownLayout;
+    }
+    if (layout == nullptr) {
+      layout = &SaveLayouts::Goal(goal.ClassName());
+      goalLayouts_.emplace_back(&type, layout);
+    }
+    out_.ClassStart(id, *layout);
+    if (type == typeid(CollectGoal)) {
+      out_.Int32(static_cast<const CollectGoal&>(goal).CollectibleID);
+    } else if (type == typeid(PowerupGoal)) {
+      out_.Int32(static_cast<const PowerupGoal&>(goal).PowerupID);
+    } else if (SaveLayouts::OwnGoalMember(layout->name) != nullptr) {
+      // A kind derived from one of the two: the cast finds its own member.
+      if (auto* collect = dynamic_cast<const CollectGoal*>(&goal)) {
+        out_.Int32(collect->CollectibleID);
+      } else if (auto* powerup = dynamic_cast<const PowerupGoal*>(&goal)) {
+        out_.Int32(powerup->PowerupID);
+      }
     }
     out_.Int32(goal.CurrentAmount());
     out_.String(goal.Description);
@@ -152,8 +173,11 @@ class Walker {
     Refer(Pending::Kind::Int32Array, &reward.Powerups);
   }
 
+  std::byte buffer_[2048];  // the queue's room while a save file's worth fits
+  std::pmr::monotonic_buffer_resource arena_{buffer_, sizeof buffer_};
   NrbfStreamWriter out_;
-  std::vector<Pending> queue_;  // written from the front, in order of first reference
+  std::pmr::vector<std::pair<const std::type_info*, const NrbfClassLayout*>> goalLayouts_{&arena_};
+  std::pmr::vector<Pending> queue_{&arena_};  // written from the front, in order of first reference
 };
 
 }  // namespace
