@@ -10,10 +10,10 @@
 namespace floe {
 namespace {
 // Bounds that keep any script small in memory: frames beyond some 19 days of play at 60 fps,
-// a drag longer than ten minutes, or more touches than that many frames would ever feed are
+// a drag longer than a minute, or more touches than hours of play would feed are
 // refused (a range such as 1-9000000000000000000 used to queue a move for every frame).
 constexpr std::int64_t kMaxFrame = 100'000'000;
-constexpr std::int64_t kMaxDragFrames = 36'000;
+constexpr std::int64_t kMaxDragFrames = 3'600;
 constexpr std::size_t kMaxCommands = 500'000;
 
 bool ParseFrames(const std::string& token, std::int64_t& first, std::int64_t& last) {

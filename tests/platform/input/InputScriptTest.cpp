@@ -80,7 +80,7 @@ TEST_F(InputScriptTest, ABadLineIsNamedAndNothingOfTheScriptIsKept) {
       // Ranges that would queue a touch for every frame of years of play.
       {"1-9000000000000000000 drag 0 0 0 1 1", "expected a frame number (1 to 100000000)"},
       {"100000001 down 0 1 1", "expected a frame number"},
-      {"1-36002 drag 0 0 0 1 1", "a drag lasts at most 36000 frames"},
+      {"1-3602 drag 0 0 0 1 1", "a drag lasts at most 3600 frames"},
   };
   for (const Case& c : cases) {
     InputScript script;
@@ -97,9 +97,9 @@ TEST_F(InputScriptTest, ABadLineIsNamedAndNothingOfTheScriptIsKept) {
 // Every line may be fine and the whole still too much: the touches of one script are bounded.
 TEST_F(InputScriptTest, AScriptOfTooManyTouchesIsRefusedWhole) {
   std::string text;
-  for (int drag = 0; drag < 13; ++drag) {  // 36002 touches each
-    int first = 1 + drag * 36'001;
-    text += std::to_string(first) + "-" + std::to_string(first + 36'000) + " drag 0 0 0 1 1\n";
+  for (int drag = 0; drag < 130; ++drag) {  // 3602 touches each
+    int first = 1 + drag * 3'601;
+    text += std::to_string(first) + "-" + std::to_string(first + 3'600) + " drag 0 0 0 1 1\n";
   }
   std::string error;
   EXPECT_TRUE(InputScript().Parse(text, "long.input", error)) << error;
