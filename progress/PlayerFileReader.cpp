@@ -46,7 +46,8 @@ class Parser {
     if (in_.I32() != 1 || in_.I32() != 0) throw NotCanonical{};
     Rec type = NextRecord();
     if (type != Rec::ClassWithMembersAndTypes) throw NotCanonical{};
-    Player(ClassStart(type, SaveLayouts::Player()), rootId);
+    ClassStart(type, SaveLayouts::Player(), rootId);
+    Player();
     while (next_ < queue_.size()) Object(queue_[next_++]);
     if (NextRecord() != Rec::MessageEnd) throw NotCanonical{};
     return std::move(data_);
@@ -81,10 +82,10 @@ class Parser {
     elements_ += count;
   }
 
-  // The start of a class object of `layout`: its full record the first time, after that the
-  // short one naming the first. Returns the object's id.
-  int32_t ClassStart(Rec type, const NrbfClassLayout& layout) {
-    int32_t id = in_.I32();
+  // The start of the class object `id` of `layout`: its full record the first time, after
+  // that the short one naming the first.
+  void ClassStart(Rec type, const NrbfClassLayout& layout, int32_t id) {
+    Require(in_.I32() == id);
     Define(id);
     int32_t* first = FirstOf(layout);
     if (type == Rec::ClassWithId) {
@@ -97,7 +98,6 @@ class Parser {
       *first = id;
     }
     Spend(layout.members.size());
-    return id;
   }
 
   // The class record must be the layout's own, byte for byte but for the library ids.
@@ -164,8 +164,7 @@ class Parser {
     return kept_.front();
   }
 
-  void Player(int32_t id, int32_t rootId) {
-    Require(id == rootId);
+  void Player() {
     data_.fish = in_.I32();
     data_.Gfish = in_.I32();
     data_.finishedTutorial = in_.U8() != 0;
@@ -272,7 +271,7 @@ class Parser {
   }
 
   void Quest(Rec type, const Expected& item) {
-    ClassStart(type, SaveLayouts::Quest());
+    ClassStart(type, SaveLayouts::Quest(), item.id);
     auto quest = std::make_shared<QuestSaving>();
     *static_cast<std::shared_ptr<QuestSaving>*>(item.target) = quest;
     Refer(Expected::Kind::GoalList, quest.get());
@@ -287,7 +286,7 @@ class Parser {
   }
 
   void GoalList(Rec type, const Expected& item) {
-    ClassStart(type, *SaveLayouts::GoalList().layout);
+    ClassStart(type, *SaveLayouts::GoalList().layout, item.id);
     auto* quest = static_cast<QuestSaving*>(item.target);
     // _items, then _size (how many of its slots hold entries), then _version.
     size_t itemsAt = queue_.size();
@@ -310,7 +309,7 @@ class Parser {
 
   void Goal(Rec type, const Expected& item) {
     const NrbfClassLayout* layout = GoalLayout(type);
-    ClassStart(type, *layout);
+    ClassStart(type, *layout, item.id);
     std::string_view className = layout->name;
     int32_t own = SaveLayouts::OwnGoalMember(className) ? in_.I32() : 0;
     int32_t current = in_.I32();
@@ -345,7 +344,7 @@ class Parser {
   }
 
   void Reward(Rec type, const Expected& item) {
-    ClassStart(type, SaveLayouts::Reward());
+    ClassStart(type, SaveLayouts::Reward(), item.id);
     auto* reward = static_cast<ItemReward*>(item.target);
     reward->Fish = in_.I32();
     reward->GFish = in_.I32();
