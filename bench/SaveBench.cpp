@@ -13,8 +13,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/io/ResourcePath.h"
 #include "AllocationCounter.h"
+#include "platform/io/ResourcePath.h"
 #include "platform/scene/Engine.h"
 #include "progress/PlayerDataCodec.h"
 #include "progress/SaveSystem.h"
@@ -90,8 +90,8 @@ void OurRoundTrip(benchmark::State& state, const PlayerData& record) {
     benchmark::DoNotOptimize(bytes.data());
   }
   uint64_t allocations = AllocationCounter::Count() - before;
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations),
-                                                benchmark::Counter::kAvgIterations);
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 

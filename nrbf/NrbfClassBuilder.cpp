@@ -41,7 +41,8 @@ NrbfClassBuilder& NrbfClassBuilder::UInt64(std::string_view member, uint64_t val
 }
 
 NrbfClassBuilder& NrbfClassBuilder::String(std::string_view member, std::string_view value) {
-  return Object(member, NrbfMemberType::String(), graph_.AddString(graph_.Keep(std::string(value))));
+  return Object(member, NrbfMemberType::String(),
+                graph_.AddString(graph_.Keep(std::string(value))));
 }
 
 NrbfClassBuilder& NrbfClassBuilder::Int32Array(std::string_view member,

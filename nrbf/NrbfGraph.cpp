@@ -71,13 +71,13 @@ NrbfRef NrbfGraph::AddString(std::string_view text) {
     for (uint32_t entry : old) {
       if (entry == 0) continue;
       std::string_view value = std::get<NrbfString>(objects_[entry - 1]).value;
-      size_t slot = std::hash<std::string_view>{}(value) & mask;
+      size_t slot = std::hash<std::string_view>{}(value)&mask;
       while (stringSlots_[slot] != 0) slot = (slot + 1) & mask;
       stringSlots_[slot] = entry;
     }
   }
   size_t mask = stringSlots_.size() - 1;
-  size_t slot = std::hash<std::string_view>{}(text) & mask;
+  size_t slot = std::hash<std::string_view>{}(text)&mask;
   for (; stringSlots_[slot] != 0; slot = (slot + 1) & mask) {
     uint32_t index = stringSlots_[slot] - 1;
     if (std::get<NrbfString>(objects_[index]).value == text) return NrbfRef{index};

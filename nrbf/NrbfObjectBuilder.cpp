@@ -56,8 +56,7 @@ NrbfObjectBuilder& NrbfObjectBuilder::Int32Array(std::span<const int32_t> values
 }
 
 NrbfObjectBuilder& NrbfObjectBuilder::BooleanArray(const std::vector<bool>& values) {
-  Push(NrbfBinaryType::PrimitiveArray, NrbfPrimitiveType::Boolean,
-       graph_.AddBooleanArray(values));
+  Push(NrbfBinaryType::PrimitiveArray, NrbfPrimitiveType::Boolean, graph_.AddBooleanArray(values));
   return *this;
 }
 

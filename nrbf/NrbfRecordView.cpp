@@ -100,7 +100,8 @@ std::vector<int32_t> NrbfRecordView::Int32Array(std::string_view member) const {
   std::vector<int32_t> result;
   result.reserve(elements.size());
   for (const auto& element : elements) {
-    result.push_back(static_cast<int32_t>(static_cast<uint32_t>(std::get<NrbfPrimitive>(element).bits)));
+    result.push_back(
+        static_cast<int32_t>(static_cast<uint32_t>(std::get<NrbfPrimitive>(element).bits)));
   }
   return result;
 }

@@ -118,7 +118,7 @@ int32_t NrbfStreamWriter::StringId(std::string_view text, bool& isNew) {
       if (strings_[i].text == text) found = static_cast<int64_t>(i);
     }
   } else {
-    for (slot = std::hash<std::string_view>{}(text) & mask; stringSlots_[slot] != 0;
+    for (slot = std::hash<std::string_view>{}(text)&mask; stringSlots_[slot] != 0;
          slot = (slot + 1) & mask) {
       if (strings_[stringSlots_[slot] - 1].text == text) {
         found = stringSlots_[slot] - 1;
@@ -144,7 +144,7 @@ int32_t NrbfStreamWriter::StringId(std::string_view text, bool& isNew) {
         stringSlots_[at] = static_cast<uint32_t>(i + 1);
       }
     } else {
-      slot = std::hash<std::string_view>{}(text) & mask;
+      slot = std::hash<std::string_view>{}(text)&mask;
       while (stringSlots_[slot] != 0) slot = (slot + 1) & mask;
       stringSlots_[slot] = static_cast<uint32_t>(strings_.size());
     }

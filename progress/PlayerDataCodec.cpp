@@ -16,7 +16,8 @@ NrbfValue AddQuests(NrbfGraph& graph, const PlayerData& data) {
   if (!data.activeQuests) return NrbfNull{};
   std::vector<NrbfValue> quests;
   quests.reserve(data.activeQuests->size());
-  for (const auto& quest : *data.activeQuests) quests.push_back(QuestSavingCodec::Add(graph, quest));
+  for (const auto& quest : *data.activeQuests)
+    quests.push_back(QuestSavingCodec::Add(graph, quest));
   return graph.AddArray(SaveLayouts::QuestElement(), quests);
 }
 

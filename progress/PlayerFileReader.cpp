@@ -113,9 +113,9 @@ class Parser {
     Require(std::memcmp(body.data() + from, layout.recordBody.data() + from, rest) == 0);
     if (!layout.library.empty()) {  // the class's own library must have been named
       size_t at = layout.librarySlots.back();
-      int32_t library = static_cast<int32_t>(uint32_t{body[at]} | uint32_t{body[at + 1]} << 8 |
-                                             uint32_t{body[at + 2]} << 16 |
-                                             uint32_t{body[at + 3]} << 24);
+      int32_t library =
+          static_cast<int32_t>(uint32_t{body[at]} | uint32_t{body[at + 1]} << 8 |
+                               uint32_t{body[at + 2]} << 16 | uint32_t{body[at + 3]} << 24);
       bool named = false;
       for (size_t i = 0; i < libraryCount_; ++i) named |= libraries_[i] == library;
       Require(named);
@@ -359,7 +359,7 @@ class Parser {
   NrbfInput in_;
   PlayerData data_;
   size_t next_ = 0;
-  NrbfIdTable defined_;  // every object id met, strings to positions in texts_
+  NrbfIdTable defined_;               // every object id met, strings to positions in texts_
   std::pmr::vector<Expected> queue_;  // read from the front, in order of first reference
   std::pmr::vector<std::string_view> texts_;
   int32_t libraries_[8] = {};  // library ids named

@@ -76,8 +76,8 @@ class Walker {
       case Pending::Kind::BooleanArray:
         return out_.BooleanArray(item.id, *static_cast<const std::vector<bool>*>(item.data));
       case Pending::Kind::Quests:
-        return Quests(item.id, *static_cast<const std::vector<std::shared_ptr<QuestSaving>>*>(
-                                   item.data));
+        return Quests(item.id,
+                      *static_cast<const std::vector<std::shared_ptr<QuestSaving>>*>(item.data));
       case Pending::Kind::Quest:
         return Quest(item.id, *static_cast<const QuestSaving*>(item.data));
       case Pending::Kind::GoalList:

@@ -33,13 +33,12 @@ std::shared_ptr<Goal> MakeKind(std::string_view className, int32_t id, bool comp
   return nullptr;
 }
 
-
 }  // namespace
 
 std::shared_ptr<Goal> QuestSavingCodec::MakeGoal(std::string_view className, int32_t id,
-                                                std::optional<std::string> description,
-                                                bool completed, int32_t current,
-                                                int32_t required) {
+                                                 std::optional<std::string> description,
+                                                 bool completed, int32_t current,
+                                                 int32_t required) {
   std::shared_ptr<Goal> goal = MakeKind(className, id, completed, current, required);
   if (goal) goal->Description = std::move(description);
   return goal;
@@ -64,8 +63,9 @@ std::shared_ptr<Goal> QuestSavingCodec::ReadGoal(const NrbfGraph& graph, const N
   if (std::holds_alternative<NrbfNull>(value)) return nullptr;
   std::string_view className = NrbfRecordView::ClassNameOf(graph, value);
   if (!SaveLayouts::IsGoalClass(className)) {
-    throw NrbfError("expected a goal record, found " +
-                    (className.empty() ? std::string("something else") : "a " + std::string(className)));
+    throw NrbfError("expected a goal record, found " + (className.empty()
+                                                            ? std::string("something else")
+                                                            : "a " + std::string(className)));
   }
   const std::string* own = SaveLayouts::OwnGoalMember(className);
   NrbfRecordView record(graph, value, className);

@@ -28,18 +28,37 @@ std::unique_ptr<NrbfClassLayout> MakeGoalLayout(std::string_view className) {
   const SaveLayouts::Names& m = SaveLayouts::Members();
   NrbfLayoutBuilder layout(className, Lib());
   if (const std::string* own = SaveLayouts::OwnGoalMember(className)) layout.Int32(*own);
-  return layout.Int32(m.current).String(m.description).Boolean(m.completed).Int32(m.required).Build();
+  return layout.Int32(m.current)
+      .String(m.description)
+      .Boolean(m.completed)
+      .Int32(m.required)
+      .Build();
 }
 
 }  // namespace
 
 const SaveLayouts::Names& SaveLayouts::Members() {
   static const Names names{
-      Base("currentAmount"), Base(Prop("Description")), Base(Prop("Completed")),
-      Base(Prop("RequiredAmount")), Prop("CollectibleID"), Prop("PowerupID"), Prop("Fish"),
-      Prop("GFish"), Prop("Powerups"), Prop("Goals"), Prop("QuestName"), Prop("Description"),
-      Prop("Reward"), Prop("Completed"), Prop("ID"), Prop("LevelName"), Prop("Completed"),
-      Prop("Stars"), Prop("Locked"), Prop("AwardsGiven"),
+      Base("currentAmount"),
+      Base(Prop("Description")),
+      Base(Prop("Completed")),
+      Base(Prop("RequiredAmount")),
+      Prop("CollectibleID"),
+      Prop("PowerupID"),
+      Prop("Fish"),
+      Prop("GFish"),
+      Prop("Powerups"),
+      Prop("Goals"),
+      Prop("QuestName"),
+      Prop("Description"),
+      Prop("Reward"),
+      Prop("Completed"),
+      Prop("ID"),
+      Prop("LevelName"),
+      Prop("Completed"),
+      Prop("Stars"),
+      Prop("Locked"),
+      Prop("AwardsGiven"),
   };
   return names;
 }

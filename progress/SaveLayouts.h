@@ -34,9 +34,9 @@ class SaveLayouts {
   struct Names {
     std::string current, description, completed, required;  // the Goal members
     std::string collectibleId, powerupId;
-    std::string fish, gFish, powerups;  // ItemReward
+    std::string fish, gFish, powerups;                                       // ItemReward
     std::string goals, questName, questDescription, reward, questCompleted;  // QuestSaving
-    std::string id, levelName, levelCompleted, stars, locked, awardsGiven;  // Level
+    std::string id, levelName, levelCompleted, stars, locked, awardsGiven;   // Level
   };
   static const Names& Members();
 };

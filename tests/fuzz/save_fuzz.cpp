@@ -27,7 +27,8 @@ using floe::SaveRecordJson;
   std::abort();
 }
 
-void CheckOnePassReader(std::span<const uint8_t> bytes, const std::optional<floe::PlayerData>& player) {
+void CheckOnePassReader(std::span<const uint8_t> bytes,
+                        const std::optional<floe::PlayerData>& player) {
   auto fast = floe::PlayerFileReader::TryRead(bytes);
   if (!fast) return;
   if (!player) Fault("the one-pass reader read a file the general reader refuses");

@@ -23,9 +23,17 @@ using test::RunCommand;
 using Json = SaveRecordJson::Json;
 
 const char* const kCases[] = {
-    "player-defaults",  "player-full",         "player-nulls",           "player-null-strings",
-    "player-tutorial-quests", "player-strings", "player-extremes",       "campaign-latest",
-    "campaign-v2",      "campaign-empty",      "campaign-null-names",
+    "player-defaults",
+    "player-full",
+    "player-nulls",
+    "player-null-strings",
+    "player-tutorial-quests",
+    "player-strings",
+    "player-extremes",
+    "campaign-latest",
+    "campaign-v2",
+    "campaign-empty",
+    "campaign-null-names",
 };
 
 // Offset of the first byte that differs (or where one ends early), -1 when equal.
