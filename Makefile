@@ -1,7 +1,7 @@
 # Floe: `make run` builds and plays, `make test` builds and runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test deps deps-build bench sanitize fuzz format clean
+.PHONY: all build run test deps deps-build bench sanitize fuzz format loops clean
 
 all: deps build
 
@@ -31,9 +31,14 @@ sanitize: deps
 	cmake --build --preset sanitize -j $(JOBS)
 	SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 ctest --preset sanitize
 
+# Only the fuzz targets and what they link: the tests are built by the other presets.
 fuzz: deps
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
+	cmake --build --preset fuzz -j $(JOBS) --target floe_fuzzers
+
+# Include loops between the modules of the tree (see ARCHITECTURE.md).
+loops:
+	tools/include-loops
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/screen/GameLoop.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/GameLoop.h"
 
 namespace floe {
 

@@ -5,11 +5,14 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "progress/GameManager.h"
+#include "progress/LevelController.h"
 
 namespace floe {
 
 void CreateLongLivedObjects() {
   if (!GameManager::instance) GameManager::CreateObject();
+  // The campaign file is read and brought up to date once, at the start of the game.
+  if (!LevelController::instance) LevelController::CreateObject();
   // The services start with the game: the runtime and its consents, then the daily reminder
   // (scheduled once in the life of the installation).
   if (!NotificationsHandler::instance) {

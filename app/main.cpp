@@ -2,12 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "app/Backends.h"
 #include "app/CommandLine.h"
 #include "app/LongLivedObjects.h"
 #include "app/SaveCommand.h"
+#include "platform/render/screen/GameLoop.h"
 #include "platform/render/screen/ScreenPresenter.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/GameLoop.h"
 #include "platform/services/MobileServices.h"
 #include "scenes/Scenes.h"
 
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
   // Pages open in the browser only for a person at a window, never in scripted runs.
   MobileServices::UseSystemBrowser(!options.headless);
   // The screen comes first: the scene sizes its camera and canvases to it.
-  auto presenter = ScreenPresenter::Create(engine, options.headless);
+  auto presenter = OpenBackends(engine, options.headless);
   if (!presenter) return 1;
   CreateLongLivedObjects();
   std::string scene = options.scene.empty() ? FirstScene() : options.scene;

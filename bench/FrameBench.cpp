@@ -4,6 +4,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 
 namespace floe {
 namespace {

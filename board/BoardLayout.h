@@ -43,8 +43,11 @@ struct BoardLayout {
   std::vector<FreeBlock> freeBlocks;  // by first appearance
   std::vector<PickupAt> pickups;
   std::vector<HazardAt> hazards;
-  std::optional<int> endLineY;
-  std::map<int, BoardCell> markers;  // digit -> cell
+  std::optional<int> endLineY;        // the row of the end line; its '=' cells are fixed ice
+  std::optional<int> unlockEndlessY;  // the row of the trigger that opens the endless mode
+  std::optional<int> temperature;     // the run's starting temperature, when the board sets it
+  bool pickupsOnIce = false;          // every pickup lies on a fixed ice cell
+  std::map<int, BoardCell> markers;   // digit -> cell
 };
 
 }  // namespace floe

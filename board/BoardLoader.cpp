@@ -150,15 +150,16 @@ class BoardParser {
     Directive d{key, line.substr(colon + 1), lineNo, static_cast<int>(colon) + 2};
     if (key.rfind("block ", 0) == 0) {
       blockDirectives_.push_back(d);
-    } else if (key == "name" || key == "origin") {
+    } else if (key == "name" || key == "origin" || key == "temperature" || key == "pickups") {
       if (!seenKeys_.emplace(key, lineNo).second)
         throw ParseError{
             lineNo, 1,
             key + " is given twice (first on line " + std::to_string(seenKeys_[key]) + ")"};
       directives_.push_back(d);
     } else {
-      throw ParseError{lineNo, static_cast<int>(keyStart == std::string::npos ? 0 : keyStart) + 1,
-                       "unknown setting '" + Printable(key) + "' (name, origin, block)"};
+      throw ParseError{
+          lineNo, static_cast<int>(keyStart == std::string::npos ? 0 : keyStart) + 1,
+          "unknown setting '" + Printable(key) + "' (name, origin, temperature, pickups, block)"};
     }
   }
 
@@ -171,6 +172,8 @@ class BoardParser {
       layout_.name = d.value.substr(first);
       return;
     }
+    if (d.key == "temperature") return ApplyTemperature(words, columns, d);
+    if (d.key == "pickups") return ApplyPickups(words, columns, d);
     if (words.size() != 2 || !ParseInt(words[0], layout_.origin.x) ||
         !ParseInt(words[1], layout_.origin.y))
       throw ParseError{d.line, columns.empty() ? d.valueColumn : columns[0],
@@ -179,6 +182,24 @@ class BoardParser {
     if (outside(layout_.origin.x) || outside(layout_.origin.y))
       throw ParseError{d.line, columns[0],
                        "origin lies within " + std::to_string(kMaxOrigin) + " of 0"};
+  }
+
+  // The run's temperature lies from -50 to 50; a board starts it below the top.
+  void ApplyTemperature(const std::vector<std::string>& words, const std::vector<int>& columns,
+                        const Directive& d) {
+    int value = 0;
+    if (words.size() != 1 || !ParseInt(words[0], value) || value < -50 || value > 49)
+      throw ParseError{d.line, columns.empty() ? d.valueColumn : columns[0],
+                       "temperature takes one whole number from -50 to 49"};
+    layout_.temperature = value;
+  }
+
+  void ApplyPickups(const std::vector<std::string>& words, const std::vector<int>& columns,
+                    const Directive& d) {
+    if (words.size() != 1 || (words[0] != "on-ice" && words[0] != "in-water"))
+      throw ParseError{d.line, columns.empty() ? d.valueColumn : columns[0],
+                       "pickups takes on-ice or in-water"};
+    layout_.pickupsOnIce = words[0] == "on-ice";
   }
 
   BoardCell CellAt(std::size_t row, std::size_t column) const {
@@ -212,9 +233,13 @@ class BoardParser {
     }
     if (ch == 'W') return layout_.hazards.push_back({H::WaterSpout, cell});
     if (ch == 'X') return layout_.hazards.push_back({H::InvisibleBarrier, cell});
-    if (auto p = kPickups.find(ch); p != kPickups.end())
+    if (auto p = kPickups.find(ch); p != kPickups.end()) {
+      if (layout_.pickupsOnIce) layout_.fixedCells.push_back(cell);
       return layout_.pickups.push_back({p->second, cell});
-    if (ch == '=') return ReadEndLine(cell, at);
+    }
+    if (ch == '=') return ReadLine(layout_.endLineY, endLineSeen_, "the end line '='", cell, at);
+    if (ch == 'U')
+      return ReadLine(layout_.unlockEndlessY, unlockSeen_, "the endless unlock line 'U'", cell, at);
     if (ch >= '0' && ch <= '9') return ReadMarker(ch - '0', cell, at);
     if (ch >= 'a' && ch <= 'z') return ReadBlockCell(ch, cell, at);
     throw ParseError{at.line, at.column,
@@ -232,13 +257,16 @@ class BoardParser {
     layout_.fixedCells.push_back(cell);
   }
 
-  void ReadEndLine(BoardCell cell, Seen at) {
-    if (layout_.endLineY && *layout_.endLineY != cell.y)
-      throw ParseError{at.line, at.column,
-                       "the end line '=' lies on one row only (it is on line " +
-                           std::to_string(endLineSeen_) + ")"};
-    layout_.endLineY = cell.y;
-    endLineSeen_ = at.line;
+  // A line's cells are fixed ice on one row; its trigger spans the whole row.
+  void ReadLine(std::optional<int>& row, int& seenOnLine, const std::string& what, BoardCell cell,
+                Seen at) {
+    if (row && *row != cell.y)
+      throw ParseError{
+          at.line, at.column,
+          what + " lies on one row only (it is on line " + std::to_string(seenOnLine) + ")"};
+    row = cell.y;
+    seenOnLine = at.line;
+    layout_.fixedCells.push_back(cell);
   }
 
   void ReadMarker(int digit, BoardCell cell, Seen at) {
@@ -340,6 +368,7 @@ class BoardParser {
   std::map<std::pair<char, std::size_t>, Seen> cellSeen_;
   Seen playerSeen_{0, 0};
   int endLineSeen_ = 0;
+  int unlockSeen_ = 0;
   int lastLine_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Time.h"

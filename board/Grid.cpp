@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 
 namespace floe {
 namespace {

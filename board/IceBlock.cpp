@@ -5,10 +5,11 @@
 #include <string>
 
 #include "board/Hologram.h"
-#include "menus/SoundManager.h"
+#include "board/IBlockSounds.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "run/IceBlockLife.h"
 #include "run/InGameEvents.h"
@@ -28,8 +29,8 @@ bool BlocksTurn(const std::string& tag) {
          tag == "SmallBlock";
 }
 
-SoundManager* Sound() {
-  return SoundManager::instance;
+IBlockSounds* Sound() {
+  return IBlockSounds::current;
 }
 }  // namespace
 

@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "board/Heap.h"
-#include "character/CharacterController.h"
+#include "board/IPathFollower.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "run/InGame.h"
 
 namespace floe {
@@ -90,7 +91,7 @@ void Pathfinding::RetracePath(Node& startNode, Node& endNode) {
     path.push_back(current);
   std::reverse(path.begin(), path.end());
   if (!seeker) return;
-  if (auto* character = seeker->GetComponent<CharacterController>()) character->SetPath(path);
+  if (auto* follower = seeker->GetComponent<IPathFollower>()) follower->SetPath(path);
 }
 
 }  // namespace floe

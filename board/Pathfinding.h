@@ -21,7 +21,7 @@ class Pathfinding : public Component {
 
   LayerMask layerMask = 0;  // layers probed when re-tagging reached cells
   Ref<GameObject> seeker;   // the character
-  Grid* grid = nullptr;
+  Grid* grid = nullptr;     // not owned: the Grid component of this same object "A*"
 
   void Awake() override;
   void Start() override;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/IPathFollower.h"
 #include "board/Node.h"
 #include "character/IPlayer.h"
 #include "platform/audio/Audio.h"
@@ -20,7 +21,7 @@ class WalkAnimation;
 // The walking character on the object "Player" (tagged "Player"). It has no input of its own:
 // it walks the path that the board search hands it, one cell centre after another, at a speed
 // that a hazard can lower for a while.
-class CharacterController : public Component, public IPlayer {
+class CharacterController : public Component, public IPlayer, public IPathFollower {
  public:
   CharacterController();
 
@@ -36,12 +37,13 @@ class CharacterController : public Component, public IPlayer {
   Ref<GameObject> multiplier;
   Ref<GameObject> collectedFish;
   Ref<GameObject> score;
-  IUpdateDisplayable* updateDisplay = nullptr;  // the run screen on "UIManager"
+  // Not owned: the run screen on "UIManager", which outlives the character in its scene.
+  IUpdateDisplayable* updateDisplay = nullptr;
   Ref<GameObject> fish;
   Ref<GameObject> gFish;
   Ref<GameObject> lives;
-  LayerMask layerMask = 0;  // the ground probe
-  WalkAnimation* animator = nullptr;
+  LayerMask layerMask = 0;            // the ground probe
+  WalkAnimation* animator = nullptr;  // not owned: a component of this same object
   // World points still to walk to; the first is the current one.
   std::vector<Vector2> waypoints;
   float minDistance = 0.1f;
@@ -57,7 +59,7 @@ class CharacterController : public Component, public IPlayer {
   Ref<GameObject> fishMagnet;  // carried along with the character
   float speedDebuff = 1;
   ObjectTemplate waterSplashTemplate;
-  SpriteRenderer* spriteRenderer = nullptr;
+  SpriteRenderer* spriteRenderer = nullptr;  // not owned: a component of this same object
   std::shared_ptr<AudioClip> losingAudio;
 
   void Start() override;
@@ -65,7 +67,7 @@ class CharacterController : public Component, public IPlayer {
   void OnDestroy() override;
 
   // Takes a new path from the search; an empty one stops the character where it stands.
-  void SetPath(const std::vector<Node*>& path);
+  void SetPath(const std::vector<Node*>& path) override;
   // Multiplies the walking speed by `value` for `time` seconds. Earlier schedules are not
   // cancelled: the first reset still fires at its own time.
   void ApplySpeedDebuff(float value, float time);

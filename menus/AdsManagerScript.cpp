@@ -1,6 +1,7 @@
 #include "menus/AdsManagerScript.h"
 
 #include "menus/MobileServicesSettings.h"
+#include "platform/services/Advertising.h"
 #include "platform/services/MobileServices.h"
 
 namespace floe {

@@ -1,6 +1,6 @@
 #include "menus/AudioManager.h"
 
-#include "platform/io/Settings.h"
+#include "menus/SoundSettings.h"
 #include "platform/scene/Singleton.h"
 
 namespace floe {
@@ -14,7 +14,7 @@ void AudioManager::OnDestroy() {
 }
 
 void AudioManager::ToggleVolume() {
-  Settings::SetInt("Muted", Settings::GetInt("Muted") == 0 ? 1 : 0);
+  SoundSettings::FlipStored(SoundSettings::kAllMuted);
 }
 
 }  // namespace floe

@@ -1,6 +1,7 @@
 #include "menus/GameServiceDemo.h"
 
 #include "menus/MobileServicesSettings.h"
+#include "platform/services/GameServices.h"
 #include "platform/services/MobileServices.h"
 
 namespace floe {

@@ -6,6 +6,7 @@
 #include "platform/io/Settings.h"
 #include "platform/scene/Singleton.h"
 #include "platform/services/MobileServices.h"
+#include "platform/services/Notifications.h"
 
 namespace floe {
 namespace {

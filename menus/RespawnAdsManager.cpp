@@ -1,5 +1,6 @@
 #include "menus/RespawnAdsManager.h"
 
+#include "platform/services/Advertising.h"
 #include "platform/services/MobileServices.h"
 
 namespace floe {

@@ -7,10 +7,11 @@
 namespace floe {
 
 void SoundManager::Awake() {
-  ClaimSingleton(instance, *this);
+  if (ClaimSingleton(instance, *this)) IBlockSounds::current = this;
 }
 
 void SoundManager::OnDestroy() {
+  if (IBlockSounds::current == this) IBlockSounds::current = nullptr;
   ReleaseSingleton(instance, *this);
 }
 

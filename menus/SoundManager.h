@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/IBlockSounds.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Object.h"
 #include "platform/scene/Component.h"
@@ -11,7 +12,7 @@ namespace floe {
 // The one sound manager: an effects source (one effect at a time; a new one cuts the one
 // playing) and a music source, mute switches and the board's sounds. It keeps itself in
 // `instance` and survives scene loads; a copy in a later scene removes itself.
-class SoundManager : public Component {
+class SoundManager : public Component, public IBlockSounds {
  public:
   using Clip = std::shared_ptr<AudioClip>;
 
@@ -34,12 +35,12 @@ class SoundManager : public Component {
   void ToggleMusic(bool muted);
   // A null clip plays nothing.
   void PlaySingle(const Clip& clip);
-  void PlayStartDragIceBlockSoundClip() { PlaySingle(startDragIceBlockSoundClip); }
-  void PlayStopDragWithoutSnapIceBlockSoundClip() {
+  void PlayStartDragIceBlockSoundClip() override { PlaySingle(startDragIceBlockSoundClip); }
+  void PlayStopDragWithoutSnapIceBlockSoundClip() override {
     PlaySingle(stopDragWithoutSnapIceBlockSoundClip);
   }
-  void PlaySnapIceBlockSoundClip() { PlaySingle(snapIceBlockSoundClip); }
-  void PlayRotateIceBlockSoundClip() { PlaySingle(rotateIceBlockSoundClip); }
+  void PlaySnapIceBlockSoundClip() override { PlaySingle(snapIceBlockSoundClip); }
+  void PlayRotateIceBlockSoundClip() override { PlaySingle(rotateIceBlockSoundClip); }
   // One clip at random with a random pitch, which stays for later effects.
   void RandomizeSfx(const std::vector<Clip>& clips);
 

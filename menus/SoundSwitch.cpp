@@ -1,16 +1,16 @@
 #include "menus/SoundSwitch.h"
 
-#include "menus/SoundManager.h"
-#include "platform/io/Settings.h"
+#include "menus/SoundSettings.h"
 
 namespace floe {
 
 std::string SoundSwitch::settingKey() const {
-  return source == Source::effects ? "EFXMuted" : "MusicMuted";
+  return std::string(source == Source::effects ? SoundSettings::kEffectsMuted
+                                               : SoundSettings::kMusicMuted);
 }
 
 bool SoundSwitch::muted() const {
-  return Settings::GetInt(settingKey()) != 0;
+  return SoundSettings::Muted(settingKey());
 }
 
 void SoundSwitch::Start() {
@@ -18,19 +18,19 @@ void SoundSwitch::Start() {
 }
 
 void SoundSwitch::Toggle() {
-  bool mute = !muted();
-  Settings::SetInt(settingKey(), mute ? 1 : 0);
-  Apply(mute);
+  Show(source == Source::effects ? SoundSettings::ToggleEffects() : SoundSettings::ToggleMusic());
 }
 
 void SoundSwitch::Apply(bool mute) {
-  if (image) image->sprite = mute ? offSprite : onSprite;
-  SoundManager* sound = SoundManager::instance;
-  if (!sound) return;
+  Show(mute);
   if (source == Source::effects)
-    sound->ToggleEFX(mute);
+    SoundSettings::ApplyEffects(mute);
   else
-    sound->ToggleMusic(mute);
+    SoundSettings::ApplyMusic(mute);
+}
+
+void SoundSwitch::Show(bool mute) {
+  if (image) image->sprite = mute ? offSprite : onSprite;
 }
 
 }  // namespace floe

@@ -7,9 +7,9 @@
 
 namespace floe {
 
-// A mute switch of the board's screen for one of the sound manager's two sources: it applies
-// its stored setting before its first frame and flips it when pressed, showing `onSprite` or
-// `offSprite` on `image`.
+// A mute switch for one of the sound manager's two sources ("EFXMuted" or "MusicMuted",
+// through SoundSettings): it applies its stored setting before its first frame and flips it
+// when pressed, showing `onSprite` or `offSprite` on `image`.
 class SoundSwitch : public Component {
  public:
   enum class Source { effects, music };
@@ -28,6 +28,7 @@ class SoundSwitch : public Component {
 
  private:
   void Apply(bool muted);
+  void Show(bool muted);
 };
 
 }  // namespace floe

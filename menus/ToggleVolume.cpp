@@ -1,7 +1,7 @@
 #include "menus/ToggleVolume.h"
 
 #include "menus/SoundManager.h"
-#include "platform/io/Settings.h"
+#include "menus/SoundSettings.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UIImage.h"
@@ -11,19 +11,18 @@ namespace floe {
 void ToggleVolume::Start() {
   GameObject* object = GameObject::Find("SoundManager");
   soundManager = object ? object->GetComponent<SoundManager>() : nullptr;
-  bool muted = Settings::GetInt("Muted") != 0;
+  bool muted = SoundSettings::Muted(SoundSettings::kAllMuted);
   Show(muted ? soundOff : soundOn);
-  if (soundManager) soundManager->ToggleAllSounds(muted);
+  if (soundManager) SoundSettings::ApplyAll(muted);
   // The panel holding the button starts hidden once it has been set up.
   if (GameObject* panel = gameObject().parent()) panel->SetActive(false);
 }
 
 void ToggleVolume::PauseVolume() {
-  bool muted = Settings::GetInt("Muted") != 0;
-  Debug::Log(muted ? "Sound on" : "Sound off");
-  if (soundManager) soundManager->ToggleAllSounds(!muted);
-  Show(muted ? soundOn : soundOff);
-  Settings::SetInt("Muted", muted ? 0 : 1);
+  bool muted = SoundSettings::FlipStored(SoundSettings::kAllMuted);
+  Debug::Log(muted ? "Sound off" : "Sound on");
+  if (soundManager) SoundSettings::ApplyAll(muted);
+  Show(muted ? soundOff : soundOn);
 }
 
 void ToggleVolume::Show(const std::string& sprite) {

@@ -23,6 +23,7 @@ class ToggleVolume : public Component {
 
  private:
   void Show(const std::string& sprite);
+  // Not owned: the long-lived sound manager, found in Awake; it outlives every scene object.
   SoundManager* soundManager = nullptr;
 };
 

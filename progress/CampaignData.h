@@ -9,9 +9,12 @@
 
 namespace floe {
 
+// The campaign in play order; an entry may be null in a foreign file.
+using LevelList = std::vector<std::shared_ptr<Level>>;
+
 struct CampaignData {
   int32_t campaignVersion = 0;
-  std::vector<std::shared_ptr<Level>> levels;  // an entry may be null in a foreign file
+  LevelList levels;
 };
 
 }  // namespace floe

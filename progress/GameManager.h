@@ -46,6 +46,8 @@ class GameManager : public Component {
   int32_t GFish() const { return Gfish; }
   int32_t Lives() const { return lives; }
   uint64_t LivesAssignedTime() const { return livesAssignedTime; }
+  // Milliseconds of waiting for one new life.
+  float MsNewLifeTime() const { return msNewLifeTime; }
 
   void AddFish(int32_t amount) { fish += amount; }
   void RemoveFish(int32_t amount);

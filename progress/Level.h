@@ -11,7 +11,8 @@ class Level {
  public:
   Level() = default;
   // Stars already earned count as rewarded.
-  Level(int32_t id, std::string levelName, bool completed, int32_t stars, bool locked);
+  Level(int32_t id, std::optional<std::string> levelName, bool completed, int32_t stars,
+        bool locked);
 
   void Complete() { Completed = true; }
   // Stars only grow; a finish with fewer stars changes nothing.

@@ -49,7 +49,7 @@ bool SaveFile::Save(std::span<const uint8_t> bytes) {
   }
   unwritten.byPath[Path()].assign(bytes.begin(), bytes.end());
   if (unwritten.warned.insert(Path()).second) {
-    Debug::LogWarning("Cannot write the save file (" + error +
+    Debug::LogWarning("Cannot write the save file " + Path() + " (" + error +
                       "); progress is kept in memory until it can be written");
   }
   return false;

@@ -1,11 +1,30 @@
 #include "progress/SaveSystem.h"
 
+#include <algorithm>
+
 #include "platform/log/Debug.h"
 #include "platform/scene/Engine.h"
 #include "progress/CampaignDataCodec.h"
 #include "progress/PlayerDataCodec.h"
 
 namespace floe {
+namespace {
+
+std::string LevelName(int32_t id) {
+  return (id <= 3 ? "Tutorial" : "Level") + std::to_string(id);
+}
+
+bool HoldsLevel(const LevelList& levels, int32_t id) {
+  return std::any_of(levels.begin(), levels.end(),
+                     [id](const auto& level) { return level && level->ID == id; });
+}
+
+// The first ID a step from `version` appends, or 0 when that step appends nothing.
+int32_t FirstIdAppendedFrom(int32_t version) {
+  return version >= 1 && version <= 3 ? version * 20 + 1 : 0;
+}
+
+}  // namespace
 
 std::string SaveSystem::PlayerFilePath() {
   return Engine::Current().dataDir() + "/newPlayerData.qelm";
@@ -70,6 +89,57 @@ std::optional<CampaignData> SaveSystem::LoadCampaign() {
   auto bytes = CampaignFile().Load();
   if (!bytes) return std::nullopt;
   return CampaignDataCodec::Decode(*bytes);
+}
+
+}  // namespace floe
+
+namespace floe {
+
+void SaveSystem::SaveCampaignProgress(const LevelList& levels) {
+  Debug::Log("saving: v" + std::to_string(campaignVersion));
+  SaveCampaign(CampaignData{campaignVersion, levels});
+}
+
+LevelList SaveSystem::LoadCampaignProgress() {
+  SaveFile file = CampaignFile();
+  auto bytes = file.Load();
+  if (!bytes) {
+    Debug::Log("Save file not found " + file.Path());
+    Debug::Log("Creating default file...");
+    SaveCampaignProgress(CreateLatestVersionLevels());
+    bytes = file.Load();  // the file just written, or its content kept in memory
+  }
+  // Load only hands out content that decodes; without any, play goes on from a new campaign.
+  CampaignData data = bytes ? CampaignDataCodec::Decode(*bytes)
+                            : CampaignData{campaignVersion, CreateLatestVersionLevels()};
+  return LoadAndUpdateLevels(data.campaignVersion, data.levels);
+}
+
+LevelList SaveSystem::CreateLatestVersionLevels() {
+  LevelList levels;
+  for (int32_t id = 1; id <= kCampaignLevels; ++id)
+    levels.push_back(std::make_shared<Level>(id, LevelName(id), false, 0, id != 1));
+  return levels;
+}
+
+LevelList& SaveSystem::LoadAndUpdateLevels(int32_t version, LevelList& levels) {
+  Debug::Log(std::to_string(version));
+  // Versions below 1 append nothing until they reach 1; starting there keeps a damaged
+  // version number (say -2147483648) from running the loop two billion times.
+  version = std::max(version, 0);
+  while (version < campaignVersion) {
+    Debug::Log("updating version: v" + std::to_string(version) +
+               " to version: " + std::to_string(version + 1));
+    if (int32_t first = FirstIdAppendedFrom(version)) {
+      // A level the file already holds keeps its own progress: appending a fresh copy would
+      // put a locked, starless twin of it in the list.
+      for (int32_t id = first; id < first + 20; ++id)
+        if (!HoldsLevel(levels, id))
+          levels.push_back(std::make_shared<Level>(id, LevelName(id), false, 0, true));
+    }
+    version += 1;
+  }
+  return levels;
 }
 
 }  // namespace floe

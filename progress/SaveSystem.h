@@ -20,6 +20,8 @@ class SaveSystem {
  public:
   // The version written into every campaign file.
   static inline int32_t campaignVersion = 4;
+  // Levels of the current campaign, IDs 1 to 80.
+  static constexpr int32_t kCampaignLevels = 80;
 
   static std::string PlayerFilePath();
   static std::string CampaignFilePath();
@@ -35,9 +37,19 @@ class SaveSystem {
   static std::optional<PlayerData> LoadData();
 
   // The campaign file, written and read with the same rule and recovery. Nothing when there is
-  // no readable campaign file: the level progression then starts its own list.
+  // no readable campaign file.
   static void SaveCampaign(const CampaignData& data);
   static std::optional<CampaignData> LoadCampaign();
+
+  // Writes the campaign file with the current version and `levels`.
+  static void SaveCampaignProgress(const LevelList& levels);
+  // The campaign file's levels brought up to the current version; the default campaign is
+  // written first when there is no readable file. The migrated list is not written back here.
+  static LevelList LoadCampaignProgress();
+  // The current campaign: 80 levels, only the first one unlocked.
+  static LevelList CreateLatestVersionLevels();
+  // Appends the levels each older version lacks to `levels` and returns it.
+  static LevelList& LoadAndUpdateLevels(int32_t version, LevelList& levels);
 
  private:
   static SaveFile PlayerFile();

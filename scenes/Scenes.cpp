@@ -5,6 +5,8 @@
 #include "platform/scene/SceneManager.h"
 #include "scenes/BoardHud.h"
 #include "scenes/BoardScene.h"
+#include "scenes/MainScreenScene.h"
+#include "scenes/ShopScene.h"
 
 namespace floe {
 namespace {
@@ -23,11 +25,14 @@ void BuildSandbox() {
 
 void RegisterScenes() {
   auto& scenes = SceneRegistry::Global();
+  scenes.Register("MainScreen", MainScreenScene::Build, 0);
+  scenes.Register("Shop", ShopScene::Build);
+  // For designers only (`--scene Sandbox`): no menu leads there.
   scenes.Register("Sandbox", BuildSandbox);
 }
 
 std::string FirstScene() {
-  return "Sandbox";
+  return "MainScreen";
 }
 
 }  // namespace floe

@@ -1,4 +1,5 @@
 #include "platform/audio/MixerAudioBackend.h"
+#include "platform/audio/AudioClip.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/audio/Audio.h"
+#include "platform/audio/AudioBackend.h"
 
 struct Mix_Chunk;
 

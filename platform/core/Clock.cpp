@@ -4,7 +4,8 @@
 #include <cmath>
 #include <ctime>
 
-#include "platform/scene/Engine.h"
+#include "platform/core/ClockSource.h"
+#include "platform/core/Installed.h"
 
 namespace floe {
 
@@ -20,18 +21,7 @@ std::int64_t Clock::SystemLocalTicks() {
 }
 
 std::int64_t Clock::NowTicks() {
-  return Engine::HasCurrent() ? Engine::Current().clock().Now() : SystemLocalTicks();
-}
-
-std::int64_t ClockSource::Now() const {
-  return fixed_ ? ticks_ : Clock::SystemLocalTicks();
-}
-
-void ClockSource::Advance(double seconds) {
-  if (!fixed_) return;
-  // Rounded to whole ticks per frame: float frame times (0.02f is a hair under 0.02) must not
-  // leave the clock one tick short after a whole second.
-  ticks_ += std::llround(seconds * static_cast<double>(Clock::kTicksPerSecond));
+  return Installed<ClockSource>::Has() ? Installed<ClockSource>::Get().Now() : SystemLocalTicks();
 }
 
 }  // namespace floe

@@ -1,40 +1,21 @@
 #include "platform/core/Random.h"
-
-#include "platform/scene/Engine.h"
+#include "platform/core/Installed.h"
 
 namespace floe {
-
-int RandomGenerator::Range(int minInclusive, int maxExclusive) {
-  if (maxExclusive <= minInclusive) return minInclusive;
-  auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
-  // Rejection sampling keeps the result unbiased.
-  std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
-  std::uint64_t draw;
-  do {
-    draw = engine_();
-  } while (draw >= limit);
-  return static_cast<int>(minInclusive + static_cast<std::int64_t>(draw % span));
-}
-
-float RandomGenerator::Value() {
-  return static_cast<float>(static_cast<double>(engine_() >> 11) / static_cast<double>(1ULL << 53));
-}
-
-float RandomGenerator::Range(float minInclusive, float maxInclusive) {
-  return minInclusive + (maxInclusive - minInclusive) * Value();
-}
-
 void Random::InitState(std::uint64_t seed) {
-  Engine::Current().random().Seed(seed);
+  Installed<RandomGenerator>::Get().Seed(seed);
 }
+
 int Random::Range(int a, int b) {
-  return Engine::Current().random().Range(a, b);
+  return Installed<RandomGenerator>::Get().Range(a, b);
 }
+
 float Random::Range(float a, float b) {
-  return Engine::Current().random().Range(a, b);
+  return Installed<RandomGenerator>::Get().Range(a, b);
 }
+
 float Random::value() {
-  return Engine::Current().random().Value();
+  return Installed<RandomGenerator>::Get().Value();
 }
 
 }  // namespace floe

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "platform/io/FileSystem.h"
-#include "platform/render/Camera.h"
 
 namespace floe {
 namespace {
@@ -130,15 +129,13 @@ void InputScript::AddDrag(std::int64_t first, std::int64_t last, int finger, Vec
   commands_.emplace(last + 1, Command{Kind::Up, finger, to, world});
 }
 
-void InputScript::Feed(std::int64_t frame, InputState& input) const {
+void InputScript::Feed(std::int64_t frame, InputState& input,
+                       const WorldToScreen& worldToScreen) const {
   auto [begin, end] = commands_.equal_range(frame);
   for (auto it = begin; it != end; ++it) {
     const Command& c = it->second;
     Vector2 p = c.point;
-    if (c.world) {
-      Camera* camera = Camera::main();
-      p = camera ? camera->WorldToScreenPoint(Vector3(p.x, p.y, 0)) : p;
-    }
+    if (c.world && worldToScreen) p = worldToScreen(p);
     switch (c.kind) {
       case Command::Kind::Down:
         input.FingerDown(c.finger, p);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,8 +31,11 @@ class InputScript {
   // Parses a script; on error returns false with "file:line: message" in `error`.
   bool Parse(const std::string& text, const std::string& fileName, std::string& error);
   bool Load(const std::string& path, std::string& error);
-  // Queues this frame's commands into the input state.
-  void Feed(std::int64_t frame, InputState& input) const;
+  // Screen pixels of a world point, for the commands given in world units.
+  using WorldToScreen = std::function<Vector2(Vector2)>;
+  // Queues this frame's commands into the input state; world units go through `worldToScreen`
+  // (the main camera's view; without one they are taken as pixels).
+  void Feed(std::int64_t frame, InputState& input, const WorldToScreen& worldToScreen = {}) const;
   std::int64_t lastFrame() const { return commands_.empty() ? 0 : commands_.rbegin()->first; }
 
  private:

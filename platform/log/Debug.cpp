@@ -2,37 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
-
-#include "platform/scene/Engine.h"
+#include "platform/core/Installed.h"
 
 namespace floe {
-
-void LogSink::Write(LogLevel level, std::string_view text) {
-  constexpr std::size_t kMaxLines = 100000;  // a runaway logger must not exhaust memory
-  if (lines_.size() >= kMaxLines) lines_.erase(lines_.begin(), lines_.begin() + kMaxLines / 2);
-  lines_.push_back({level, std::string(text)});
-  if (echo_) {
-    const char* prefix = level == LogLevel::Error     ? "error: "
-                         : level == LogLevel::Warning ? "warning: "
-                                                      : "";
-    std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
-  }
-}
-
-bool LogSink::Contains(std::string_view text) const {
-  return std::any_of(lines_.begin(), lines_.end(),
-                     [&](const LogLine& l) { return l.text == text; });
-}
-
-int LogSink::Count(std::string_view text) const {
-  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
-                                        [&](const LogLine& l) { return l.text == text; }));
-}
-
 namespace {
+
 void WriteToCurrent(LogLevel level, std::string_view text) {
-  if (Engine::HasCurrent()) {
-    Engine::Current().log().Write(level, text);
+  if (Installed<LogSink>::Has()) {
+    Installed<LogSink>::Get().Write(level, text);
   } else {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
   }
@@ -42,9 +19,11 @@ void WriteToCurrent(LogLevel level, std::string_view text) {
 void Debug::Log(std::string_view text) {
   WriteToCurrent(LogLevel::Info, text);
 }
+
 void Debug::LogWarning(std::string_view text) {
   WriteToCurrent(LogLevel::Warning, text);
 }
+
 void Debug::LogError(std::string_view text) {
   WriteToCurrent(LogLevel::Error, text);
 }

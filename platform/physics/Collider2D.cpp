@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -16,8 +17,12 @@ bool Collider2D::Built::operator==(const Built& o) const {
          near(angle, o.angle) && near(radius, o.radius);
 }
 
+void Collider2D::OnAdded() {
+  PhysicsWorld::Current().Add(*this);
+}
+
 Collider2D::~Collider2D() {
-  if (Engine::HasCurrent()) Engine::Current().physics().Remove(*this);
+  if (auto* world = PhysicsWorld::Find()) world->Remove(*this);
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {

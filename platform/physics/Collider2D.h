@@ -27,6 +27,8 @@ class Collider2D : public Component {
   bool OverlapPoint(Vector2 worldPoint) const;
 
   ~Collider2D() override;
+  // Joins the physics world as soon as it is added.
+  void OnAdded() override;
 
  protected:
   // Outline in the collider's own space, before offset, rotation and scale.

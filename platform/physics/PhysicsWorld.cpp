@@ -1,4 +1,5 @@
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Time.h"
 
 #include <box2d/box2d.h>
 
@@ -357,11 +358,12 @@ Collider2D* PhysicsWorld::OverlapPoint(Vector2 point, LayerMask mask) {
   return all.empty() ? nullptr : all.front();
 }
 
-Collider2D* Physics2D::OverlapPoint(Vector2 p, LayerMask mask) {
-  return Engine::Current().physics().OverlapPoint(p, mask);
+PhysicsWorld& PhysicsWorld::Current() {
+  return Engine::Current().System<PhysicsWorld>();
 }
-std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 p, LayerMask mask) {
-  return Engine::Current().physics().OverlapPointAll(p, mask);
+
+PhysicsWorld* PhysicsWorld::Find() {
+  return Engine::HasCurrent() ? Engine::Current().FindSystem<PhysicsWorld>() : nullptr;
 }
 
 }  // namespace floe

@@ -8,6 +8,8 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/scene/EngineSystem.h"
 
 class b2World;
 
@@ -16,20 +18,17 @@ namespace floe {
 class Collider2D;
 class Rigidbody2D;
 
-// A set of physics layers: bit n stands for layer n (0 to 15).
-using LayerMask = std::uint32_t;
-constexpr LayerMask kAllLayers = 0xFFFF;
-constexpr LayerMask LayerBit(int layer) {
-  return LayerMask{1} << layer;
-}
-
 // The engine's Box2D world: one world unit is one metre, no gravity. Keeps the Box2D bodies and
 // fixtures in step with the scene's colliders and rigid bodies, steps the world and reports the
 // trigger contacts that began in a step.
-class PhysicsWorld {
+class PhysicsWorld : public EngineSystem {
  public:
   PhysicsWorld();
-  ~PhysicsWorld();
+  ~PhysicsWorld() override;
+  // The running engine's world, created with its first collider or query.
+  static PhysicsWorld& Current();
+  // The running engine's world if there is one (none while no engine runs).
+  static PhysicsWorld* Find();
 
   void Add(Collider2D& collider) { colliders_.push_back(&collider); }
   void Add(Rigidbody2D& body) { bodies_.push_back(&body); }
@@ -41,6 +40,7 @@ class PhysicsWorld {
   void Sync();
   // One fixed step: pending body moves, the Box2D step, pose write-back, trigger callbacks.
   void Step(float seconds);
+  void FixedStep(float seconds) override { Step(seconds); }
 
   // The collider overlapping the point on the mask. When several overlap, the one created
   // first wins, so that results never depend on Box2D's internal tree order.
@@ -78,12 +78,6 @@ class PhysicsWorld {
   std::uint64_t syncedChange_ = ~std::uint64_t{0};
   std::uint64_t forcedSyncs_ = 0;
   std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> entered_;
-};
-
-class Physics2D {
- public:
-  static Collider2D* OverlapPoint(Vector2 point, LayerMask mask = kAllLayers);
-  static std::vector<Collider2D*> OverlapPointAll(Vector2 point, LayerMask mask = kAllLayers);
 };
 
 }  // namespace floe

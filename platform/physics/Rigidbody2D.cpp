@@ -2,13 +2,18 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace floe {
 
+void Rigidbody2D::OnAdded() {
+  PhysicsWorld::Current().Add(*this);
+}
+
 Rigidbody2D::~Rigidbody2D() {
-  if (Engine::HasCurrent()) Engine::Current().physics().Remove(*this);
+  if (auto* world = PhysicsWorld::Find()) world->Remove(*this);
 }
 
 Vector2 Rigidbody2D::velocity() const {

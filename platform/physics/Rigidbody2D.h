@@ -21,6 +21,9 @@ class Rigidbody2D : public Component {
   float angularDamping = 0.05f;
   bool freezeRotation = false;
 
+  // Joins the physics world as soon as it is added.
+  void OnAdded() override;
+
   Vector2 velocity() const;
   void SetVelocity(Vector2 v);
   // Moves the body to `target` at the next physics step with a velocity that reaches it in that

@@ -60,11 +60,9 @@ bool Camera::IsVisible(Vector2 boxMin, Vector2 boxMax) const {
   return boxMin.x <= hi.x && boxMax.x >= lo.x && boxMin.y <= hi.y && boxMax.y >= lo.y;
 }
 
-int Screen::width() {
-  return Engine::Current().screenWidth();
-}
-int Screen::height() {
-  return Engine::Current().screenHeight();
+Vector2 Camera::MainWorldToScreen(Vector2 world) {
+  Camera* camera = main();
+  return camera ? camera->WorldToScreenPoint(Vector3(world.x, world.y, 0)) : world;
 }
 
 }  // namespace floe

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Math.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Component.h"
 
 namespace floe {
@@ -8,6 +9,8 @@ namespace floe {
 // Screen pixels have their origin at the top-left corner with y growing downwards.
 class Camera : public Component {
  public:
+  // Screen pixels of a world point as the main camera shows it (the point itself without one).
+  static Vector2 MainWorldToScreen(Vector2 world);
   // Half the visible height in world units.
   float orthographicSize = 5;
   Color backgroundColor = Color::FromBytes(16, 52, 92);
@@ -27,12 +30,6 @@ class Camera : public Component {
   bool IsVisible(Vector2 boxMin, Vector2 boxMax) const;
   Vector2 viewMin() const;
   Vector2 viewMax() const;
-};
-
-class Screen {
- public:
-  static int width();
-  static int height();
 };
 
 }  // namespace floe

@@ -5,8 +5,6 @@
 #include <cmath>
 
 #include "platform/render/Camera.h"
-#include "platform/render/UIRenderer.h"
-#include "platform/render/WorldRenderer.h"
 
 namespace floe {
 namespace {
@@ -36,12 +34,13 @@ Vector2 Renderer::outputSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void Renderer::DrawFrame() {
+void Renderer::BeginFrame() {
   SetClip(std::nullopt);
   Camera* camera = Camera::main();
   Clear(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
-  WorldRenderer::Draw(*this);
-  UIRenderer::Draw(*this);
+}
+
+void Renderer::EndFrame() {
   SetClip(std::nullopt);
   text_.EndFrame();
 }

@@ -21,9 +21,10 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // The current frame of the running engine: the camera's background, the sprites through the
-  // main camera, then the canvases.
-  void DrawFrame();
+  // A frame starts on the main camera's background with no clip, and ends by letting go of
+  // the text that was not drawn in it (see FrameDrawer for what comes between).
+  void BeginFrame();
+  void EndFrame();
 
   SDL_Renderer* sdl() const { return renderer_; }
   TextureCache& textures() { return textures_; }

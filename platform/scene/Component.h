@@ -37,6 +37,9 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  // Right after the component is added to its object, before Awake: for components that must
+  // join an engine system at once (colliders and bodies join the physics world).
+  virtual void OnAdded() {}
 
   // Calls the handler registered under `name`; returns false when there is none.
   bool ReceiveMessage(std::string_view name);

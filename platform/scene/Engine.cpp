@@ -11,9 +11,9 @@
 #include <stdexcept>
 
 #include "platform/io/FileSystem.h"
-#include "platform/physics/Collider2D.h"
-#include "platform/physics/Rigidbody2D.h"
+#include "platform/log/Debug.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 
 namespace floe {
 namespace {
@@ -32,9 +32,7 @@ std::string DefaultDataDir() {
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
       screenWidth_(options_.screenWidth),
-      screenHeight_(options_.screenHeight),
-      audio_(std::make_unique<SilentAudioBackend>()),
-      physics_(std::make_unique<PhysicsWorld>()) {
+      screenHeight_(options_.screenHeight) {
   if (current_) throw std::logic_error("only one Engine may exist at a time");
   current_ = this;
   log_.SetEcho(options_.echoLog);
@@ -54,7 +52,7 @@ Engine::~Engine() {
   for (std::size_t i = 0; i < objects_.size(); ++i)
     if (objects_[i] && !objects_[i]->parent()) DestroyNow(*objects_[i]);
   objects_.clear();
-  physics_.reset();
+  systems_.clear();
   current_ = nullptr;
 }
 
@@ -79,8 +77,7 @@ void Engine::RegisterComponent(Component& component) {
   component.creationIndex_ = componentCounter_++;
   components_.push_back(&component);
   pendingAwake_.emplace_back(&component);
-  if (auto* collider = dynamic_cast<Collider2D*>(&component)) physics_->Add(*collider);
-  if (auto* body = dynamic_cast<Rigidbody2D*>(&component)) physics_->Add(*body);
+  component.OnAdded();
   Transform::NoteChange();
 }
 
@@ -125,7 +122,7 @@ void Engine::Frame(float dt) {
   time_.unscaledTime += dt;
   ++time_.frameCount;
   clock_.Advance(dt);
-  audio_->Update(dt);
+  for (auto& entry : systems_) entry.system->BeginFrame(dt);
   input_.BeginFrame();
   StepPhysics();
   StartAndUpdate();
@@ -143,7 +140,9 @@ void Engine::StepPhysics() {
   // A long stall runs a bounded number of steps rather than spiralling.
   while (physicsAccumulator_ + kTimeEpsilon >= Time::fixedDeltaTime && steps < 10) {
     physicsAccumulator_ -= Time::fixedDeltaTime;
-    physics_->Step(Time::fixedDeltaTime);
+    // By index: a step may create a system (a trigger callback that plays a sound).
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+      systems_[i].system->FixedStep(Time::fixedDeltaTime);
     ++steps;
   }
   if (steps == 10) physicsAccumulator_ = 0;

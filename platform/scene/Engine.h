@@ -4,18 +4,20 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
-#include "platform/audio/Audio.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Random.h"
-#include "platform/input/Input.h"
-#include "platform/io/Settings.h"
-#include "platform/log/Analytics.h"
-#include "platform/log/Debug.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/scene/Time.h"
+#include "platform/core/ClockSource.h"
+#include "platform/core/Installed.h"
+#include "platform/core/Object.h"
+#include "platform/core/RandomGenerator.h"
+#include "platform/input/InputState.h"
+#include "platform/io/SettingsStore.h"
+#include "platform/log/AnalyticsSink.h"
+#include "platform/log/LogSink.h"
+#include "platform/scene/EngineSystem.h"
+#include "platform/scene/SceneRegistry.h"
+#include "platform/scene/TimeState.h"
 
 namespace floe {
 
@@ -62,15 +64,26 @@ class Engine {
 
   TimeState& time() { return time_; }
   InputState& input() { return input_; }
-  PhysicsWorld& physics() { return *physics_; }
   SceneRegistry& scenes() { return SceneRegistry::Global(); }
   SettingsStore& settings() { return settings_; }
   LogSink& log() { return log_; }
   AnalyticsSink& analytics() { return analytics_; }
   ClockSource& clock() { return clock_; }
   RandomGenerator& random() { return random_; }
-  AudioBackend& audio() { return *audio_; }
-  void SetAudioBackend(std::unique_ptr<AudioBackend> backend) { audio_ = std::move(backend); }
+  // The engine's system of type T (physics, sound output), created on first use.
+  template <class T>
+  T& System() {
+    if (auto* found = FindSystem<T>()) return *found;
+    systems_.push_back({std::type_index(typeid(T)), std::make_unique<T>()});
+    return static_cast<T&>(*systems_.back().system);
+  }
+  // The system of type T if it has been created, else null.
+  template <class T>
+  T* FindSystem() const {
+    for (auto& entry : systems_)
+      if (entry.type == std::type_index(typeid(T))) return static_cast<T*>(entry.system.get());
+    return nullptr;
+  }
   const EngineOptions& options() const { return options_; }
   const std::string& dataDir() const { return dataDir_; }
   std::string assetPath(const std::string& relative) const;
@@ -82,6 +95,9 @@ class Engine {
   }
   const std::string& activeScene() const { return activeScene_; }
   void RequestSceneLoad(std::string name) { pendingScene_ = std::move(name); }
+  // Application::Quit: the game loop stops after the current frame.
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
   // Called at the end of each frame, after destruction and scene loading: the presentation
   // layer draws here.
   void SetDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
@@ -101,6 +117,10 @@ class Engine {
   std::uint64_t NextRoutineOrder() { return routineOrder_++; }
 
  private:
+  struct SystemEntry {
+    std::type_index type;
+    std::unique_ptr<EngineSystem> system;
+  };
   struct Scheduled {
     double due;
     std::uint64_t order;
@@ -131,8 +151,14 @@ class Engine {
   AnalyticsSink analytics_;
   ClockSource clock_;
   RandomGenerator random_;
-  std::unique_ptr<AudioBackend> audio_;
-  std::unique_ptr<PhysicsWorld> physics_;
+  // What the static facades (Input, Debug, Settings, Analytics, Clock, Random) reach.
+  Installed<InputState>::Install inputInstalled_{input_};
+  Installed<LogSink>::Install logInstalled_{log_};
+  Installed<SettingsStore>::Install settingsInstalled_{settings_};
+  Installed<AnalyticsSink>::Install analyticsInstalled_{analytics_};
+  Installed<ClockSource>::Install clockInstalled_{clock_};
+  Installed<RandomGenerator>::Install randomInstalled_{random_};
+  std::vector<SystemEntry> systems_;  // creation order
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; null once destroyed
   std::vector<Ref<Component>> pendingAwake_;
@@ -147,6 +173,7 @@ class Engine {
   std::optional<std::string> pendingScene_;
   std::function<void()> drawHook_;
   bool destroyedSomething_ = false;
+  bool quitRequested_ = false;
 };
 
 }  // namespace floe

@@ -17,10 +17,10 @@ namespace floe {
 
 class HeadlessOverlayPresenter;
 
-// The mobile-services package as the game calls it. Everything is played locally (see
-// MobileServicesRuntime): nothing is ready or initialised before MobileServices::Init().
-
-// The runtime and the settings of this build and run.
+// The mobile-services package as the game calls it: this runtime and the settings of this build
+// and run, and the facades Advertising, GameServices, Notifications, NativeUI and Browser.
+// Everything is played locally (see MobileServicesRuntime): nothing is ready or initialised before
+// MobileServices::Init().
 class MobileServices {
  public:
   static bool IsInitialized();
@@ -42,70 +42,6 @@ class MobileServices {
   static OverlayPresenter& presenter();
   // The headless presenter when that is the one in use, else null.
   static HeadlessOverlayPresenter* headlessPresenter();
-};
-
-class Advertising {
- public:
-  using OutcomeHandler =
-      std::function<void(const std::string& network, const std::string& placement)>;
-
-  static void GrantDataPrivacyConsent();
-  static ConsentStatus DataPrivacyConsent();
-
-  static bool IsRewardedAdReady();
-  // Shows a rewarded advert if one can be shown now; its outcome comes as one of the events.
-  static void ShowRewardedAd();
-  // Raised once when the player has watched a rewarded advert to the end, or closed it early;
-  // every handler subscribed at that moment hears it. `owner` is the subscriber (`this`).
-  static void SubscribeRewardedAdCompleted(const void* owner, OutcomeHandler handler);
-  static void SubscribeRewardedAdSkipped(const void* owner, OutcomeHandler handler);
-  static void UnsubscribeRewardedAdCompleted(const void* owner);
-  static void UnsubscribeRewardedAdSkipped(const void* owner);
-
-  static bool IsInterstitialAdReady();
-  static void ShowInterstitialAd();
-};
-
-class GameServices {
- public:
-  using ReportCallback = LocalGameServices::ReportCallback;
-  using ScoreCallback = LocalGameServices::ScoreCallback;
-
-  static bool IsInitialized();
-  static void ShowLeaderboardUI();
-  static void ShowAchievementsUI();
-  // Callbacks come in a later frame, once, and only while `owner` (if given) still exists.
-  static void ReportScore(std::int64_t score, const std::string& leaderboardName,
-                          ReportCallback callback = nullptr, CallbackOwner owner = {});
-  static void LoadLocalUserScore(const std::string& leaderboardName, ScoreCallback callback,
-                                 CallbackOwner owner = {});
-};
-
-class Notifications {
- public:
-  static void GrantDataPrivacyConsent();
-  static ConsentStatus DataPrivacyConsent();
-  // Returns the notification's id, or 0 when the runtime is not initialised.
-  static int ScheduleLocalNotification(std::chrono::seconds delay,
-                                       const NotificationContent& content,
-                                       NotificationRepeat repeat);
-  static const std::vector<ScheduledNotification>& PendingLocalNotifications();
-};
-
-class NativeUI {
- public:
-  // A modal alert with two buttons; `onComplete` gets the pressed button's index (0 for the
-  // first) once, after the player has answered, while `owner` (if given) still exists.
-  static void ShowTwoButtonAlert(const std::string& title, const std::string& message,
-                                 const std::string& firstButton, const std::string& secondButton,
-                                 std::function<void(int)> onComplete, CallbackOwner owner = {});
-  static void ShowToast(const std::string& message, ToastLength length = ToastLength::Short);
-};
-
-class Browser {
- public:
-  // Opens a page address in the browser; false when the system could not open it.
-  static bool OpenURL(const std::string& url);
 };
 
 }  // namespace floe

@@ -1,8 +1,5 @@
 #pragma once
-#include <cstddef>
-#include <cstdint>
-#include <functional>
-#include <vector>
+#include "platform/core/HandlerList.h"
 
 namespace floe {
 
@@ -14,59 +11,16 @@ namespace floe {
 template <class... Args>
 class ServiceEvent {
  public:
-  using Handler = std::function<void(Args...)>;
-
-  void Subscribe(const void* owner, Handler handler) {
-    entries_.push_back({nextId_++, owner, std::move(handler), false});
-  }
-
+  using Handler = typename HandlerList<RemovedDuringRaise::NotCalled, Args...>::Handler;
+  void Subscribe(const void* owner, Handler handler) { handlers_.Add(owner, std::move(handler)); }
   // Removes every handler of `owner`.
-  void Unsubscribe(const void* owner) {
-    for (auto& e : entries_)
-      if (e.owner == owner) e.removed = true;
-    Compact();
-  }
-
-  bool IsSubscribed(const void* owner) const {
-    for (auto& e : entries_)
-      if (e.owner == owner && !e.removed) return true;
-    return false;
-  }
-
-  std::size_t subscriberCount() const {
-    std::size_t n = 0;
-    for (auto& e : entries_) n += e.removed ? 0 : 1;
-    return n;
-  }
-
-  void Raise(Args... args) {
-    const std::uint64_t lastId = nextId_;  // handlers added from here on wait for the next raise
-    ++raising_;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-      if (entries_[i].removed || entries_[i].id >= lastId) continue;
-      Handler handler = entries_[i].handler;  // the entry may move if a handler subscribes
-      handler(args...);
-    }
-    --raising_;
-    Compact();
-  }
+  void Unsubscribe(const void* owner) { handlers_.Remove(owner); }
+  bool IsSubscribed(const void* owner) const { return handlers_.Has(owner); }
+  std::size_t subscriberCount() const { return handlers_.size(); }
+  void Raise(Args... args) { handlers_.Raise(args...); }
 
  private:
-  struct Entry {
-    std::uint64_t id;
-    const void* owner;
-    Handler handler;
-    bool removed;
-  };
-
-  // Entries are only erased when no delivery is walking the list.
-  void Compact() {
-    if (raising_ == 0) std::erase_if(entries_, [](const Entry& e) { return e.removed; });
-  }
-
-  std::vector<Entry> entries_;
-  std::uint64_t nextId_ = 0;
-  int raising_ = 0;
+  HandlerList<RemovedDuringRaise::NotCalled, Args...> handlers_;
 };
 
 }  // namespace floe

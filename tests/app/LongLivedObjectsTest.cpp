@@ -8,7 +8,9 @@
 
 #include "menus/NotificationsHandler.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/Advertising.h"
 #include "platform/services/MobileServices.h"
+#include "platform/services/Notifications.h"
 #include "progress/GameManager.h"
 #include "scenes/Scenes.h"
 #include "support/EngineFixture.h"

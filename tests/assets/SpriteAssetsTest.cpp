@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -27,6 +28,26 @@ const std::vector<std::string> kRequiredSprites = {
     "icon_snowflake", "icon_candy",     "icon_star",      "icon_heart",     "icon_pause",
     "icon_sound_on",  "icon_sound_off", "icon_music_on",  "icon_music_off", "button",
     "panel",          "circle",         "close"};
+
+// Pieces of the menu screens drawn at their own shape (backgrounds, wide buttons, list cards,
+// dialogs, tab strips): stretching a cell-sized picture would flatten their round corners.
+// Every other sprite is one 128 x 128 cell.
+const std::map<std::string, std::pair<int, int>> kScreenPieces = {
+    {"button_wide", {512, 128}},
+    {"pill", {300, 100}},
+    {"card", {1000, 250}},
+    {"panel_dialog", {940, 1100}},
+    {"menu_background", {1080, 1920}},
+    {"shop_background", {1080, 1920}},
+    {"shop_tab_upgrades", {1020, 150}},
+    {"shop_tab_powerups", {1020, 150}},
+    {"shop_tab_fish", {1020, 150}},
+    {"floe_stage", {620, 250}}};
+
+std::pair<int, int> ShapeOf(const std::string& name) {
+  auto it = kScreenPieces.find(name);
+  return it == kScreenPieces.end() ? std::pair{128, 128} : it->second;
+}
 
 // Every SVG in the sprite folder, by name without extension, sorted.
 std::vector<std::string> AllSprites() {
@@ -91,9 +112,10 @@ TEST_F(SpriteAssetsTest, EverySpriteLoadsAtCellSizeAndDrawsSomething) {
     SCOPED_TRACE(name);
     SurfacePtr sprite = LoadSprite(name);
     ASSERT_NE(sprite, nullptr) << IMG_GetError();
-    EXPECT_EQ(sprite->w, 128);
-    EXPECT_EQ(sprite->h, 128);
-    EXPECT_GT(VisiblePixels(sprite.get()), 128 * 128 / 20) << "draws almost nothing";
+    auto [width, height] = ShapeOf(name);
+    EXPECT_EQ(sprite->w, width);
+    EXPECT_EQ(sprite->h, height);
+    EXPECT_GT(VisiblePixels(sprite.get()), width * height / 20) << "draws almost nothing";
   }
 }
 
@@ -105,7 +127,10 @@ TEST_F(SpriteAssetsTest, SpritesUseOnlyWhatTheSvgLoaderDraws) {
   for (const std::string& name : AllSprites()) {
     std::string svg = ReadText(kSpriteDir + name + ".svg");
     ASSERT_FALSE(svg.empty()) << name;
-    EXPECT_NE(svg.find("viewBox=\"0 0 128 128\""), std::string::npos) << name;
+    auto [width, height] = ShapeOf(name);
+    std::string viewBox =
+        "viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) + "\"";
+    EXPECT_NE(svg.find(viewBox), std::string::npos) << name;
     for (const std::string& token : unsupported)
       EXPECT_EQ(svg.find(token), std::string::npos) << name << " uses " << token;
   }
@@ -113,7 +138,7 @@ TEST_F(SpriteAssetsTest, SpritesUseOnlyWhatTheSvgLoaderDraws) {
 
 // Code colours these by multiplying, so any hue of their own would shift the colour asked for.
 TEST_F(SpriteAssetsTest, TintableSpritesAreNeutralGrey) {
-  for (const char* name : {"marker", "button", "circle"}) {
+  for (const char* name : {"marker", "button", "button_wide", "circle"}) {
     SCOPED_TRACE(name);
     SurfacePtr sprite = LoadSprite(name);
     ASSERT_NE(sprite, nullptr);

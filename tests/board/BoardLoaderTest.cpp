@@ -27,9 +27,11 @@ TEST(BoardLoaderTest, ReadsEveryKindOfCellAtItsWorldPosition) {
   EXPECT_EQ(b.width, 6);
   EXPECT_EQ(b.height, 5);
   EXPECT_EQ(b.origin, (BoardCell{1, 10}));
-  // The bottom line is y = 10; the character and the obstacle and spill stand on fixed ice.
+  // The bottom line is y = 10; the character and the obstacle and spill stand on fixed ice, and
+  // so does the end line on the top row.
   EXPECT_EQ(b.playerStart, (BoardCell{1, 10}));
-  EXPECT_EQ(b.fixedCells, (std::vector<BoardCell>{{1, 10}, {2, 10}, {3, 10}, {4, 10}}));
+  EXPECT_EQ(b.fixedCells, (std::vector<BoardCell>{
+                              {1, 14}, {2, 14}, {6, 14}, {1, 10}, {2, 10}, {3, 10}, {4, 10}}));
   ASSERT_EQ(b.hazards.size(), 4u);
   EXPECT_EQ(b.hazards[0].kind, Hazard::WaterSpout);
   EXPECT_EQ(b.hazards[0].cell, (BoardCell{2, 11}));
@@ -75,6 +77,10 @@ struct BadBoard {
   const char* message;
 };
 
+void PrintTo(const BadBoard& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class BadBoardTest : public ::testing::TestWithParam<BadBoard> {};
 
 TEST_P(BadBoardTest, IsRefusedWholeWithFileLineAndColumn) {
@@ -107,7 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "t.txt:2:2: the end line '=' lies on one row only (it is on line 1)"},
         BadBoard{"marker", "1.1\n", "t.txt:1:3: marker 1 appears twice"},
         BadBoard{"setting", "#\norign: 1 2\n",
-                 "t.txt:2:1: unknown setting 'orign' (name, origin, block)"},
+                 "t.txt:2:1: unknown setting 'orign' (name, origin, temperature, pickups, "
+                 "block)"},
+        BadBoard{"unlock line", "U.\n.U\n",
+                 "t.txt:2:2: the endless unlock line 'U' lies on one row only (it is on line 1)"},
+        BadBoard{"temperature", "temperature: 50\n#\n",
+                 "t.txt:1:14: temperature takes one whole number from -50 to 49"},
+        BadBoard{"temperature word", "temperature: cold\n#\n",
+                 "t.txt:1:14: temperature takes one whole number from -50 to 49"},
+        BadBoard{"pickups", "pickups: floating\n#\n",
+                 "t.txt:1:10: pickups takes on-ice or in-water"},
         BadBoard{"origin", "origin: 1 x\n#\n", "t.txt:1:9: origin takes two whole numbers: X Y"},
         BadBoard{"origin far", "origin: 0 2000000\n#\n",
                  "t.txt:1:9: origin lies within 1000000 of 0"},
@@ -131,6 +146,26 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// What a campaign level adds: the unlock line, a starting temperature and pickups lying on ice.
+TEST(BoardLoaderTest, ReadsTheLinesTemperatureAndPickupsOnIceOfALevel) {
+  auto result = BoardLoader::Parse(
+      "origin: 1 0\ntemperature: -35\npickups: on-ice\n==....\n...UU.\n.*....\nP.F...\n", "t.txt");
+  ASSERT_TRUE(result) << result.error;
+  const BoardLayout& b = *result.layout;
+  EXPECT_EQ(b.temperature, -35);
+  EXPECT_TRUE(b.pickupsOnIce);
+  EXPECT_EQ(b.endLineY, 3);
+  EXPECT_EQ(b.unlockEndlessY, 2);
+  EXPECT_EQ(b.fixedCells,
+            (std::vector<BoardCell>{{1, 3}, {2, 3}, {4, 2}, {5, 2}, {2, 1}, {1, 0}, {3, 0}}));
+
+  auto inWater = BoardLoader::Parse("pickups: in-water\n*\n", "t.txt");
+  ASSERT_TRUE(inWater) << inWater.error;
+  EXPECT_TRUE(inWater.layout->fixedCells.empty());
+  EXPECT_FALSE(inWater.layout->temperature.has_value());
+  EXPECT_FALSE(inWater.layout->unlockEndlessY.has_value());
+}
+
 TEST(BoardLoaderTest, AFileThatCannotBeReadIsAnError) {
   auto result = BoardLoader::Load("/nonexistent/board.txt");
   EXPECT_FALSE(result);
@@ -139,7 +174,7 @@ TEST(BoardLoaderTest, AFileThatCannotBeReadIsAnError) {
 
 TEST(BoardLoaderTest, EveryBoardFileOfTheGameAndTheTestsLoads) {
   int files = 0;
-  for (const char* dir : {"/content/boards", "/tests/board/boards"}) {
+  for (const char* dir : {"/content/boards", "/content/levels", "/tests/board/boards"}) {
     for (const auto& entry :
          std::filesystem::directory_iterator(ResourcePath::SourceDir() + std::string(dir))) {
       if (entry.path().extension() != ".txt") continue;
@@ -173,7 +208,8 @@ TEST(BoardLoaderTest, AnyBytesGiveABoardOrAnError) {
   auto sandbox =
       FileSystem::ReadFile(ResourcePath::SourceDir() + std::string("/content/boards/sandbox.txt"));
   ASSERT_TRUE(sandbox);
-  const std::string alphabet = "..##aabbP=0123:/\n\n \t\rFSCOW~X*MDTzorigin block name-";
+  const std::string alphabet =
+      "..##aabbP=U0123:/\n\n \t\rFSCOW~X*MDTzorigin block name-temperature pickups on-ice";
   for (int i = 0; i < 3000; ++i) {
     std::string text;
     if (i % 3 == 0) {

@@ -2,6 +2,7 @@
 
 #include "board/BoardLoader.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "run/InGame.h"
 
 namespace floe::testing {

@@ -35,6 +35,10 @@ struct PressCase {
   float angle;
 };
 
+void PrintTo(const PressCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class PressTest : public ClickManagerTest, public ::testing::WithParamInterface<PressCase> {};
 
 TEST_P(PressTest, OnlyAShortTapTurnsTheBlock) {

@@ -38,6 +38,11 @@ struct BoundsCase {
   float angle;
 };
 
+// Readable case names and values in test listings: "column_6_turns_90".
+void PrintTo(const BoundsCase& c, std::ostream* os) {
+  *os << "column_" << c.column << "_turns_" << static_cast<int>(c.angle);
+}
+
 class RotationBoundsTest : public IceBlockRotationTest,
                            public ::testing::WithParamInterface<BoundsCase> {};
 
@@ -54,12 +59,17 @@ TEST_P(RotationBoundsTest, ATurnThatLeavesColumnsZeroToSevenIsTakenBack) {
 
 INSTANTIATE_TEST_SUITE_P(Columns, RotationBoundsTest,
                          ::testing::Values(BoundsCase{0, 0}, BoundsCase{1, 90}, BoundsCase{6, 90},
-                                           BoundsCase{7, 0}));
+                                           BoundsCase{7, 0}),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 struct TwiceBackCase {
   const char* options;
   float angle;
 };
+
+void PrintTo(const TwiceBackCase& c, std::ostream* os) {
+  *os << (*c.options ? "limited_rotation" : "free_rotation");
+}
 
 class RotationTakenBackTwiceTest : public IceBlockRotationTest,
                                    public ::testing::WithParamInterface<TwiceBackCase> {};
@@ -78,7 +88,8 @@ TEST_P(RotationTakenBackTwiceTest, ABlockedStartAfterALeftColumnTurnsTheBlockAwa
 
 INSTANTIATE_TEST_SUITE_P(Rotations, RotationTakenBackTwiceTest,
                          ::testing::Values(TwiceBackCase{"", 270},
-                                           TwiceBackCase{"block a: limit-rotation\n", 90}));
+                                           TwiceBackCase{"block a: limit-rotation\n", 90}),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 // An upright block of four at x = 3, y = 3 to 6, turning about (3, 5) onto row 5, where a
 // fixed cell stands at (5, 5); row 6 above is open.
@@ -180,7 +191,8 @@ TEST_P(RotationNeighbourTest, BesideACellItKeepsTheShiftFromThatDirection) {
   EXPECT_EQ(CellAt('a', 3), Vector2(5, 4));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tags, RotationNeighbourTest, ::testing::Values("Obstacle", "Collectible"));
+INSTANTIATE_TEST_SUITE_P(Tags, RotationNeighbourTest, ::testing::Values("Obstacle", "Collectible"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(IceBlockRotationTest, WithoutRotationATapOnlyMarksTheBlockAsTurned) {
   LoadBoard(

@@ -37,6 +37,10 @@ struct DropCase {
   bool snaps;
 };
 
+void PrintTo(const DropCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class DropTest : public IceBlockSnapTest, public ::testing::WithParamInterface<DropCase> {};
 
 TEST_P(DropTest, SnapsOnlyBesideACellTheCharacterHasReached) {

@@ -12,6 +12,10 @@ struct PathCase {
   std::vector<std::pair<int, int>> path;
 };
 
+void PrintTo(const PathCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class PathfindingTest : public GridFixture {};
 
 class PathCaseTest : public GridFixture, public ::testing::WithParamInterface<PathCase> {};
@@ -71,7 +75,8 @@ TEST_P(RetagTest, OnlyCellsJoinedToTheCharacterBecomeWalkableBlocks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSearches, RetagTest,
-                         ::testing::Values("BreadthFirstSearch", "InitializeMap"));
+                         ::testing::Values("BreadthFirstSearch", "InitializeMap"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(PathfindingTest, InitializeMapMarksButHandsNoPath) {
   Build({"###", "#P#"});

@@ -1,4 +1,6 @@
 #include "character/CharacterController.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/SilentAudioBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +84,7 @@ TEST_F(CharacterControllerTest, AnEarlierDebuffsResetEndsALaterOneEarly) {
 }
 
 TEST_F(CharacterControllerTest, FootstepsNeverCutAnotherEffectOff) {
-  auto& backend = dynamic_cast<SilentAudioBackend&>(engine().audio());
+  auto& backend = dynamic_cast<SilentAudioBackend&>(AudioOutput::Current().backend());
   ASSERT_NE(character().walkingSoundClip, nullptr);
   SoundManager::instance->PlaySnapIceBlockSoundClip();  // 0.3 s
   character().SetPath(Path({{0, 20}}));

@@ -4,8 +4,11 @@
 
 #include "menus/GameServiceDemo.h"
 #include "platform/io/Settings.h"
+#include "platform/services/Advertising.h"
+#include "platform/services/GameServices.h"
 #include "platform/services/HeadlessOverlayPresenter.h"
 #include "platform/services/MobileServices.h"
+#include "platform/services/Notifications.h"
 #include "support/EngineFixture.h"
 
 namespace floe {

@@ -6,6 +6,7 @@
 
 #include "menus/MobileServicesSettings.h"
 #include "menus/RecordingLabel.h"
+#include "platform/services/GameServices.h"
 #include "platform/services/HeadlessOverlayPresenter.h"
 #include "platform/services/MobileServices.h"
 #include "support/EngineFixture.h"

@@ -7,7 +7,9 @@
 #include "platform/core/Clock.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/Settings.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/services/MobileServices.h"
+#include "platform/services/Notifications.h"
 #include "support/EngineFixture.h"
 
 namespace floe {

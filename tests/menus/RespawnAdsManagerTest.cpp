@@ -5,6 +5,7 @@
 #include "menus/AdsManagerScript.h"
 #include "menus/RecordingLabel.h"
 #include "platform/scene/Time.h"
+#include "platform/services/Advertising.h"
 #include "platform/services/HeadlessOverlayPresenter.h"
 #include "platform/services/MobileServices.h"
 #include "support/EngineFixture.h"

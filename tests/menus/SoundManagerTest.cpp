@@ -1,4 +1,6 @@
 #include "menus/SoundManager.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/SilentAudioBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +31,9 @@ class SoundManagerTest : public EngineFixture {
     ASSERT_NE(SoundManager::instance, nullptr);
     ASSERT_NE(SoundManager::instance->snapIceBlockSoundClip, nullptr) << "sounds not built";
   }
-  SilentAudioBackend& backend() { return dynamic_cast<SilentAudioBackend&>(engine().audio()); }
+  SilentAudioBackend& backend() {
+    return dynamic_cast<SilentAudioBackend&>(AudioOutput::Current().backend());
+  }
   SoundManager& sound() { return *SoundManager::instance; }
   // Objects of that name that are not on their way out.
   int LiveObjects(const std::string& name) {

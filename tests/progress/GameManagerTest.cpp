@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "progress/SaveFixture.h"
 #include "progress/SaveRecordJson.h"
+#include "progress/SaveSystem.h"
 #include "support/BuiltPrograms.h"
 #include "support/TestFiles.h"
 
@@ -270,7 +271,8 @@ TEST_F(GameManagerTest, ACopyInALaterSceneRemovesItselfWithoutLastingEffect) {
   EXPECT_EQ(stores, 1);
   StepSeconds(2);
   EXPECT_TRUE(std::filesystem::exists(PlayerPath())) << "the first one's delayed save";
-  EXPECT_EQ(engine().log().Count("Creating default file..."), 1) << "the copy read nothing";
+  EXPECT_EQ(engine().log().Count("Save file not found in " + PlayerPath()), 1)
+      << "the copy read nothing";
 }
 
 class FixedQuests : public QuestRecordSource {
@@ -362,7 +364,9 @@ TEST_F(GameManagerTest, AnUnwritableDataDirectoryLeavesTheGameRunningFromMemory)
   gm.SaveProgress();
   gm.ReloadData();
   EXPECT_EQ(gm.Fish(), 30);
-  EXPECT_EQ(LoggedContaining("Cannot write the save file", LogLevel::Warning), 1);
+  EXPECT_EQ(LoggedContaining("Cannot write the save file " + SaveSystem::PlayerFilePath(),
+                             LogLevel::Warning),
+            1);
 }
 
 // The real executable: a first start in any scene writes the player file with full lives.

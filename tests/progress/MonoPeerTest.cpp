@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "app/SaveCommand.h"
-#include "platform/io/ResourcePath.h"
+#include "progress/MonoPeer.h"
 #include "progress/PlayerFileReader.h"
 #include "progress/SaveRecordJson.h"
 #include "support/TestFiles.h"
@@ -19,7 +19,6 @@ namespace floe {
 namespace {
 
 using test::ReadBytes;
-using test::RunCommand;
 using Json = SaveRecordJson::Json;
 
 const char* const kCases[] = {
@@ -31,7 +30,9 @@ const char* const kCases[] = {
     "player-strings",
     "player-extremes",
     "campaign-latest",
+    "campaign-v1",
     "campaign-v2",
+    "campaign-v3",
     "campaign-empty",
     "campaign-null-names",
 };
@@ -47,23 +48,7 @@ class MonoPeerTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     dir_ = new test::ScratchDir();
-    std::filesystem::create_directories(dir_->File("formatter"));
     std::filesystem::create_directories(dir_->File("ours"));
-    if (RunCommand("command -v mcs >/dev/null && command -v mono >/dev/null").status != 0) {
-      setupError_ =
-          "mcs or mono is missing: install mono-mcs and mono-runtime "
-          "(tools/install-deps.sh test)";
-      return;
-    }
-    std::string sources = ResourcePath::SourceDir() + "/tests/progress/mono/";
-    auto built = RunCommand("mcs -nologo -out:" + dir_->File("Floe.exe") + " " + sources +
-                            "SaveRecords.cs " + sources + "SavePeer.cs 2>&1");
-    if (built.status != 0) {
-      setupError_ = "the peer does not compile:\n" + built.output;
-      return;
-    }
-    auto written = Peer("write-cases " + dir_->File("formatter"));
-    if (written.status != 0) setupError_ = "the peer cannot write its cases";
   }
 
   static void TearDownTestSuite() {
@@ -71,21 +56,19 @@ class MonoPeerTest : public ::testing::Test {
     dir_ = nullptr;
   }
 
-  void SetUp() override { ASSERT_TRUE(setupError_.empty()) << setupError_; }
+  void SetUp() override { ASSERT_TRUE(Peer().SetupError().empty()) << Peer().SetupError(); }
 
-  static test::CommandResult Peer(const std::string& args) {
-    return RunCommand("mono " + dir_->File("Floe.exe") + " " + args);
-  }
+  static const floe::testing::MonoPeer& Peer() { return floe::testing::MonoPeer::Get(); }
 
   static std::string CaseFile(const std::string& side, const std::string& name) {
-    return dir_->File(side + "/" + name + ".qelm");
+    return side == "formatter" ? Peer().CaseFile(name) : dir_->File(side + "/" + name + ".qelm");
   }
 
   // The peer's JSON for each case file of one side, in case order.
   static std::vector<Json> PeerDumps(const std::string& side) {
     std::string args = "dump";
     for (const char* name : kCases) args += " " + CaseFile(side, name);
-    auto result = Peer(args);
+    auto result = Peer().Run(args);
     EXPECT_EQ(result.status, 0) << "the formatter could not read the files of " << side;
     std::vector<Json> dumps;
     std::istringstream lines(result.output);
@@ -108,11 +91,9 @@ class MonoPeerTest : public ::testing::Test {
   }
 
   static test::ScratchDir* dir_;
-  static std::string setupError_;
 };
 
 test::ScratchDir* MonoPeerTest::dir_ = nullptr;
-std::string MonoPeerTest::setupError_;
 
 TEST_F(MonoPeerTest, WeReadWhatTheFormatterWrote) {
   std::vector<Json> expected = PeerDumps("formatter");

@@ -6,8 +6,10 @@
 
 #include "platform/render/screen/HeadlessPresenter.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/Advertising.h"
 #include "platform/services/HeadlessOverlayPresenter.h"
 #include "platform/services/MobileServices.h"
+#include "platform/services/NativeUI.h"
 #include "platform/services/ScreenOverlayPresenter.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"

@@ -4,6 +4,8 @@
 #include "board/IceBlock.h"
 #include "platform/input/InputScript.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/Scenes.h"
 #include "support/EngineFixture.h"
@@ -17,7 +19,7 @@ class SandboxScriptTest : public EngineFixture {
   void Play(const InputScript& script, std::int64_t frames) {
     for (std::int64_t last = frame_ + frames; frame_ < last;) {
       std::int64_t frame = ++frame_;
-      script.Feed(frame, engine().input());
+      script.Feed(frame, engine().input(), Camera::MainWorldToScreen);
       engine().Frame(kFrame);
     }
   }

@@ -4,30 +4,14 @@
 #include <SDL_image.h>
 
 #include <cstdio>
-#include <exception>
 
 #include "platform/log/Debug.h"
 #include "platform/render/Camera.h"
-#include "platform/render/screen/HeadlessPresenter.h"
-#include "platform/render/screen/WindowPresenter.h"
+#include "platform/render/screen/FrameDrawer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/services/MobileServices.h"
-#include "platform/services/ScreenOverlayPresenter.h"
 
 namespace floe {
-
-std::unique_ptr<ScreenPresenter> ScreenPresenter::Create(Engine& engine, bool headless) {
-  // Adverts, alerts and the leaderboard appear on this screen, over the game.
-  MobileServices::SetPresenter(std::make_unique<ScreenOverlayPresenter>());
-  if (!headless) return WindowPresenter::Open(engine);
-  try {
-    return std::make_unique<HeadlessPresenter>(engine);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "floe: cannot draw without a window: %s\n", e.what());
-    return nullptr;
-  }
-}
 
 ScreenPresenter::~ScreenPresenter() {
   ReleaseRenderer();
@@ -59,7 +43,7 @@ void ScreenPresenter::Resize(int width, int height) {
 }
 
 void ScreenPresenter::Draw() {
-  renderer_->DrawFrame();
+  FrameDrawer::Draw(*renderer_);
   Present();
 }
 

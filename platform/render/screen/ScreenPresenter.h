@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/render/Renderer.h"
-#include "platform/scene/GameLoop.h"
+#include "platform/render/screen/GameLoop.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -16,12 +16,6 @@ class Engine;
 // the engine's screen size kept at the drawing size, and PNG screenshots of the last frame.
 class ScreenPresenter : public Presenter {
  public:
-  // The presenter for this run: a window, or with `headless` a software screen of the
-  // engine's screen size. The window also brings sound, when an audio device can be opened.
-  // The services' overlays are shown on it from then on.
-  // Null (with a message on stderr) when no window can be opened.
-  static std::unique_ptr<ScreenPresenter> Create(Engine& engine, bool headless);
-
   ~ScreenPresenter() override;
   void Draw() override;
   bool SaveScreenshot(const std::string& path) override;

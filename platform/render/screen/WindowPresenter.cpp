@@ -1,10 +1,12 @@
 #include "platform/render/screen/WindowPresenter.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/SilentAudioBackend.h"
+#include "platform/render/screen/FrameDrawer.h"
 
 #include <SDL.h>
 
 #include <cstdio>
 
-#include "platform/audio/MixerAudioBackend.h"
 #include "platform/scene/Engine.h"
 
 namespace floe {
@@ -34,7 +36,6 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(Engine& engine) {
   }
   std::unique_ptr<WindowPresenter> presenter(new WindowPresenter(engine, window));
   presenter->Attach(renderer);
-  if (auto audio = MixerAudioBackend::Open()) engine.SetAudioBackend(std::move(audio));
   return presenter;
 }
 
@@ -160,7 +161,7 @@ void WindowPresenter::SetSuspended(bool suspended, InputState& input) {
   suspended_ = suspended;
   if (suspended) input.CancelAll();
   fingers_.clear();
-  engine_.audio().SetPaused(suspended);
+  AudioOutput::Current().backend().SetPaused(suspended);
 }
 
 void WindowPresenter::Present() {
@@ -174,7 +175,7 @@ void WindowPresenter::Present() {
 
 SDL_Surface* WindowPresenter::CaptureLastFrame() {
   // The presented frame is gone from the back buffer: draw the same state again and read it.
-  renderer_->DrawFrame();
+  FrameDrawer::Draw(*renderer_);
   int w = engine_.screenWidth(), h = engine_.screenHeight();
   if (capture_) SDL_FreeSurface(capture_);
   capture_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

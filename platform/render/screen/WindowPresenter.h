@@ -16,7 +16,7 @@ namespace floe {
 // pauses and the touches in progress are cancelled. Closing the window quits.
 class WindowPresenter : public ScreenPresenter {
  public:
-  // Opens the window and, when an audio device is there, the sound; null when no window can
+  // Opens the window; null when no window can
   // be opened (the reason goes to stderr).
   static std::unique_ptr<WindowPresenter> Open(Engine& engine);
   ~WindowPresenter() override;

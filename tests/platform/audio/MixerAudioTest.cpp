@@ -1,4 +1,6 @@
+#include "platform/audio/AudioOutput.h"
 #include "platform/audio/MixerAudioBackend.h"
+#include "platform/audio/SilentAudioBackend.h"
 
 #include <chrono>
 #include <cmath>
@@ -22,10 +24,10 @@ class MixerAudioTest : public EngineFixture {
     auto opened = MixerAudioBackend::Open();
     ASSERT_TRUE(opened) << "the dummy audio driver opens";
     mixer = opened.get();
-    engine().SetAudioBackend(std::move(opened));
+    AudioOutput::Current().SetBackend(std::move(opened));
   }
   void TearDown() override {
-    engine().SetAudioBackend(std::make_unique<SilentAudioBackend>());
+    AudioOutput::Current().SetBackend(std::make_unique<SilentAudioBackend>());
     EngineFixture::TearDown();
     unsetenv("SDL_AUDIODRIVER");
   }

@@ -1,4 +1,5 @@
 #include "platform/input/InputScript.h"
+#include "platform/render/Camera.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ class InputScriptTest : public testing::EngineFixture {
     EXPECT_TRUE(script.Parse(text, "test.input", error)) << error;
     std::vector<std::string> seen;
     for (int frame = 1; frame <= frames; ++frame) {
-      script.Feed(frame, engine().input());
+      script.Feed(frame, engine().input(), Camera::MainWorldToScreen);
       Step();
       std::string line;
       for (const Touch& t : engine().input().touches())

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 #include "support/EngineFixture.h"
 
 namespace floe {

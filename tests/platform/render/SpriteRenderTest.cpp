@@ -4,6 +4,13 @@
 #include "platform/render/RenderFixture.h"
 #include "platform/render/TextureCache.h"
 
+namespace floe {
+// Screen shapes read as "1080x1920" wherever a test prints them.
+void PrintTo(const Vector2& size, std::ostream* os) {
+  *os << static_cast<int>(size.x) << "x" << static_cast<int>(size.y);
+}
+}  // namespace floe
+
 namespace floe::testing {
 namespace {
 
@@ -145,7 +152,8 @@ TEST_P(CameraFitTest, BoardWidthFillsTheScreenWidth) {
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, CameraFitTest,
                          ::testing::Values(Vector2{1080, 1920}, Vector2{540, 960},
-                                           Vector2{600, 1300}, Vector2{900, 1000}));
+                                           Vector2{600, 1300}, Vector2{900, 1000}),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST(CameraFit, PortraitPhoneScreenGivesSixteenThirds) {
   EngineOptions options;

@@ -6,6 +6,7 @@
 #include "platform/input/InputScript.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "support/EngineFixture.h"
 
@@ -43,7 +44,7 @@ class DeterminismTest : public testing::EngineFixture {
     std::string error;
     EXPECT_TRUE(script.Parse("10-60 drag 0 0 0 4 6 world\n", "drag", error));
     for (int frame = 1; frame <= 120; ++frame) {
-      script.Feed(frame, engine().input());
+      script.Feed(frame, engine().input(), Camera::MainWorldToScreen);
       Step();
     }
     std::vector<float> state;

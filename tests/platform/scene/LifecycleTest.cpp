@@ -6,6 +6,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectTemplate.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Singleton.h"
 #include "support/EngineFixture.h"
 

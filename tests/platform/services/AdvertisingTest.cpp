@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "platform/scene/Time.h"
+#include "platform/services/Advertising.h"
 #include "platform/services/HeadlessOverlayPresenter.h"
 #include "platform/services/MobileServices.h"
+#include "platform/services/NativeUI.h"
+#include "platform/services/Notifications.h"
 #include "support/EngineFixture.h"
 
 namespace floe {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/GameServices.h"
 #include "platform/services/HeadlessOverlayPresenter.h"
 #include "platform/services/MobileServices.h"
 #include "support/EngineFixture.h"

@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "platform/scene/Time.h"
+#include "platform/services/Browser.h"
 #include "platform/services/HeadlessOverlayPresenter.h"
 #include "platform/services/MobileServices.h"
+#include "platform/services/NativeUI.h"
 #include "support/EngineFixture.h"
 
 namespace floe {

@@ -7,6 +7,7 @@
 #include "platform/core/Clock.h"
 #include "platform/io/FileSystem.h"
 #include "platform/services/MobileServices.h"
+#include "platform/services/Notifications.h"
 #include "support/EngineFixture.h"
 
 namespace floe {

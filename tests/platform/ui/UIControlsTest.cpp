@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "platform/input/Input.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -134,7 +134,9 @@ static class Cases {
       { "player-strings", Strings() },
       { "player-extremes", Extremes() },
       { "campaign-latest", Campaign(4, 80, 0) },
+      { "campaign-v1", Campaign(1, 20, 20) },
       { "campaign-v2", Campaign(2, 40, 20) },
+      { "campaign-v3", Campaign(3, 60, 59) },
       { "campaign-empty", Campaign(4, 0, 0) },
       { "campaign-null-names", CampaignNullNames() },
     };

@@ -5,9 +5,13 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/SilentAudioBackend.h"
+#include "platform/input/Input.h"
 #include "platform/render/RenderFixture.h"
+#include "platform/render/screen/GameLoop.h"
 #include "platform/render/screen/WindowPresenter.h"
-#include "platform/scene/GameLoop.h"
 
 namespace floe::testing {
 namespace {
@@ -130,8 +134,8 @@ TEST_F(WindowPresenterTest, MouseAndFingersBecomeTouchesInPixels) {
 }
 
 TEST_F(WindowPresenterTest, MinimisedWindowSuspendsAndPausesSoundUntilRestored) {
-  engine().SetAudioBackend(std::make_unique<SilentAudioBackend>());
-  auto& silent = static_cast<SilentAudioBackend&>(engine().audio());
+  AudioOutput::Current().SetBackend(std::make_unique<SilentAudioBackend>());
+  auto& silent = static_cast<SilentAudioBackend&>(AudioOutput::Current().backend());
   AudioClip song{"song", "", 10};
   silent.Play(AudioBackend::kMusicChannel, song, 1, false, 1);
   engine().input().FingerDown(0, {10, 10});

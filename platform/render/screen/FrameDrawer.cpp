@@ -1,0 +1,16 @@
+#include "platform/render/screen/FrameDrawer.h"
+
+#include "platform/render/Renderer.h"
+#include "platform/render/WorldRenderer.h"
+#include "platform/ui/UIRenderer.h"
+
+namespace floe {
+
+void FrameDrawer::Draw(Renderer& renderer) {
+  renderer.BeginFrame();
+  WorldRenderer::Draw(renderer);
+  UIRenderer::Draw(renderer);
+  renderer.EndFrame();
+}
+
+}  // namespace floe

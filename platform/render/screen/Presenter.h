@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "platform/input/InputState.h"
+
+namespace floe {
+
+// The window (or the headless software screen): turns platform events into input, draws frames
+// and writes screenshots.
+class Presenter {
+ public:
+  virtual ~Presenter() = default;
+  // Collects pending window and pointer events; returns false when the player quits.
+  virtual bool PumpEvents(InputState& input) = 0;
+  // True while the app is minimised or in the background: no frames run.
+  virtual bool Suspended() const { return false; }
+  // Blocks until something happens while suspended, so a hidden app uses no processor time.
+  virtual void WaitWhileSuspended() {}
+  virtual void Draw() = 0;
+  virtual bool SaveScreenshot(const std::string& path) = 0;
+};
+
+}  // namespace floe

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# A person with a mouse at the game's window on a virtual X display: the consent comes first
+# and is accepted, the shop opens from the main screen, the first upgrade is bought with the
+# fish of a prepared save, the back button returns to the main screen and the extra options'
+# Quit ends the game. The settings, the analytics and the save file show that each click
+# landed. Positions are those of a 540 x 960 window (half the 1080 x 1920 reference canvas).
+set -euo pipefail
+floe=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for tool in xvfb-run xdotool python3; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run tools/install-deps.sh"; exit 1; }
+done
+data="$work/data"
+mkdir -p "$data"
+save="$data/newPlayerData.qelm"
+
+# A player with 500 fish: the default save, edited through the save tool.
+"$floe" --headless --frames 1 --data-dir "$data" >/dev/null
+"$floe" save dump "$save" >"$work/save.json"
+python3 - "$work/save.json" <<'PY'
+import json, sys
+record = json.load(open(sys.argv[1]))
+record["fish"] = 500
+json.dump(record, open(sys.argv[1], "w"))
+PY
+"$floe" save write "$save" <"$work/save.json"
+rm -f "$data/settings.json" "$data/analytics.jsonl"
+
+cat >"$work/clicks.sh" <<'SH'
+set -euo pipefail
+floe=$1 data=$2
+"$floe" --size 540x960 --data-dir "$data" --log 2>"$data/log.txt" &
+game=$!
+window=$(timeout 20 xdotool search --sync --name '^Floe$' | head -1)
+click() {  # x y, then a pause for the frame and any scene load
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+  sleep 1
+}
+sleep 1
+click 270 715   # the consent panel's ACCEPT
+click 82 825    # Shop
+click 432 309   # the first upgrade's price button (Slow thaw, 100 fish)
+click 47 50     # back to the main screen
+click 457 825   # More
+click 392 675   # Quit
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+if kill -0 "$game" 2>/dev/null; then
+  kill "$game"
+  echo "the game did not quit"
+  exit 1
+fi
+wait "$game"
+SH
+timeout 90 xvfb-run -a -s "-screen 0 800x1100x24" bash "$work/clicks.sh" "$floe" "$data"
+
+fail() { echo "$1"; cat "$data/log.txt"; exit 1; }
+grep -q '"GDPRAccepted": *1' "$data/settings.json" || fail "the consent was not stored"
+grep -q '"Opened Shop"' "$data/analytics.jsonl" || fail "the shop did not open"
+grep -q '"UpgradeTemperature level 1"' "$data/analytics.jsonl" || fail "no upgrade was bought"
+"$floe" save dump "$save" >"$work/after.json"
+python3 - "$work/after.json" <<'PY' || fail "the save does not hold the purchase"
+import json, sys
+record = json.load(open(sys.argv[1]))
+assert record["fish"] == 400, record["fish"]
+assert record["upgradesLevels"][1] == 1, record["upgradesLevels"]
+PY
+grep -q "^Quit$" "$data/log.txt" || fail "the game did not quit from its own button"
+echo "clicked through consent, shop, upgrade, back and quit"
