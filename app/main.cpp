@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,12 @@ int main(int argc, char** argv) {
   // The screen comes first: the scene sizes its camera and canvases to it.
   auto presenter = OpenBackends(engine, options.headless);
   if (!presenter) return 1;
-  CreateLongLivedObjects();
+  try {
+    CreateLongLivedObjects();
+  } catch (const std::invalid_argument& refused) {
+    std::fprintf(stderr, "floe: %s\n", refused.what());
+    return 1;
+  }
   std::string scene = options.scene.empty() ? FirstScene() : options.scene;
   if (!engine.LoadSceneNow(scene)) {
     std::fprintf(stderr, "floe: no scene named '%s'\n", scene.c_str());
