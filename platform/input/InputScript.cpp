@@ -1,5 +1,6 @@
 #include "platform/input/InputScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -59,14 +60,14 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
   int lineNo = 0;
   auto fail = [&](const std::string& message) {
     error = fileName + ":" + std::to_string(lineNo) + ": " + message;
-    commands_.clear();
+    Clear();
     return false;
   };
   auto tooLong = [&] {
     return fail("a script holds at most " + std::to_string(kMaxCommands) + " touches");
   };
   while (std::getline(lines, line)) {
-    if (commands_.size() > kMaxCommands) return tooLong();
+    if (touches_ > kMaxCommands) return tooLong();
     ++lineNo;
     if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
     std::istringstream words(line);
@@ -88,52 +89,92 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
     if (takesFinger && !n.empty() && !IsFinger(n[0]))
       return fail("a finger ID is a whole number from 0 to 9");
     bool ranged = first != last;
+    auto add = [&](const Command& command) {
+      commands_.emplace(first, Single{command, static_cast<std::size_t>(lineNo)});
+      ++touches_;
+    };
     if (verb == "drag") {
       if (n.size() != 5 || !ranged)
         return fail("drag takes FIRST-LAST drag ID X1 Y1 X2 Y2 [world]");
       if (last - first > kMaxDragFrames)
         return fail("a drag lasts at most " + std::to_string(kMaxDragFrames) + " frames");
-      AddDrag(first, last, static_cast<int>(n[0]), {n[1], n[2]}, {n[3], n[4]}, world);
+      drags_.push_back(Drag{first,
+                            last,
+                            static_cast<int>(n[0]),
+                            {n[1], n[2]},
+                            {n[3], n[4]},
+                            world,
+                            static_cast<std::size_t>(lineNo)});
+      touches_ += static_cast<std::size_t>(last - first) + 2;
       continue;
     }
     if (ranged) return fail("only drag takes a frame range");
     if (verb == "down" || verb == "move" || verb == "up") {
       if (n.size() != 3) return fail(verb + " takes ID X Y [world]");
       Kind k = verb == "down" ? Kind::Down : verb == "move" ? Kind::Move : Kind::Up;
-      commands_.emplace(first, Command{k, static_cast<int>(n[0]), {n[1], n[2]}, world});
+      add(Command{k, static_cast<int>(n[0]), {n[1], n[2]}, world});
     } else if (verb == "cancel") {
       if (n.size() != 1) return fail("cancel takes ID");
-      commands_.emplace(first, Command{Kind::Cancel, static_cast<int>(n[0]), {}, false});
+      add(Command{Kind::Cancel, static_cast<int>(n[0]), {}, false});
     } else if (verb == "press" || verb == "release") {
       if (n.size() != 2) return fail(verb + " takes X Y [world]");
-      commands_.emplace(
-          first, Command{verb == "press" ? Kind::Press : Kind::Release, 0, {n[0], n[1]}, world});
+      add(Command{verb == "press" ? Kind::Press : Kind::Release, 0, {n[0], n[1]}, world});
     } else {
       return fail("unknown command '" + verb + "' (down, move, up, cancel, press, release, drag)");
     }
   }
-  if (commands_.size() > kMaxCommands) return tooLong();
+  if (touches_ > kMaxCommands) return tooLong();
   return true;
 }
 
-void InputScript::AddDrag(std::int64_t first, std::int64_t last, int finger, Vector2 from,
-                          Vector2 to, bool world) {
+void InputScript::Clear() {
+  commands_.clear();
+  drags_.clear();
+  touches_ = 0;
+}
+
+std::int64_t InputScript::lastFrame() const {
+  std::int64_t last = commands_.empty() ? 0 : commands_.rbegin()->first;
+  for (const Drag& drag : drags_) last = std::max(last, drag.last + 1);
+  return last;
+}
+
+bool InputScript::DragCommand(const Drag& drag, std::int64_t frame, Command& command) {
   using Kind = Command::Kind;
-  commands_.emplace(first, Command{Kind::Down, finger, from, world});
-  auto span = static_cast<float>(last - first);
-  for (std::int64_t f = first + 1; f < last; ++f) {
-    float t = static_cast<float>(f - first) / span;
-    commands_.emplace(f, Command{Kind::Move, finger, from + (to - from) * t, world});
+  if (frame < drag.first || frame > drag.last + 1) return false;
+  command.finger = drag.finger;
+  command.world = drag.world;
+  if (frame == drag.first) {
+    command.kind = Kind::Down;
+    command.point = drag.from;
+  } else if (frame == drag.last + 1) {
+    command.kind = Kind::Up;
+    command.point = drag.to;
+  } else if (frame == drag.last) {
+    command.kind = Kind::Move;
+    command.point = drag.to;
+  } else {
+    float t = static_cast<float>(frame - drag.first) / static_cast<float>(drag.last - drag.first);
+    command.kind = Kind::Move;
+    command.point = drag.from + (drag.to - drag.from) * t;
   }
-  commands_.emplace(last, Command{Kind::Move, finger, to, world});
-  commands_.emplace(last + 1, Command{Kind::Up, finger, to, world});
+  return true;
 }
 
 void InputScript::Feed(std::int64_t frame, InputState& input,
                        const WorldToScreen& worldToScreen) const {
+  // This frame's commands from single lines and from drags, in the order of their lines.
+  std::vector<Single> due;
   auto [begin, end] = commands_.equal_range(frame);
-  for (auto it = begin; it != end; ++it) {
-    const Command& c = it->second;
+  for (auto it = begin; it != end; ++it) due.push_back(it->second);
+  for (const Drag& drag : drags_) {
+    Command command{};
+    if (DragCommand(drag, frame, command)) due.push_back(Single{command, drag.line});
+  }
+  std::stable_sort(due.begin(), due.end(),
+                   [](const Single& a, const Single& b) { return a.line < b.line; });
+  for (const Single& single : due) {
+    const Command& c = single.command;
     Vector2 p = c.point;
     if (c.world && worldToScreen) p = worldToScreen(p);
     switch (c.kind) {

@@ -36,12 +36,28 @@ class InputScript {
   // Queues this frame's commands into the input state; world units go through `worldToScreen`
   // (the main camera's view; without one they are taken as pixels).
   void Feed(std::int64_t frame, InputState& input, const WorldToScreen& worldToScreen = {}) const;
-  std::int64_t lastFrame() const { return commands_.empty() ? 0 : commands_.rbegin()->first; }
+  std::int64_t lastFrame() const;
 
  private:
-  void AddDrag(std::int64_t first, std::int64_t last, int finger, Vector2 from, Vector2 to,
-               bool world);
-  std::multimap<std::int64_t, Command> commands_;
+  // A drag is kept whole and its touches made as its frames come, so that a long drag costs
+  // no more memory than a tap.
+  struct Drag {
+    std::int64_t first, last;
+    int finger;
+    Vector2 from, to;
+    bool world;
+    std::size_t line;  // commands of one frame run in the order of their lines
+  };
+  struct Single {
+    Command command;
+    std::size_t line;
+  };
+  void Clear();
+  // The drag's touch on `frame`, if it has one.
+  static bool DragCommand(const Drag& drag, std::int64_t frame, Command& command);
+  std::multimap<std::int64_t, Single> commands_;
+  std::vector<Drag> drags_;
+  std::size_t touches_ = 0;  // every touch the script makes, drags' included
 };
 
 }  // namespace floe

@@ -45,6 +45,9 @@ TEST_F(InputScriptTest, CommandsBecomeTouchesOnTheirFrames) {
       {"1 press 5 6\n3 release 7 8", {"0:B@5,6 ", "0:S@5,6 ", "0:E@7,8 ", ""}},
       {"1 down 0 1 1\n2 cancel 0", {"0:B@1,1 ", "0:C@1,1 ", ""}},
       {"1-4 drag 0 0 0 30 0", {"0:B@0,0 ", "0:M@10,0 ", "0:M@20,0 ", "0:M@30,0 ", "0:E@30,0 "}},
+      // Two fingers at once: single touches on the frames of a drag.
+      {"2 down 1 50 50\n1-3 drag 0 0 0 20 0\n4 up 1 50 50",
+       {"0:B@0,0 ", "0:M@10,0 1:B@50,50 ", "0:M@20,0 1:S@50,50 ", "0:E@20,0 1:E@50,50 ", ""}},
       // The camera at (2.5, 5) shows that point at the centre of the 540 x 960 screen.
       {"1 down 2 2.5 5 world", {"2:B@270,480 ", "2:S@270,480 "}},
   };
