@@ -1,25 +1,33 @@
 #include <cstdio>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/Backends.h"
+#include "app/BoardCommand.h"
 #include "app/CommandLine.h"
 #include "app/LongLivedObjects.h"
+#include "app/RunSummary.h"
 #include "app/SaveCommand.h"
 #include "platform/render/screen/GameLoop.h"
 #include "platform/render/screen/ScreenPresenter.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/MobileServices.h"
+#include "scenes/ChunkLibrary.h"
+#include "scenes/EndlessScene.h"
 #include "scenes/Scenes.h"
 
 int main(int argc, char** argv) {
   using namespace floe;
   if (argc > 1 && std::string(argv[1]) == "save") return RunSaveCommand(argc, argv);
+  if (argc > 1 && std::string(argv[1]) == "board")
+    return RunBoardCommand({argv + 2, argv + argc}, std::cout, std::cerr);
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine options;
   std::string error;
-  if (!CommandLine::Parse(args, options, error)) {
+  if (!CommandLine::Parse(args, options, error) ||
+      !CommandLine::ApplyScriptHeader(options, error)) {
     std::fprintf(stderr, "floe: %s\n%s", error.c_str(), CommandLine::Usage());
     return 2;
   }
@@ -28,6 +36,15 @@ int main(int argc, char** argv) {
     return 0;
   }
   RegisterScenes();
+  if (!options.chunksDir.empty()) ChunkLibrary::SetDirectory(options.chunksDir);
+  std::string scene = options.scene.empty() ? FirstScene() : options.scene;
+  // A run that cannot be built does not start: the designer sees what is wrong at once.
+  if (scene == EndlessScene::kName || !options.chunksDir.empty()) {
+    if (std::string refused = EndlessScene::Prepare(); !refused.empty()) {
+      std::fprintf(stderr, "floe: %s\n", refused.c_str());
+      return 2;
+    }
+  }
   Engine engine(options.engine);
   MobileServices::SetAdvertsAvailable(!options.noAds);
   // Pages open in the browser only for a person at a window, never in scripted runs.
@@ -41,10 +58,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "floe: %s\n", refused.what());
     return 1;
   }
-  std::string scene = options.scene.empty() ? FirstScene() : options.scene;
   if (!engine.LoadSceneNow(scene)) {
     std::fprintf(stderr, "floe: no scene named '%s'\n", scene.c_str());
     return 2;
   }
-  return RunGameLoop(engine, presenter.get(), options.loop);
+  int code = RunGameLoop(engine, presenter.get(), options.loop);
+  if (options.summary) std::printf("%s\n", RunSummary::Line(engine).c_str());
+  return code;
 }

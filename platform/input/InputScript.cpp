@@ -9,9 +9,9 @@
 
 namespace floe {
 namespace {
-// Bounds that keep any script small in memory: frames beyond some 19 days of play at 60 fps,
-// a drag longer than a minute, or more touches than hours of play would feed are
-// refused (a range such as 1-9000000000000000000 used to queue a move for every frame).
+// Bounds that keep any script small: frames beyond some 19 days of play at 60 fps, a drag
+// longer than a minute, or more touches than hours of play would feed are refused (a range
+// such as 1-9000000000000000000 used to queue a move for every frame, and overflow after it).
 constexpr std::int64_t kMaxFrame = 100'000'000;
 constexpr std::int64_t kMaxDragFrames = 3'600;
 constexpr std::size_t kMaxCommands = 500'000;
@@ -69,6 +69,10 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
   while (std::getline(lines, line)) {
     if (touches_ > kMaxCommands) return tooLong();
     ++lineNo;
+    if (line.rfind("#!", 0) == 0) {
+      if (!ParseHeaderLine(line.substr(2))) return fail("a header line is '#! NAME VALUE'");
+      continue;
+    }
     if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
     std::istringstream words(line);
     std::vector<std::string> w;
@@ -116,21 +120,43 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
     } else if (verb == "cancel") {
       if (n.size() != 1) return fail("cancel takes ID");
       add(Command{Kind::Cancel, static_cast<int>(n[0]), {}, false});
+    } else if (verb == "mousemove") {
+      if (n.size() != 2) return fail("mousemove takes X Y [world]");
+      add(Command{Kind::MouseMove, 0, {n[0], n[1]}, world});
+    } else if (verb == "mousecancel") {
+      if (!n.empty()) return fail("mousecancel takes nothing");
+      add(Command{Kind::MouseCancel, 0, {}, false});
     } else if (verb == "press" || verb == "release") {
       if (n.size() != 2) return fail(verb + " takes X Y [world]");
       add(Command{verb == "press" ? Kind::Press : Kind::Release, 0, {n[0], n[1]}, world});
     } else {
-      return fail("unknown command '" + verb + "' (down, move, up, cancel, press, release, drag)");
+      return fail("unknown command '" + verb +
+                  "' (down, move, up, cancel, press, release, mousemove, mousecancel, drag)");
     }
   }
   if (touches_ > kMaxCommands) return tooLong();
   return true;
 }
 
+bool InputScript::ParseHeaderLine(const std::string& text) {
+  std::istringstream words(text);
+  std::string name, value, extra;
+  if (!(words >> name >> value) || (words >> extra)) return false;
+  header_[name] = value;
+  return true;
+}
+
+std::optional<std::string> InputScript::Header(const std::string& name) const {
+  auto it = header_.find(name);
+  if (it == header_.end()) return std::nullopt;
+  return it->second;
+}
+
 void InputScript::Clear() {
   commands_.clear();
   drags_.clear();
   touches_ = 0;
+  header_.clear();
 }
 
 std::int64_t InputScript::lastFrame() const {
@@ -195,6 +221,12 @@ void InputScript::Feed(std::int64_t frame, InputState& input,
         break;
       case Command::Kind::Release:
         input.MouseUp(p);
+        break;
+      case Command::Kind::MouseMove:
+        input.MouseMove(p);
+        break;
+      case Command::Kind::MouseCancel:
+        input.MouseCancel();
         break;
     }
   }
