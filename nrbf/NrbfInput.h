@@ -2,8 +2,10 @@
 // Bounded little-endian cursor over a stream's bytes. Every read checks the bytes left first,
 // so a short or lying stream ends in an NrbfError, never in a read past the end.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,7 +41,11 @@ class NrbfInput {
   uint64_t Fixed(int size) {
     if (Remaining() < static_cast<size_t>(size)) EndsEarly();
     uint64_t value = 0;
-    for (int i = 0; i < size; ++i) value |= uint64_t{bytes_[offset_ + i]} << (8 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&value, bytes_.data() + offset_, static_cast<size_t>(size));
+    } else {
+      for (int i = 0; i < size; ++i) value |= uint64_t{bytes_[offset_ + i]} << (8 * i);
+    }
     offset_ += size;
     return value;
   }

@@ -2,6 +2,7 @@
 // Little-endian byte sink for the stream writer. It writes straight into a buffer that grows
 // by doubling, so the many small writes of a stream cost a store each.
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -51,7 +52,11 @@ class NrbfOutput {
   void Grow(size_t count);
   void Fixed(uint64_t value, int size) {
     uint8_t* at = Room(static_cast<size_t>(size));
-    for (int i = 0; i < size; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(at, &value, static_cast<size_t>(size));  // the stream's order already
+    } else {
+      for (int i = 0; i < size; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
+    }
   }
 
   std::vector<uint8_t> bytes_;  // the buffer; the stream is its first size_ bytes
