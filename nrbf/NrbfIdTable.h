@@ -6,19 +6,22 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory_resource>
 #include <optional>
 #include <unordered_map>
 #include <vector>
+
+#include "nrbf/NrbfArena.h"
 
 namespace floe {
 
 class NrbfIdTable {
  public:
-  // `memory` serves its allocations (a caller's arena, or the heap by default).
-  explicit NrbfIdTable(size_t denseLimit,
-                       std::pmr::memory_resource* memory = std::pmr::get_default_resource())
-      : denseLimit_(denseLimit), dense_(memory), sparse_(memory) {}
+  // `arena` (kept by pointer, outliving the table) serves its memory; without one, the heap.
+  explicit NrbfIdTable(size_t denseLimit, NrbfArena* arena = nullptr)
+      : denseLimit_(denseLimit),
+        dense_(NrbfArenaAllocator<uint32_t>(arena)),
+        sparse_(0, std::hash<int32_t>{}, std::equal_to<int32_t>{},
+                NrbfArenaAllocator<std::pair<const int32_t, uint32_t>>(arena)) {}
 
   // False when the id is already there (the value is then left alone).
   bool Insert(int32_t id, uint32_t value) {
@@ -48,8 +51,10 @@ class NrbfIdTable {
   std::optional<uint32_t> FindSparse(int32_t id) const;
 
   size_t denseLimit_;
-  std::pmr::vector<uint32_t> dense_;  // value + 1, 0 for none
-  std::pmr::unordered_map<int32_t, uint32_t> sparse_;
+  NrbfArenaVector<uint32_t> dense_;  // value + 1, 0 for none
+  std::unordered_map<int32_t, uint32_t, std::hash<int32_t>, std::equal_to<int32_t>,
+                     NrbfArenaAllocator<std::pair<const int32_t, uint32_t>>>
+      sparse_;
 };
 
 }  // namespace floe

@@ -12,13 +12,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory_resource>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "nrbf/NrbfArena.h"
 #include "nrbf/NrbfGraph.h"
 #include "nrbf/NrbfOutput.h"
 
@@ -78,14 +78,14 @@ class NrbfStreamWriter {
 
   // The writer's own tables live in this buffer while a save file's worth fits, so writing
   // one allocates only the stream; beyond that they take the heap.
-  std::byte buffer_[2048];
-  std::pmr::monotonic_buffer_resource arena_{buffer_, sizeof buffer_};
+  NrbfArena arena_;
   NrbfOutput out_;
-  std::pmr::vector<std::pair<std::string_view, int32_t>> libraries_{&arena_};
-  std::pmr::vector<Metadata> metadata_{&arena_};
-  std::pmr::vector<KnownString> strings_{&arena_};
+  NrbfArenaVector<std::pair<std::string_view, int32_t>> libraries_{
+      NrbfArenaAllocator<std::pair<std::string_view, int32_t>>(&arena_)};
+  NrbfArenaVector<Metadata> metadata_{NrbfArenaAllocator<Metadata>(&arena_)};
+  NrbfArenaVector<KnownString> strings_{NrbfArenaAllocator<KnownString>(&arena_)};
   // Open-addressed index of strings_ once there are many: position + 1, 0 for an empty slot.
-  std::pmr::vector<uint32_t> stringSlots_{&arena_};
+  NrbfArenaVector<uint32_t> stringSlots_{NrbfArenaAllocator<uint32_t>(&arena_)};
   int32_t nextId_ = 1;
   // The string of the previous lookup (position in strings_), or -1 when it was anything else.
   int64_t lastString_ = -1;

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <forward_list>
 #include <iterator>
-#include <memory_resource>
 #include <string>
 
+#include "nrbf/NrbfArena.h"
 #include "nrbf/NrbfError.h"
 #include "nrbf/NrbfIdTable.h"
 #include "nrbf/NrbfInput.h"
@@ -34,7 +34,10 @@ struct Expected {
 class Parser {
  public:
   explicit Parser(std::span<const uint8_t> bytes)
-      : in_(bytes), defined_(bytes.size() + 16, &arena_), queue_(&arena_), texts_(&arena_) {
+      : in_(bytes),
+        defined_(bytes.size() + 16, &arena_),
+        queue_(NrbfArenaAllocator<Expected>(&arena_)),
+        texts_(NrbfArenaAllocator<std::string_view>(&arena_)) {
     queue_.reserve(48);
     texts_.reserve(32);
   }
@@ -354,18 +357,18 @@ class Parser {
 
   // The reader's own tables live in this buffer, on the stack, while a player file's worth
   // fits; beyond that they take the heap.
-  std::byte buffer_[4096];
-  std::pmr::monotonic_buffer_resource arena_{buffer_, sizeof buffer_};
+  NrbfArena arena_;
   NrbfInput in_;
   PlayerData data_;
   size_t next_ = 0;
-  NrbfIdTable defined_;               // every object id met, strings to positions in texts_
-  std::pmr::vector<Expected> queue_;  // read from the front, in order of first reference
-  std::pmr::vector<std::string_view> texts_;
+  NrbfIdTable defined_;              // every object id met, strings to positions in texts_
+  NrbfArenaVector<Expected> queue_;  // read from the front, in order of first reference
+  NrbfArenaVector<std::string_view> texts_;
   int32_t libraries_[8] = {};  // library ids named
   size_t libraryCount_ = 0;
   std::forward_list<std::string> kept_;  // texts with replacement characters
-  std::pmr::vector<std::pair<const NrbfClassLayout*, int32_t>> firsts_{&arena_};
+  using First = std::pair<const NrbfClassLayout*, int32_t>;
+  NrbfArenaVector<First> firsts_{NrbfArenaAllocator<First>(&arena_)};
   size_t elements_ = 0;
 };
 

@@ -1,8 +1,8 @@
 #include "progress/PlayerFileWriter.h"
 
-#include <memory_resource>
 #include <typeinfo>
 
+#include "nrbf/NrbfArena.h"
 #include "nrbf/NrbfStreamWriter.h"
 #include "progress/SaveLayouts.h"
 #include "quests/CollectGoal.h"
@@ -173,11 +173,12 @@ class Walker {
     Refer(Pending::Kind::Int32Array, &reward.Powerups);
   }
 
-  std::byte buffer_[2048];  // the queue's room while a save file's worth fits
-  std::pmr::monotonic_buffer_resource arena_{buffer_, sizeof buffer_};
+  using GoalLayout = std::pair<const std::type_info*, const NrbfClassLayout*>;
+  NrbfArena arena_;  // the queue's room while a save file's worth fits
   NrbfStreamWriter out_;
-  std::pmr::vector<std::pair<const std::type_info*, const NrbfClassLayout*>> goalLayouts_{&arena_};
-  std::pmr::vector<Pending> queue_{&arena_};  // written from the front, in order of first reference
+  NrbfArenaVector<GoalLayout> goalLayouts_{NrbfArenaAllocator<GoalLayout>(&arena_)};
+  // Written from the front, in order of first reference.
+  NrbfArenaVector<Pending> queue_{NrbfArenaAllocator<Pending>(&arena_)};
 };
 
 }  // namespace
