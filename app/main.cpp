@@ -6,6 +6,7 @@
 
 #include "app/Backends.h"
 #include "app/BoardCommand.h"
+#include "app/CampaignBotCommand.h"
 #include "app/CommandLine.h"
 #include "app/LongLivedObjects.h"
 #include "app/RunSummary.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "save") return RunSaveCommand(argc, argv);
   if (argc > 1 && std::string(argv[1]) == "board")
     return RunBoardCommand({argv + 2, argv + argc}, std::cout, std::cerr);
+  if (argc > 1 && std::string(argv[1]) == "bot" && IsCampaignBotCommand({argv + 2, argv + argc}))
+    return RunCampaignBotCommand({argv + 2, argv + argc}, std::cout, std::cerr);
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine options;
   std::string error;
