@@ -18,6 +18,7 @@ struct CommandLine {
   bool help = false;
   std::string scene;            // empty: the game's first scene
   std::set<std::string> given;  // the options the command line set itself
+  std::string levelFile;        // a campaign level file for "CampaignLevel"; empty: the selected level
   std::string chunksDir;        // empty: the endless track's chunks under content/chunks/
   bool summary = false;         // print one JSON line about the run at exit
 

@@ -15,6 +15,7 @@
 #include "platform/render/screen/ScreenPresenter.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/MobileServices.h"
+#include "scenes/CampaignLevelScene.h"
 #include "scenes/ChunkLibrary.h"
 #include "scenes/EndlessScene.h"
 #include "scenes/Scenes.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   }
   RegisterScenes();
   if (!options.chunksDir.empty()) ChunkLibrary::SetDirectory(options.chunksDir);
+  if (!options.levelFile.empty()) CampaignLevelScene::SetLevelFile(options.levelFile);
   std::string scene = options.scene.empty() ? FirstScene() : options.scene;
   // A run that cannot be built does not start: the designer sees what is wrong at once.
   if (scene == EndlessScene::kName || !options.chunksDir.empty()) {

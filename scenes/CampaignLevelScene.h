@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace floe {
+
+// The "CampaignLevel" scene: the level selected on the map (or a level file given on the
+// command line) placed from its file, with the stars counter, the pause button and the
+// victory and pause panels.
+namespace CampaignLevelScene {
+constexpr const char* kName = "CampaignLevel";
+// A level file to play instead of the selected level (`--level FILE`); empty for the map's.
+void SetLevelFile(const std::string& path);
+void Build();
+}  // namespace CampaignLevelScene
+
+}  // namespace floe
