@@ -20,6 +20,11 @@ std::string& LevelFile() {
   return file;
 }
 
+std::string& LevelsDirectory() {
+  static std::string dir;
+  return dir;
+}
+
 std::function<void()> Call(Manager& manager, void (Manager::*method)()) {
   return [ref = Ref<Manager>(manager), method] {
     if (Manager* m = ref.get()) (m->*method)();
@@ -68,13 +73,18 @@ void CampaignLevelScene::SetLevelFile(const std::string& path) {
   LevelFile() = path;
 }
 
+void CampaignLevelScene::SetLevelsDirectory(const std::string& dir) {
+  LevelsDirectory() = dir;
+}
+
 void CampaignLevelScene::Build() {
   Time::SetTimeScale(1);
   std::string name;
   std::string file = LevelFile();
   if (file.empty() && LevelController::instance && LevelController::instance->selectedLevel) {
     name = LevelController::instance->selectedLevel->LevelName;
-    file = BoardLoader::ContentPath("levels/" + name + ".txt");
+    file = LevelsDirectory().empty() ? BoardLoader::ContentPath("levels/" + name + ".txt")
+                                     : LevelsDirectory() + "/" + name + ".txt";
   }
   auto loaded = file.empty() ? BoardLoader::Result{} : BoardLoader::Load(file);
   if (!loaded) {

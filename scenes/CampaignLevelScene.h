@@ -10,6 +10,8 @@ namespace CampaignLevelScene {
 constexpr const char* kName = "CampaignLevel";
 // A level file to play instead of the selected level (`--level FILE`); empty for the map's.
 void SetLevelFile(const std::string& path);
+// Where the selected level's file "NAME.txt" is read (default content/levels/); empty resets.
+void SetLevelsDirectory(const std::string& dir);
 void Build();
 }  // namespace CampaignLevelScene
 
