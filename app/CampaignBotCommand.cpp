@@ -108,9 +108,9 @@ void Work(const std::vector<std::string>& levels, size_t worker, size_t workers,
 // play them side by side; the results come back through pipes in any order.
 std::map<size_t, CampaignPlay::Summary> PlayAll(const std::vector<std::string>& levels,
                                                 const BotArgs& args) {
-  size_t workers = args.jobs > 0 ? args.jobs
-                                 : std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 1,
-                                                      kMaxJobs);
+  size_t workers = args.jobs > 0
+                       ? args.jobs
+                       : std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 1, kMaxJobs);
   workers = std::min(workers, levels.size());
   std::vector<std::pair<pid_t, FILE*>> children;
   for (size_t w = 0; w < workers; ++w) {
@@ -150,7 +150,8 @@ bool IsCampaignBotCommand(const std::vector<std::string>& args) {
                      [](const std::string& a) { return a == "--level" || a == "--campaign"; });
 }
 
-int RunCampaignBotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCampaignBotCommand(const std::vector<std::string>& args, std::ostream& out,
+                          std::ostream& err) {
   BotArgs parsed;
   if (!Parse(args, parsed, err)) return 2;
   std::vector<std::string> levels =

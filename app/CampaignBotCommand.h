@@ -13,6 +13,7 @@ namespace floe {
 // The bot's campaign arguments: --level or --campaign among them.
 bool IsCampaignBotCommand(const std::vector<std::string>& args);
 
-int RunCampaignBotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunCampaignBotCommand(const std::vector<std::string>& args, std::ostream& out,
+                          std::ostream& err);
 
 }  // namespace floe

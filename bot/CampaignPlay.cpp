@@ -161,7 +161,8 @@ std::string CampaignPlay::Text(const Summary& summary, bool withRate) {
   else
     out << "no moves to the end, ";
   out << summary.attempts << (summary.attempts == 1 ? " attempt" : " attempts");
-  if (withRate) out << ", success " << static_cast<int>(std::round(summary.successRate() * 100)) << "%";
+  if (withRate)
+    out << ", success " << static_cast<int>(std::round(summary.successRate() * 100)) << "%";
   out << "\n";
   return out.str();
 }

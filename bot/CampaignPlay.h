@@ -28,10 +28,10 @@ class CampaignPlay {
     double successRate() const { return attempts ? double(completions) / attempts : 0.0; }
   };
   struct Options {
-    std::string dataDir;         // where each attempt makes its own folder
-    unsigned seed = 1;           // the variations of the attempts follow from it
-    int maxFrames = 60 * 120;    // two minutes of play an attempt
-    int attempts = 0;            // 0: play until three stars, at most kDefaultAttempts
+    std::string dataDir;       // where each attempt makes its own folder
+    unsigned seed = 1;         // the variations of the attempts follow from it
+    int maxFrames = 60 * 120;  // two minutes of play an attempt
+    int attempts = 0;          // 0: play until three stars, at most kDefaultAttempts
   };
   static constexpr int kDefaultAttempts = 4;
 

@@ -42,8 +42,8 @@ void BuildHud(Manager& manager) {
   GameObject& canvas = GameObject::Create("LevelUI");
   canvas.AddComponent<Canvas>();
   GameObject& bar = AddRect(canvas, "TopBar", Anchor::Top, {0, -100}, {1080, 140});
-  AddGlyphButton(bar, "PauseButton", "icon_pause.svg", Colors::kButtonBlue, Anchor::Left,
-                 {95, 0}, 120, Call(manager, &Manager::Pause));
+  AddGlyphButton(bar, "PauseButton", "icon_pause.svg", Colors::kButtonBlue, Anchor::Left, {95, 0},
+                 120, Call(manager, &Manager::Pause));
   manager.starsText =
       &AddCurrencyPill(bar, "Stars", "icon_star.svg", Anchor::Right, {-170, 0}, {270, 104});
 
@@ -96,8 +96,8 @@ void CampaignLevelScene::Build() {
   GameObject& object = GameObject::Create("LevelManager");
   auto& manager = object.AddComponent<Manager>();
   manager.levelName = name;
-  manager.endLineY = loaded.layout->endLineY.value_or(loaded.layout->origin.y +
-                                                      loaded.layout->height - 1);
+  manager.endLineY =
+      loaded.layout->endLineY.value_or(loaded.layout->origin.y + loaded.layout->height - 1);
   manager.unlockEndlessY = loaded.layout->unlockEndlessY;
   BuildHud(manager);
 }

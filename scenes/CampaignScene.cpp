@@ -71,9 +71,9 @@ Vector2 ButtonAt(int index) {
 }
 
 UILevel& AddLevelButton(GameObject& content, int index) {
-  Button& button = AddButton(content, "Level" + std::to_string(index + 1), "pill.svg",
-                             Colors::kButtonBlue, Anchor::Top, ButtonAt(index),
-                             {kButtonSize, kButtonSize});
+  Button& button =
+      AddButton(content, "Level" + std::to_string(index + 1), "pill.svg", Colors::kButtonBlue,
+                Anchor::Top, ButtonAt(index), {kButtonSize, kButtonSize});
   GameObject& self = button.gameObject();
   auto& level = self.AddComponent<UILevel>();
   GameObject& number = AddRect(self, "Number", Anchor::Center, {0, 18}, {180, 120});
@@ -137,11 +137,11 @@ GameObject& BuildLevelStart(GameObject& canvas, UILevelSelector& selector) {
     AddPicture(stars, "Star" + std::to_string(s), kEmptyStar, Anchor::Center,
                {static_cast<float>(s - 1) * 190, s == 1 ? 30.0f : 0.0f}, {170, 170});
   AddLives(dialog, Anchor::Center, {0, -60});
-  selector.PlayButton = &AddCaptionButton(dialog, "PlayButton", "PLAY", Colors::kGreen,
-                                          Anchor::Bottom, {0, 150}, {560, 170}, 84, nullptr,
-                                          "icon_play.svg");
-  AddGlyphButton(dialog, "LevelStartClose", "close.svg", {1, 1, 1, 0}, Anchor::TopRight,
-                 {-70, -70}, 110, [ref = Ref<GameObject>(start)] {
+  selector.PlayButton =
+      &AddCaptionButton(dialog, "PlayButton", "PLAY", Colors::kGreen, Anchor::Bottom, {0, 150},
+                        {560, 170}, 84, nullptr, "icon_play.svg");
+  AddGlyphButton(dialog, "LevelStartClose", "close.svg", {1, 1, 1, 0}, Anchor::TopRight, {-70, -70},
+                 110, [ref = Ref<GameObject>(start)] {
                    if (GameObject* s = ref.get()) s->SetActive(false);
                  });
   selector.LevelStartPanel = &dialog;
@@ -160,12 +160,11 @@ GameObject& BuildExtraLives(GameObject& canvas, Manager& manager) {
       &AddCaptionButton(dialog, "BuyLives", "5 LIVES  " + std::to_string(manager.buyPrice),
                         Colors::kAmber, Anchor::Center, {0, -30}, {620, 150}, 60,
                         Call(manager, &Manager::BuyLives), "icon_gfish.svg");
-  manager.adButton =
-      &AddCaptionButton(dialog, "AdvertLife", "WATCH: +1 LIFE", Colors::kButtonBlue,
-                        Anchor::Center, {0, -210}, {620, 150}, 60,
-                        Call(manager, &Manager::FreeExtraLife), "icon_play.svg");
-  AddGlyphButton(dialog, "ExtraLivesClose", "close.svg", {1, 1, 1, 0}, Anchor::TopRight,
-                 {-70, -70}, 110, [ref = Ref<GameObject>(panel)] {
+  manager.adButton = &AddCaptionButton(dialog, "AdvertLife", "WATCH: +1 LIFE", Colors::kButtonBlue,
+                                       Anchor::Center, {0, -210}, {620, 150}, 60,
+                                       Call(manager, &Manager::FreeExtraLife), "icon_play.svg");
+  AddGlyphButton(dialog, "ExtraLivesClose", "close.svg", {1, 1, 1, 0}, Anchor::TopRight, {-70, -70},
+                 110, [ref = Ref<GameObject>(panel)] {
                    if (GameObject* p = ref.get()) p->SetActive(false);
                  });
   return panel;
@@ -181,9 +180,8 @@ void CampaignScene::Build() {
   background.AddComponent<RectTransform>().Stretch();
   background.AddComponent<UIImage>("menu_background.svg").raycastTarget = false;
 
-  int levels = LevelController::instance
-                   ? static_cast<int>(LevelController::instance->levels.size())
-                   : 80;
+  int levels =
+      LevelController::instance ? static_cast<int>(LevelController::instance->levels.size()) : 80;
   RectTransform& map = BuildMap(canvas, levels);
   GameObject& managerObject = GameObject::Create("SceneManager");
   Manager& manager = managerObject.AddComponent<Manager>();

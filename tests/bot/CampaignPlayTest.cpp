@@ -34,8 +34,7 @@ TEST_F(CampaignPlayTest, TheCampaignNamesEveryLevelFileOnce) {
   EXPECT_EQ(names[3], "Level4");
   EXPECT_EQ(names.back(), "Level80");
   std::set<std::string> files;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(BoardLoader::ContentPath("levels")))
+  for (const auto& entry : std::filesystem::directory_iterator(BoardLoader::ContentPath("levels")))
     files.insert(entry.path().stem().string());
   EXPECT_EQ(files, std::set<std::string>(names.begin(), names.end()));
   for (const std::string& name : names) {
