@@ -9,6 +9,7 @@
 #include "bot/Bot.h"
 #include "campaign/CampaignLevelManager.h"
 #include "pickups/ICollectible.h"
+#include "platform/io/Settings.h"
 #include "platform/scene/GameObject.h"
 #include "progress/LevelController.h"
 #include "progress/SaveSystem.h"
@@ -31,6 +32,9 @@ constexpr const char* kOneMove = "name: Tutorial1\norigin: 1 0\n======\n......\n
 // Water between the penguin and the end line, and no block: the level goes on.
 constexpr const char* kNeverFinished =
     "name: Tutorial1\norigin: 1 0\n======\n......\n......\n......\n#P#...\n";
+// The same with the endless mode's trigger on a floe on the way.
+constexpr const char* kOverTheTrigger =
+    "name: Tutorial1\norigin: 1 0\n======\nUUU...\n......\n#P#.a.\n";
 
 constexpr const char* kLevel1 = "CampaignUI/MapView/MapContent/Level1";
 constexpr const char* kPlay = "CampaignUI/LevelStart/LevelStartDialog/PlayButton";
@@ -107,6 +111,17 @@ TEST_F(CampaignScenesTest, TheBonusIsPaidOnceForEachNewStar) {
   Restart("Campaign");
   EXPECT_EQ(Record("Tutorial1")->Stars, 3);
   EXPECT_FALSE(Record("Tutorial2")->Locked);
+}
+
+// Crossing the level's trigger opens the endless mode; a level without one leaves it shut.
+TEST_F(CampaignScenesTest, TheTriggerOnTheWayOpensTheEndlessMode) {
+  for (const char* level : {kOneMove, kOverTheTrigger}) {
+    Start(level, 3);
+    PlayFirstLevel();
+    ASSERT_TRUE(StepUntilVictory());
+    EXPECT_EQ(Settings::GetInt("TutorialDone"), level == kOverTheTrigger ? 1 : 0);
+    Restart("Campaign");
+  }
 }
 
 // Retrying or leaving an unfinished level spends a life; without lives a retry does nothing
