@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "bot/Bot.h"
-#include "campaign/CampaignLevelManager.h"
+#include "campaign/CampaignGameUIManager.h"
+#include "campaign/CampaignLevelEnd.h"
 #include "pickups/ICollectible.h"
 #include "platform/io/Settings.h"
 #include "platform/scene/GameObject.h"
@@ -23,7 +25,7 @@ namespace {
 // The star as the pickups report it: the collectible with ID 11.
 class CollectedStar : public ICollectible {
  public:
-  int ID() const override { return CampaignLevelManager::kStarID; }
+  int ID() const override { return CampaignLevelEnd::kStarID; }
   void Collect() override {}
 };
 
@@ -38,7 +40,9 @@ constexpr const char* kOverTheTrigger =
 
 constexpr const char* kLevel1 = "CampaignUI/MapView/MapContent/Level1";
 constexpr const char* kPlay = "CampaignUI/LevelStart/LevelStartDialog/PlayButton";
-constexpr const char* kVictory = "LevelUI/VictoryPanel";
+constexpr const char* kVictory = "GameUI/Victory";
+
+constexpr int kHalfSecond = 30;  // frames of 0.02 s, with room
 
 class CampaignScenesTest : public testing::MenuFixture {
  protected:
@@ -66,7 +70,7 @@ class CampaignScenesTest : public testing::MenuFixture {
     ASSERT_TRUE(Active("CampaignUI/LevelStart"));
     Tap(kPlay);
     Step(2);
-    ASSERT_NE(Object("LevelManager"), nullptr) << "the level did not load";
+    ASSERT_NE(Object("LevelEnd"), nullptr) << "the level did not load";
   }
   void Collect(int stars) {
     CollectedStar star;
@@ -81,6 +85,11 @@ class CampaignScenesTest : public testing::MenuFixture {
     }
     return Active(kVictory);
   }
+  int LoggedExactly(const std::string& text) const {
+    const auto& lines = engine_->log().lines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const LogLine& l) { return l.text == text; }));
+  }
   std::shared_ptr<Level> Record(const char* name) {
     return LevelController::instance->FindLevel(name);
   }
@@ -91,16 +100,18 @@ class CampaignScenesTest : public testing::MenuFixture {
 TEST_F(CampaignScenesTest, TheBonusIsPaidOnceForEachNewStar) {
   Start(kOneMove, 3);
   struct Finish {
-    int stars, fishAfter;
+    int stars, bonus, fishAfter;
   };
-  for (Finish finish : {Finish{2, 110}, Finish{3, 160}, Finish{3, 160}}) {
+  for (Finish finish : {Finish{2, 100, 110}, Finish{3, 50, 160}, Finish{3, 0, 160}}) {
     PlayFirstLevel();
     Collect(finish.stars);
     ASSERT_TRUE(StepUntilVictory());
     EXPECT_EQ(store().Fish(), finish.fishAfter) << finish.stars << " stars";
+    EXPECT_EQ(Text("GameUI/Victory/VictoryBox/VictoryFish/VictoryFishCount"),
+              std::to_string(finish.bonus));
     EXPECT_EQ(Record("Tutorial1")->Stars, finish.stars);
     EXPECT_EQ(store().Lives(), 3) << "a finished level costs no life";
-    Tap("LevelUI/VictoryPanel/VictoryPanelDialog/MapButton");
+    Tap("GameUI/Victory/VictoryBox/MapButton");
     Step(2);
     ASSERT_NE(Object("CampaignUI"), nullptr);
   }
@@ -111,6 +122,15 @@ TEST_F(CampaignScenesTest, TheBonusIsPaidOnceForEachNewStar) {
   Restart("Campaign");
   EXPECT_EQ(Record("Tutorial1")->Stars, 3);
   EXPECT_FALSE(Record("Tutorial2")->Locked);
+}
+
+// A chance of 1 never shows the interstitial advert: the draw is never below 1.
+TEST_F(CampaignScenesTest, AChanceOfOneNeverShowsAnAdvert) {
+  Start(kOneMove, 3);
+  int before = LoggedExactly("False");
+  for (int i = 0; i < 200; ++i) CampaignGameUIManager::ShowInterstitialAdWithChance(1);
+  EXPECT_EQ(LoggedExactly("False") - before, 200);
+  EXPECT_EQ(LoggedExactly("True"), 0);
 }
 
 // Crossing the level's trigger opens the endless mode; a level without one leaves it shut.
@@ -129,23 +149,25 @@ TEST_F(CampaignScenesTest, TheTriggerOnTheWayOpensTheEndlessMode) {
 TEST_F(CampaignScenesTest, RetryAndLeaveSpendALifeUntilThereAreNone) {
   Start(kNeverFinished, 2);
   PlayFirstLevel();
-  Tap("LevelUI/TopBar/PauseButton");
-  ASSERT_TRUE(Active("LevelUI/PausePanel"));
-  Tap("LevelUI/PausePanel/PausePanelDialog/RetryButton");
-  Step(2);
+  Tap("GameUI/TopBar/PauseButton");
+  ASSERT_TRUE(Active("GameUI/Pause"));
+  Tap("GameUI/Pause/PauseBox/RetryButton");
+  EXPECT_FALSE(ButtonAt("GameUI/Pause/PauseBox/HomeButton").interactable)
+      << "the way out is shut while the life is spent";
+  Step(kHalfSecond);
   EXPECT_EQ(store().Lives(), 1);
-  ASSERT_NE(Object("LevelManager"), nullptr);
-  EXPECT_FALSE(Active("LevelUI/PausePanel")) << "the retried level starts afresh";
-  Tap("LevelUI/TopBar/PauseButton");
-  Tap("LevelUI/PausePanel/PausePanelDialog/LeaveButton");
-  Step(2);
+  ASSERT_NE(Object("LevelEnd"), nullptr);
+  EXPECT_FALSE(Active("GameUI/Pause")) << "the retried level starts afresh";
+  Tap("GameUI/TopBar/PauseButton");
+  Tap("GameUI/Pause/PauseBox/HomeButton");
+  Step(kHalfSecond);
   EXPECT_EQ(store().Lives(), 0);
   ASSERT_NE(Object("CampaignUI"), nullptr);
   // No lives: the play button offers lives instead of the level.
   Tap(kLevel1);
   Tap(kPlay);
   Step(2);
-  EXPECT_EQ(Object("LevelManager"), nullptr);
+  EXPECT_EQ(Object("LevelEnd"), nullptr);
   EXPECT_TRUE(Active("CampaignUI/ExtraLivesPanel"));
   EXPECT_EQ(store().Lives(), 0);
 }
@@ -157,9 +179,9 @@ TEST_F(CampaignScenesTest, ALevelFilePlayedOnItsOwnCostsNoLife) {
   CampaignLevelScene::SetLevelFile((dataDir_ / "levels" / "Tutorial1.txt").string());
   ASSERT_TRUE(engine().LoadSceneNow(CampaignLevelScene::kName));
   Step(2);
-  Tap("LevelUI/TopBar/PauseButton");
-  Tap("LevelUI/PausePanel/PausePanelDialog/LeaveButton");
-  Step(2);
+  Tap("GameUI/TopBar/PauseButton");
+  Tap("GameUI/Pause/PauseBox/HomeButton");
+  Step(kHalfSecond);
   EXPECT_EQ(store().Lives(), 4);
   EXPECT_NE(Object("CampaignUI"), nullptr);
 }
