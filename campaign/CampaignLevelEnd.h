@@ -22,9 +22,9 @@ class CampaignLevelEnd : public Component {
   static constexpr int kStarID = 11;
 
   int32_t starsCollected = 0;
-  int endLineY = 0;             // the row of the end line
-  std::string levelName;        // the selected level; empty for a level file played on its own
-  Ref<GameObject> victoryScreen;  // child "Victory" of "GameUI"
+  int endLineY = 0;                 // the row of the end line
+  std::string levelName;            // the selected level; empty for a level file played on its own
+  Ref<GameObject> victoryScreen;    // child "Victory" of "GameUI"
   std::vector<Ref<UIImage>> stars;  // under the victory box's child "Stars"
   std::string emptyStar;
   std::string fullStar;
