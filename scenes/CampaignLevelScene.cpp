@@ -47,10 +47,10 @@ GameObject& AddPanel(GameObject& canvas, const std::string& name, const std::str
 
 void BuildTopBar(GameObject& canvas, Manager& manager, CampaignLevelEnd& end) {
   GameObject& bar = AddRect(canvas, "TopBar", Anchor::Top, {0, -100}, {1080, 140});
-  GameObject& pause = AddGlyphButton(bar, "PauseButton", "icon_pause.svg", Colors::kButtonBlue,
-                                     Anchor::Left, {95, 0}, 120,
-                                     Call(manager, &Manager::PauseGameAction))
-                          .gameObject();
+  GameObject& pause =
+      AddGlyphButton(bar, "PauseButton", "icon_pause.svg", Colors::kButtonBlue, Anchor::Left,
+                     {95, 0}, 120, Call(manager, &Manager::PauseGameAction))
+          .gameObject();
   manager.soundOn = "icon_sound_on.svg";
   manager.soundOff = "icon_sound_off.svg";
   manager.soundToggleButton =
@@ -58,8 +58,7 @@ void BuildTopBar(GameObject& canvas, Manager& manager, CampaignLevelEnd& end) {
                       120, Call(manager, &Manager::UpdateEFXAndMusic));
   manager.collectedFishText =
       &AddCurrencyPill(bar, "CollectedFish", "icon_fish.svg", Anchor::Right, {-450, 0}, {250, 104});
-  end.starsText =
-      &AddCurrencyPill(bar, "Stars", kFullStar, Anchor::Right, {-150, 0}, {250, 104});
+  end.starsText = &AddCurrencyPill(bar, "Stars", kFullStar, Anchor::Right, {-150, 0}, {250, 104});
   end.starsText->SetText("0 / 3");
   if (GameObject* player = GameObject::Find("Player"))
     if (auto* character = player->GetComponent<CharacterController>())
@@ -75,8 +74,8 @@ UIText& BuildVictory(GameObject& canvas, Manager& manager) {
                {static_cast<float>(s - 1) * 190, s == 1 ? 30.0f : 0.0f}, {170, 170});
   UIText& fish =
       AddCurrencyPill(box, "VictoryFish", "icon_fish.svg", Anchor::Center, {0, 30}, {360, 110});
-  AddCaptionButton(box, "NextButton", "NEXT", Colors::kGreen, Anchor::Bottom, {0, 330},
-                   {560, 150}, 72, Call(manager, &Manager::LoadNextLevel), "icon_play.svg");
+  AddCaptionButton(box, "NextButton", "NEXT", Colors::kGreen, Anchor::Bottom, {0, 330}, {560, 150},
+                   72, Call(manager, &Manager::LoadNextLevel), "icon_play.svg");
   AddCaptionButton(box, "MapButton", "MAP", Colors::kButtonBlue, Anchor::Bottom, {0, 150},
                    {560, 150}, 72, Call(manager, &Manager::CampaignMenu), "icon_home.svg");
   box.parent()->SetActive(false);
@@ -89,12 +88,11 @@ void BuildPause(GameObject& canvas, Manager& manager) {
                    {560, 150}, 72, Call(manager, &Manager::UnPauseGameAction), "icon_play.svg");
   AddCaptionButton(box, "RetryButton", "RETRY", Colors::kAmber, Anchor::Center, {0, -60},
                    {560, 150}, 72, Call(manager, &Manager::RetryLevel), "icon_retry.svg");
-  manager.homeButtonP =
-      &AddCaptionButton(box, "HomeButton", "MAP", Colors::kCoral, Anchor::Center, {0, -240},
-                        {560, 150}, 72, Call(manager, &Manager::ReturnToMenuAndLoseLife),
-                        "icon_home.svg");
-  AddLabel(box, "LifeNote", "leaving or retrying costs a life", Anchor::Bottom, {0, 90},
-           {760, 60}, 38);
+  manager.homeButtonP = &AddCaptionButton(
+      box, "HomeButton", "MAP", Colors::kCoral, Anchor::Center, {0, -240}, {560, 150}, 72,
+      Call(manager, &Manager::ReturnToMenuAndLoseLife), "icon_home.svg");
+  AddLabel(box, "LifeNote", "leaving or retrying costs a life", Anchor::Bottom, {0, 90}, {760, 60},
+           38);
   manager.pausePanel = box.parent();
   manager.pausePanel->SetActive(false);
 }
@@ -106,10 +104,9 @@ void BuildGameOver(GameObject& canvas, Manager& manager) {
   manager.retryButtonGO =
       &AddCaptionButton(box, "RetryButton", "RETRY", Colors::kAmber, Anchor::Center, {0, -60},
                         {560, 150}, 72, Call(manager, &Manager::RetryLevel), "icon_retry.svg");
-  manager.homeButtonGO =
-      &AddCaptionButton(box, "HomeButton", "MAP", Colors::kCoral, Anchor::Center, {0, -240},
-                        {560, 150}, 72, Call(manager, &Manager::ReturnToMenuAndLoseLife),
-                        "icon_home.svg");
+  manager.homeButtonGO = &AddCaptionButton(
+      box, "HomeButton", "MAP", Colors::kCoral, Anchor::Center, {0, -240}, {560, 150}, 72,
+      Call(manager, &Manager::ReturnToMenuAndLoseLife), "icon_home.svg");
   GameObject& panel = *box.parent();
   panel.SetActive(false);
   if (GameObject* player = GameObject::Find("Player"))
