@@ -47,7 +47,8 @@ TEST_F(CampaignPlayTest, TheCampaignNamesEveryLevelFileOnce) {
 // Every level is proven by the bot: it reaches the end line and, on some attempt, takes all
 // three stars. The failures are gathered so one run names every level that needs work.
 TEST_F(CampaignPlayTest, EveryLevelIsCompletedWithThreeStarsReachable) {
-  options_.attempts = 0;
+  // Two seeded attempts a level: enough for the timing to vary, short under the sanitizers.
+  options_.attempts = 2;
   std::string failures;
   for (const std::string& name : CampaignPlay::LevelNames()) {
     auto loaded = BoardLoader::Load(CampaignPlay::LevelFile(name));
