@@ -18,6 +18,7 @@ GameObject& CreatePlayer(Vector2 at, float movementSpeed) {
   player.AddComponent<WalkAnimation>();
   auto& body = player.AddComponent<Rigidbody2D>();
   body.freezeRotation = true;
+  body.neverSleep = true;  // a pickup that arrives while the character stands still is taken
   auto& trigger = player.AddComponent<CircleCollider2D>();
   trigger.SetRadius(0.3f);
   trigger.isTrigger = true;
