@@ -9,13 +9,13 @@
 #include <unistd.h>
 
 #include "board/BoardLoader.h"
-#include "bot/BoardCheck.h"
 #include "bot/Bot.h"
+#include "campaign/CampaignLevelEnd.h"
 #include "character/CharacterController.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneRegistry.h"
-#include "scenes/BoardScene.h"
+#include "scenes/CampaignLevelScene.h"
 
 namespace floe {
 namespace {
@@ -23,8 +23,6 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kIdleFramesWhenStuck = 120;
 constexpr int kTutorialLevels = 3;
 constexpr int kLevels = 80;
-// The character takes a star it comes this close to (its body is about a cell wide).
-constexpr float kStarReach = 0.5f;
 constexpr const char* kSceneName = "CampaignBot";
 
 std::vector<Vector2> StarCells(const BoardLayout& layout) {
@@ -40,16 +38,6 @@ int ExtraWaitFrames(unsigned seed, int index) {
   if (index == 0) return 0;
   unsigned mixed = (seed * 2654435761u) ^ (static_cast<unsigned>(index) * 40503u);
   return static_cast<int>(mixed % 31u);
-}
-
-// Takes the stars within reach of the character and says how many are left.
-void TakeStars(Vector2 at, std::vector<Vector2>& stars, int& taken) {
-  auto within = [at](Vector2 s) {
-    return std::abs(s.x - at.x) <= kStarReach && std::abs(s.y - at.y) <= kStarReach;
-  };
-  auto left = std::remove_if(stars.begin(), stars.end(), within);
-  taken += static_cast<int>(stars.end() - left);
-  stars.erase(left, stars.end());
 }
 
 // Folder of one attempt, removed afterwards.
@@ -80,31 +68,29 @@ CampaignPlay::Attempt CampaignPlay::Play(const BoardLayout& layout, const Option
   engineOptions.dataDir = dir.path();
   engineOptions.seed = options.seed * 1000u + static_cast<unsigned>(index);
   engineOptions.clockTicks = 638'700'000'000'000'000;
-  SceneRegistry::Global().Register(kSceneName, [layout] { BoardScene::Build(layout); });
+  SceneRegistry::Global().Register(kSceneName, [layout] { CampaignLevelScene::Build(layout, ""); });
   Attempt attempt;
   Engine engine(engineOptions);
   if (!engine.LoadSceneNow(kSceneName)) return attempt;
   Bot bot;
   GameObject* player = GameObject::Find("Player");
-  std::vector<Vector2> stars = StarCells(layout);
-  float goal = BoardCheck::GoalRow(layout);
+  GameObject* endObject = GameObject::Find("LevelEnd");
+  auto* end = endObject ? endObject->GetComponent<CampaignLevelEnd>() : nullptr;
+  if (!player || !end) return attempt;
   int wait = ExtraWaitFrames(options.seed, index);
   int idle = 0;
-  for (int frame = 1; frame <= options.maxFrames; ++frame) {
+  for (int frame = 1; frame <= options.maxFrames && !end->reached(); ++frame) {
     if (frame > wait) bot.BeforeFrame(engine.input());
     engine.Frame(kFrameSeconds);
     attempt.frames = frame;
-    Vector2 at = player->transform.position().xy();
-    TakeStars(at, stars, attempt.stars);
     auto* character = player->GetComponent<CharacterController>();
     bool walking = character && !character->waypoints.empty();
-    if (!walking && std::round(at.y) >= goal) {
-      attempt.completed = true;
-      break;
-    }
     idle = bot.stuck() && !walking ? idle + 1 : 0;
     if (idle > kIdleFramesWhenStuck) break;
   }
+  // The stars are those the level screen counted from the pickups' announcements.
+  attempt.completed = end->reached();
+  attempt.stars = end->starsCollected;
   attempt.moves = bot.stats().moves;
   return attempt;
 }

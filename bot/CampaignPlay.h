@@ -6,9 +6,9 @@
 
 namespace floe {
 
-// The bot's driver for campaign levels: plays one level file headless through touches, as the
-// board check does, and also counts the stars the character walked over. A level is completed
-// when the character stands on its end line. Every attempt starts from a fresh engine in a data
+// The bot's driver for campaign levels: plays one level headless through touches on the real
+// level screen ("CampaignLevel"), and reads from its end line whether the level was completed
+// and how many stars the pickups announced. Every attempt starts from a fresh engine in a data
 // directory of its own, so no campaign record, lock or life plays a part.
 class CampaignPlay {
  public:

@@ -5,6 +5,8 @@
 #include "campaign/CampaignLevelEnd.h"
 #include "campaign/UnlockEndless.h"
 #include "character/CharacterController.h"
+#include "pickups/PickupObjects.h"
+#include "pickups/PowerupManager.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
@@ -43,6 +45,19 @@ GameObject& AddPanel(GameObject& canvas, const std::string& name, const std::str
   panel.AddComponent<RectTransform>().Stretch();
   AddBackdrop(panel, name + "Backdrop");
   return AddDialog(panel, box, title, {0, 0}, {860, 1000});
+}
+
+// The level's pickups on their cells (after the ice, so the board finds the ice under them),
+// and the powerups' holder on the character with the magnet's catch area beside it.
+void PlacePickups(const BoardLayout& layout) {
+  for (const auto& pickup : layout.pickups)
+    PickupObjects::Create(pickup.kind,
+                          {static_cast<float>(pickup.cell.x), static_cast<float>(pickup.cell.y)});
+  GameObject* player = GameObject::Find("Player");
+  if (!player) return;
+  GameObject& area = PickupObjects::CreateMagnetArea(player->transform.position().xy());
+  if (auto* character = player->GetComponent<CharacterController>()) character->fishMagnet = area;
+  player->AddComponent<PowerupManager>().fishMagnet = area;
 }
 
 void BuildTopBar(GameObject& canvas, Manager& manager, CampaignLevelEnd& end) {
@@ -138,8 +153,12 @@ void CampaignLevelScene::Build() {
     Debug::LogError(file.empty() ? "No level selected" : loaded.error);
     return;
   }
-  const BoardLayout& layout = *loaded.layout;
+  Build(*loaded.layout, name);
+}
+
+void CampaignLevelScene::Build(const BoardLayout& layout, const std::string& name) {
   BoardScene::Build(layout);
+  PlacePickups(layout);
   Manager& manager = GameObject::Create("UIManager").AddComponent<Manager>();
   manager.levelStarted = !name.empty();
   GameObject& canvas = GameObject::Create("GameUI");

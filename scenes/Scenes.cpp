@@ -34,7 +34,7 @@ void RegisterScenes() {
   scenes.Register(EndlessScene::kName, EndlessScene::BuildFromContent, EndlessScene::kBuildIndex);
   scenes.Register("Shop", ShopScene::Build);
   scenes.Register(CampaignScene::kName, CampaignScene::Build);
-  scenes.Register(CampaignLevelScene::kName, CampaignLevelScene::Build);
+  scenes.Register(CampaignLevelScene::kName, [] { CampaignLevelScene::Build(); });
   // For designers only (`--scene Sandbox`): no menu leads there.
   scenes.Register("Sandbox", BuildSandbox);
 }
