@@ -133,7 +133,8 @@ void CampaignGameUIManager::UnPauseGameAction() {
 void CampaignGameUIManager::LoadNextLevel() {
   Time::SetTimeScale(1);
   LevelController* levels = LevelController::instance;
-  std::string current = levels && levels->selectedLevel ? levels->selectedLevel->LevelName : "";
+  std::string current =
+      levels && levels->selectedLevel ? levels->selectedLevel->LevelName.value_or("") : "";
   if (levels) levels->SelectNextLevel(current);
   SceneManager::LoadScene(levels && levels->selectedLevel ? "CampaignLevel" : "Campaign");
   ShowInterstitialAdWithChance(kChanceLeaving);

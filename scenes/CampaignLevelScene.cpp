@@ -143,7 +143,7 @@ void CampaignLevelScene::Build() {
   std::string name;
   std::string file = LevelFile();
   if (file.empty() && LevelController::instance && LevelController::instance->selectedLevel) {
-    name = LevelController::instance->selectedLevel->LevelName;
+    name = LevelController::instance->selectedLevel->LevelName.value_or("");
     file = LevelsDirectory().empty() ? BoardLoader::ContentPath("levels/" + name + ".txt")
                                      : LevelsDirectory() + "/" + name + ".txt";
   }
