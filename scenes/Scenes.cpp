@@ -5,6 +5,8 @@
 #include "platform/scene/SceneManager.h"
 #include "scenes/BoardHud.h"
 #include "scenes/BoardScene.h"
+#include "scenes/CampaignLevelScene.h"
+#include "scenes/CampaignScene.h"
 #include "scenes/EndlessScene.h"
 #include "scenes/MainScreenScene.h"
 #include "scenes/QuestPanel.h"
@@ -31,6 +33,8 @@ void RegisterScenes() {
   scenes.Register("MainScreen", MainScreenScene::Build, 0);
   scenes.Register(EndlessScene::kName, EndlessScene::BuildFromContent, EndlessScene::kBuildIndex);
   scenes.Register("Shop", ShopScene::Build);
+  scenes.Register(CampaignScene::kName, CampaignScene::Build);
+  scenes.Register(CampaignLevelScene::kName, [] { CampaignLevelScene::Build(); });
   // For designers only (`--scene Sandbox`): no menu leads there.
   scenes.Register("Sandbox", BuildSandbox);
 }
