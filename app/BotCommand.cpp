@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <thread>
 
 #include "app/Backends.h"
 #include "app/LongLivedObjects.h"
@@ -17,6 +19,7 @@
 #include "platform/render/screen/GameLoop.h"
 #include "platform/render/screen/ScreenPresenter.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/LeaderboardServer.h"
 #include "platform/services/MobileServices.h"
 #include "run/RunOutcome.h"
 #include "scenes/ChunkLibrary.h"
@@ -27,7 +30,8 @@ namespace floe {
 namespace {
 constexpr const char* kUsage =
     "usage: floe bot [--runs N] [--seed S] [--data-dir D] [--json] [--chunks DIR]\n"
-    "                [--max-frames N] with --runs 1: [--record FILE] [--screenshot FILE]\n";
+    "                [--max-frames N] [--leaderboard URL] [--player-name NAME]\n"
+    "                with --runs 1: [--record FILE] [--screenshot FILE]\n";
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 // A morning in December: the clock only decides which chunk the track draws (its
 // milliseconds seed the draw), so each run starts it at a time of its own seed.
@@ -43,6 +47,8 @@ struct Options {
   std::string chunksDir;
   std::string record;
   std::string screenshot;
+  std::string leaderboardUrl;  // empty: FLOE_LEADERBOARD, else the local file
+  std::string playerName;
   bool json = false;
   // Ten minutes of game time: every run ends long before (the ice melts under a character
   // that stands still), so a run still going then is a fault worth a non-zero exit.
@@ -81,6 +87,10 @@ bool Parse(const std::vector<std::string>& args, Options& options, std::ostream&
       if (!take(hasValue && ParseNumber(v, options.maxFrames) && options.maxFrames >= 1,
                 "a frame count of 1 or more"))
         return false;
+    } else if (a == "--leaderboard" || a == "--player-name") {
+      std::string& into = a == "--leaderboard" ? options.leaderboardUrl : options.playerName;
+      if (!take(hasValue && !v.empty(), a == "--leaderboard" ? "a URL" : "a name")) return false;
+      into = v;
     } else if (a == "--data-dir" || a == "--chunks" || a == "--record" || a == "--screenshot") {
       std::string& into = a == "--data-dir" ? options.dataDir
                           : a == "--chunks" ? options.chunksDir
@@ -93,6 +103,15 @@ bool Parse(const std::vector<std::string>& args, Options& options, std::ostream&
       return false;
     }
   }
+  if (options.leaderboardUrl.empty()) {
+    const char* fromEnvironment = std::getenv("FLOE_LEADERBOARD");
+    options.leaderboardUrl = fromEnvironment ? fromEnvironment : "";
+  }
+  if (std::string why;
+      !options.leaderboardUrl.empty() && !LeaderboardServer::Parse(options.leaderboardUrl, why)) {
+    err << "floe bot: the leaderboard address: " << why << "\n";
+    return false;
+  }
   if ((!options.record.empty() || !options.screenshot.empty()) && options.runs != 1) {
     err << "floe bot: --record and --screenshot take one run: give --runs 1\n" << kUsage;
     return false;
@@ -103,6 +122,17 @@ bool Parse(const std::vector<std::string>& args, Options& options, std::ostream&
 // Run k (from 0) plays with seed S + k, so `--runs 1 --seed S+k` plays that run again alone.
 std::uint64_t RunSeed(std::uint64_t seed, int run) {
   return seed + static_cast<std::uint64_t>(run);
+}
+
+// The game services answer in later frames (the best distance checked and sent at the end of a
+// run, perhaps over the network): step frames for up to three seconds of real time until they
+// have, so the run's score is not lost when the engine goes.
+void AwaitServiceAnswers(Engine& engine) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (MobileServices::AwaitingAnswers() && std::chrono::steady_clock::now() < until) {
+    engine.Frame(kFrameSeconds);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 struct Played {
@@ -117,6 +147,8 @@ Played PlayOne(const Options& options, const std::string& dataDir, int run, std:
   EngineOptions engineOptions;
   engineOptions.dataDir = dataDir;
   engineOptions.seed = seed;
+  engineOptions.leaderboardUrl = options.leaderboardUrl;
+  engineOptions.leaderboardPlayerName = options.playerName;
   engineOptions.clockTicks =
       kBaseClock + static_cast<std::int64_t>(seed % 86'400'000) * kTicksPerMillisecond;
   Engine engine(engineOptions);
@@ -160,6 +192,7 @@ Played PlayOne(const Options& options, const std::string& dataDir, int run, std:
                     : !played.ended ? nlohmann::ordered_json("frame-limit")
                                     : nlohmann::ordered_json(nullptr);
   played.line = std::move(line);
+  AwaitServiceAnswers(engine);
   return played;
 }
 

@@ -47,7 +47,7 @@ bool RedisLeaderboardSession::Begin(const SessionPlayer& player, SessionOutcome&
       outcome.delivered[board] = score;  // already there: each score is sent once
       continue;
     }
-    commands.push_back({"ZADD", kBoardPrefix + board, "GT", std::to_string(score), player.id});
+    commands.push_back({"ZADD", BoardKey(board), "GT", std::to_string(score), player.id});
     scores.emplace_back(board, score);
   }
   if (commands.empty()) {
@@ -77,7 +77,7 @@ bool RedisLeaderboardSession::Begin(const SessionPlayer& player, SessionOutcome&
 std::optional<std::optional<std::int64_t>> RedisLeaderboardSession::LoadScore(
     const std::string& board, const SessionPlayer& player, SessionOutcome& outcome) {
   if (!Begin(player, outcome)) return std::nullopt;
-  auto replies = Send({{"ZSCORE", kBoardPrefix + board, player.id}}, outcome);
+  auto replies = Send({{"ZSCORE", BoardKey(board), player.id}}, outcome);
   if (!replies) return std::nullopt;
   const RedisReply& reply = replies->front();
   if (reply.type == RedisReply::Type::Nil) return std::optional<std::int64_t>{};
@@ -93,7 +93,7 @@ std::optional<LeaderboardView> RedisLeaderboardSession::LoadView(const std::stri
                                                                  const SessionPlayer& player,
                                                                  SessionOutcome& outcome) {
   if (!Begin(player, outcome)) return std::nullopt;
-  std::string key = kBoardPrefix + board;
+  std::string key = BoardKey(board);
   auto replies =
       Send({{"ZREVRANGE", key, "0", std::to_string(LeaderboardView::kTopCount - 1), "WITHSCORES"},
             {"ZREVRANK", key, player.id},
@@ -125,6 +125,15 @@ void RedisLeaderboardSession::AddNames(LeaderboardView& view, SessionOutcome& ou
   for (std::size_t i = 0; i < view.top.size(); ++i)
     view.top[i].name = LeaderboardReplies::ParseName(usable ? names->elements[i] : RedisReply{},
                                                      view.top[i].playerId);
+}
+
+std::string RedisLeaderboardSession::BoardKey(const std::string& board) {
+  std::string key = kBoardPrefix;
+  for (char c : board) {
+    bool plain = std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_';
+    key += plain ? c : '_';
+  }
+  return key;
 }
 
 }  // namespace floe

@@ -34,6 +34,10 @@ struct SessionPlayer {
 class RedisLeaderboardSession {
  public:
   static constexpr const char* kBoardPrefix = "floe:leaderboard:";
+  // The sorted set of a leaderboard: the prefix and the name with every character but letters,
+  // digits, '.', '-' and '_' made '_' ("Max Distance" -> "floe:leaderboard:Max_Distance"), so
+  // keys read the same in any client and shell.
+  static std::string BoardKey(const std::string& board);
   static constexpr const char* kPlayersKey = "floe:players";
 
   explicit RedisLeaderboardSession(LeaderboardServer server) : server_(std::move(server)) {}

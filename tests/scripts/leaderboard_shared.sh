@@ -17,7 +17,7 @@ server=$!
 trap 'kill $server 2>/dev/null; wait $server 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 1 100); do redis-cli -p "$port" ping >/dev/null 2>&1 && break; sleep 0.05; done
 url="redis://127.0.0.1:$port/0"
-key="floe:leaderboard:Max Distance"
+key="floe:leaderboard:Max_Distance"
 
 cat >"$work/ranks.input" <<'INPUT'
 # accept the consent, then open the leaderboard once the other game has sent its score

@@ -30,7 +30,7 @@ namespace {
 
 using namespace std::chrono_literals;
 constexpr const char* kBoard = "Max Distance";
-constexpr const char* kKey = "floe:leaderboard:Max Distance";
+constexpr const char* kKey = "floe:leaderboard:Max_Distance";
 
 std::string Id(int n) {
   std::string digits = std::to_string(n);
