@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+
 #include "menus/SoundManager.h"
 #include "pickups/Fish.h"
 #include "platform/render/Camera.h"
@@ -12,6 +17,15 @@
 
 namespace floe::testing {
 namespace {
+
+// Case names from a number: "minus_3", "39_9".
+std::string NumberName(float value) {
+  std::ostringstream text;
+  text << (value < 0 ? "minus_" : "") << std::abs(value);
+  std::string name = text.str();
+  std::replace(name.begin(), name.end(), '.', '_');
+  return name;
+}
 
 struct BandCase {
   float y;
@@ -37,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Bands, TemperatureBandTest,
                          ::testing::Values(BandCase{-3, 0, 0, 4.05f}, BandCase{39.9f, 0, 0, 4.05f},
                                            BandCase{40, 1, 1, 3.1f}, BandCase{80, 2, 2, 2.15f},
                                            BandCase{159.9f, 3, 3, 1.2f},
-                                           BandCase{160, 3.5f, 1, 0.725f}));
+                                           BandCase{160, 3.5f, 1, 0.725f}),
+                         [](const auto& info) { return "height_" + NumberName(info.param.y); });
 
 struct StageCase {
   int temperature;
@@ -63,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
     Stages, MusicStageTest,
     ::testing::Values(StageCase{-45, 0, "music_speed1_"}, StageCase{-11, 0, "music_speed1_"},
                       StageCase{-10, 1, "music_speed2_"}, StageCase{19, 1, "music_speed2_"},
-                      StageCase{20, 2, "music_speed3_"}, StageCase{50, 2, "music_speed3_"}));
+                      StageCase{20, 2, "music_speed3_"}, StageCase{50, 2, "music_speed3_"}),
+    [](const auto& info) {
+      return "at_" + NumberName(static_cast<float>(info.param.temperature)) + "_degrees";
+    });
 
 class TemperatureRunTest : public EndlessRunFixture {};
 
@@ -113,7 +131,11 @@ INSTANTIATE_TEST_SUITE_P(Table, MeltDamageTest,
                          ::testing::Values(MeltCase{-41, 10}, MeltCase{-40, 12}, MeltCase{-30, 14},
                                            MeltCase{-21, 14}, MeltCase{-20, 16}, MeltCase{-10, 20},
                                            MeltCase{0, 25}, MeltCase{9, 25}, MeltCase{10, 30},
-                                           MeltCase{20, 35}, MeltCase{30, 40}, MeltCase{50, 40}));
+                                           MeltCase{20, 35}, MeltCase{30, 40}, MeltCase{50, 40}),
+                         [](const auto& info) {
+                           return "at_" + NumberName(static_cast<float>(info.param.temperature)) +
+                                  "_degrees";
+                         });
 
 }  // namespace
 }  // namespace floe::testing
