@@ -9,6 +9,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/CharacterCarousel.h"
 #include "scenes/MenuWidgets.h"
 
 namespace floe {
@@ -63,7 +64,7 @@ void BuildSoundSwitches(GameObject& canvas, Manager& manager) {
                      {-85, -270}, 130, Call(manager, &Manager::ToggleMusic));
 }
 
-void BuildTitleAndCharacter(GameObject& canvas) {
+void BuildTitle(GameObject& canvas) {
   UIText& title = AddLabel(canvas, "Title", "FLOE", Anchor::Top, {0, -500}, {1000, 330}, 250,
                            Colors::kIceWhite, true);
   title.shadowColor = Colors::kAbyss;
@@ -71,20 +72,18 @@ void BuildTitleAndCharacter(GameObject& canvas) {
   UIText& tagline = AddLabel(canvas, "Tagline", "Build the ice, climb the sea", Anchor::Top,
                              {0, -660}, {900, 80}, 52, Colors::kIceWhite, true);
   tagline.shadowColor = Colors::kShadow;
-  // The selected character stands on its floe (the character carousel replaces this).
-  AddPicture(canvas, "CharacterFloe", "floe_stage.svg", Anchor::Center, {0, -210}, {620, 250});
-  AddPicture(canvas, "Character", "penguin_idle.svg", Anchor::Center, {0, -20}, {440, 440});
-  GameObject& name = AddRect(canvas, "CharacterName", Anchor::Center, {0, -390}, {360, 96});
-  name.AddComponent<UIImage>("pill.svg").raycastTarget = false;
-  AddLabel(name, "CharacterNameText", "Dovuzu", Anchor::Center, {0, 2}, {320, 70}, 50,
-           Colors::kIceWhite, true);
 }
 
 void BuildPlayAndMenu(GameObject& canvas, Manager& manager) {
-  // Until the character carousel installs its handler, the play button opens the choice.
-  manager.buyPlayButton =
-      AddCaptionButton(canvas, "PlayButton", "PLAY", Colors::kAmber, Anchor::Bottom, {0, 560},
-                       {640, 200}, 110, Call(manager, &Manager::DisplayOptions), "icon_play.svg");
+  // The character carousel makes it its play/unlock button; it draws its own glyph.
+  Button& play =
+      AddCaptionButton(canvas, "PlayButton", "PLAY", Colors::kAmber, Anchor::Bottom, {0, 505},
+                       {700, 180}, 96, Call(manager, &Manager::DisplayOptions));
+  play.gameObject().GetComponent<UIImage>()->color = Color{1, 1, 1, 1};
+  play.gameObject().GetComponent<UIImage>()->sprite = "button_play.svg";
+  if (GameObject* caption = play.gameObject().FindChild("PlayButtonCaption"))
+    caption->GetComponent<RectTransform>()->anchoredPosition.x = 40;  // clear of the glyph
+  manager.buyPlayButton = play;
   struct Entry {
     const char* name;
     const char* glyph;
@@ -226,8 +225,9 @@ void MainScreenScene::Build() {
   manager.mainMenuClip = AudioClip::Load("music_loop");
   BuildTopBar(canvas, manager);
   BuildSoundSwitches(canvas, manager);
-  BuildTitleAndCharacter(canvas);
+  BuildTitle(canvas);
   BuildPlayAndMenu(canvas, manager);
+  CharacterCarousel::Build(canvas, *manager.buyPlayButton, manager);
   BuildExtraOptions(canvas, manager);
   BuildStartChoice(canvas, manager);
   Button* quests = canvas.FindChild("QuestsButton")->GetComponent<Button>();
