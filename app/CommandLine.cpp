@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/input/InputScript.h"
+
 namespace floe {
 namespace {
 template <class T>
@@ -21,6 +23,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 const char* CommandLine::Usage() {
   return "usage: floe [options]\n"
          "       floe save dump|write|check FILE\n"
+         "       floe board FILE [--bot] [--json]\n"
          "options:\n"
          "  --scene NAME       start in this scene\n"
          "  --data-dir DIR     keep progress and settings in DIR\n"
@@ -33,13 +36,65 @@ const char* CommandLine::Usage() {
          "  --dt S             fixed frame time in seconds (headless default 1/60)\n"
          "  --input FILE       play scripted touches from FILE\n"
          "  --screenshot FILE  write a PNG of the last frame\n"
+         "  --frames-dir DIR   write every frame as DIR/frame-000001.png and on\n"
+         "  --record FILE      write the run's touches as an input script that replays it\n"
          "  --no-ads           no advert is ever ready\n";
+}
+
+bool CommandLine::ApplyScriptHeader(CommandLine& out, std::string& error) {
+  if (out.loop.inputScript.empty()) return true;
+  InputScript script;
+  if (!script.Load(out.loop.inputScript, error)) return false;
+  auto take = [&](const char* option, const char* name, auto&& apply) {
+    auto value = script.Header(name);
+    if (!value || out.given.count(option)) return true;
+    if (apply(*value)) return true;
+    error = out.loop.inputScript + ": bad header value '" + *value + "' for " + name;
+    return false;
+  };
+  return take("--scene", "scene",
+              [&](const std::string& v) {
+                out.scene = v;
+                return true;
+              }) &&
+         take("--seed", "seed",
+              [&](const std::string& v) {
+                std::uint64_t seed = 0;
+                if (!ParseNumber(v, seed)) return false;
+                out.engine.seed = seed;
+                return true;
+              }) &&
+         take("--clock", "clock",
+              [&](const std::string& v) {
+                std::int64_t ticks = 0;
+                if (!ParseNumber(v, ticks) || ticks < 0) return false;
+                out.engine.clockTicks = ticks;
+                return true;
+              }) &&
+         take("--size", "size",
+              [&](const std::string& v) {
+                return ParseSize(v, out.engine.screenWidth, out.engine.screenHeight);
+              }) &&
+         take("--dt", "dt",
+              [&](const std::string& v) {
+                float dt = 0;
+                if (!ParseNumber(v, dt) || !(dt > 0 && dt <= 1)) return false;
+                out.loop.fixedDeltaTime = dt;
+                return true;
+              }) &&
+         take("--frames", "frames", [&](const std::string& v) {
+           std::int64_t n = 0;
+           if (!ParseNumber(v, n) || n < 1) return false;
+           out.loop.frames = n;
+           return true;
+         });
 }
 
 bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
                         std::string& error) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    out.given.insert(a);
     auto value = [&](std::string& v) {
       if (i + 1 >= args.size()) {
         error = a + " needs a value";
@@ -93,6 +148,10 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       if (!value(out.loop.inputScript)) return false;
     } else if (a == "--screenshot") {
       if (!value(out.loop.screenshot)) return false;
+    } else if (a == "--frames-dir") {
+      if (!value(out.loop.framesDir)) return false;
+    } else if (a == "--record") {
+      if (!value(out.loop.record)) return false;
     } else {
       error = "unknown option " + a;
       return false;
@@ -101,6 +160,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
   // Headless frames run as fast as they can, so real time would make every run different and
   // a scripted drag would pass in a few milliseconds: step a phone's frame instead.
   if (out.headless && out.loop.fixedDeltaTime == 0) out.loop.fixedDeltaTime = kHeadlessFrameSeconds;
+  // Nobody sees a headless frame: its pixels are made only for a screenshot or --frames-dir.
+  out.loop.rasteriseOnlyWhenAsked = out.headless;
   return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,16 @@ struct CommandLine {
   bool headless = false;
   bool noAds = false;
   bool help = false;
-  std::string scene;  // empty: the game's first scene
+  std::string scene;            // empty: the game's first scene
+  std::set<std::string> given;  // the options the command line set itself
 
   // Parses the options after the program name. On a bad option returns false with a message.
   static bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);
   static const char* Usage();
+  // A recorded input script names the scene, seed, clock, screen size, frame time and frame
+  // count it was played with: each one the command line did not give is taken from it.
+  // False with a message when the script cannot be read or a header value is bad.
+  static bool ApplyScriptHeader(CommandLine& out, std::string& error);
 };
 
 }  // namespace floe

@@ -1,8 +1,11 @@
 #include <cstdio>
+#include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/Backends.h"
+#include "app/BoardCommand.h"
 #include "app/CommandLine.h"
 #include "app/LongLivedObjects.h"
 #include "app/SaveCommand.h"
@@ -15,10 +18,13 @@
 int main(int argc, char** argv) {
   using namespace floe;
   if (argc > 1 && std::string(argv[1]) == "save") return RunSaveCommand(argc, argv);
+  if (argc > 1 && std::string(argv[1]) == "board")
+    return RunBoardCommand({argv + 2, argv + argc}, std::cout, std::cerr);
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine options;
   std::string error;
-  if (!CommandLine::Parse(args, options, error)) {
+  if (!CommandLine::Parse(args, options, error) ||
+      !CommandLine::ApplyScriptHeader(options, error)) {
     std::fprintf(stderr, "floe: %s\n%s", error.c_str(), CommandLine::Usage());
     return 2;
   }
@@ -34,7 +40,12 @@ int main(int argc, char** argv) {
   // The screen comes first: the scene sizes its camera and canvases to it.
   auto presenter = OpenBackends(engine, options.headless);
   if (!presenter) return 1;
-  CreateLongLivedObjects();
+  try {
+    CreateLongLivedObjects();
+  } catch (const std::invalid_argument& refused) {
+    std::fprintf(stderr, "floe: %s\n", refused.what());
+    return 1;
+  }
   std::string scene = options.scene.empty() ? FirstScene() : options.scene;
   if (!engine.LoadSceneNow(scene)) {
     std::fprintf(stderr, "floe: no scene named '%s'\n", scene.c_str());

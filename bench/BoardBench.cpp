@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "board/BoardLoader.h"
 #include "board/Grid.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -60,6 +63,59 @@ void BM_BreadthFirstSearch(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * scene.grid->MaxSize());
 }
 BENCHMARK(BM_BreadthFirstSearch);
+
+// What the game does after a snap: "UpdateGrid" and then "BreadthFirstSearch" on "A*".
+void RebuildAndSearch(const BoardBenchScene& scene) {
+  scene.astar->SendMessage("UpdateGrid");
+  scene.astar->SendMessage("BreadthFirstSearch");
+}
+
+// The floor the rebuild and search are held to: one physics point query per cell of the
+// window, on the grid's mask, and nothing else.
+void PointQueryPerCell(const Grid& grid, const std::vector<Vector2>& centres) {
+  for (Vector2 centre : centres)
+    benchmark::DoNotOptimize(Physics2D::OverlapPoint(centre, grid.walkableMask));
+}
+
+std::vector<Vector2> NodeCentres(const Grid& grid) {
+  std::vector<Vector2> centres;
+  for (int x = 0; x < grid.gridSizeX; ++x)
+    for (int y = 0; y < grid.gridSizeY; ++y) centres.push_back(grid.NodeAt(x, y)->worldPosition);
+  return centres;
+}
+
+// The fastest of many alternating runs of each, so that a busy machine slows both alike:
+// the rebuild and search as a multiple of the floor.
+double RatioToFloor(const BoardBenchScene& scene, const std::vector<Vector2>& centres) {
+  using Clock = std::chrono::steady_clock;
+  auto timed = [](auto&& work) {
+    auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  double search = 1e9, floor = 1e9;
+  for (int round = 0; round < 300; ++round) {
+    search = std::min(search, timed([&] { RebuildAndSearch(scene); }));
+    floor = std::min(floor, timed([&] { PointQueryPerCell(*scene.grid, centres); }));
+  }
+  return search / floor;
+}
+
+void BM_GridRebuildAndSearch(benchmark::State& state) {
+  BoardBenchScene scene(SolidBoard());
+  for (auto _ : state) RebuildAndSearch(scene);
+  state.SetItemsProcessed(state.iterations() * scene.grid->MaxSize());
+  state.counters["x_floor"] = RatioToFloor(scene, NodeCentres(*scene.grid));
+}
+BENCHMARK(BM_GridRebuildAndSearch);
+
+void BM_PointQueryPerCellFloor(benchmark::State& state) {
+  BoardBenchScene scene(SolidBoard());
+  std::vector<Vector2> centres = NodeCentres(*scene.grid);
+  for (auto _ : state) PointQueryPerCell(*scene.grid, centres);
+  state.SetItemsProcessed(state.iterations() * scene.grid->MaxSize());
+}
+BENCHMARK(BM_PointQueryPerCellFloor);
 
 // The same window as a bare array of flags, flooded with a queue of indexes: the floor that
 // the search's point queries, re-tagging and heap are measured against.

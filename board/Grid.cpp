@@ -6,6 +6,7 @@
 
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace floe {
 namespace {
@@ -32,25 +33,51 @@ void Grid::UpdateGrid() {
   CreateGrid();
 }
 
+// One point query per cell centre, answered for the whole window in one pass over physics.
 void Grid::CreateGrid() {
-  grid.resize(static_cast<std::size_t>(std::max(gridSizeX, 0)));
-  for (auto& column : grid) column.resize(static_cast<std::size_t>(std::max(gridSizeY, 0)));
+  int sizeX = std::max(gridSizeX, 0), sizeY = std::max(gridSizeY, 0);
   Vector2 bottomLeft = transform().position().xy() - gridWorldSize / 2;
-  for (int x = 0; x < gridSizeX; ++x) {
-    for (int y = 0; y < gridSizeY; ++y) {
+  Vector2 firstCentre = bottomLeft + Vector2(nodeRadius, nodeRadius);
+  PhysicsWorld& physics = PhysicsWorld::Current();
+  physics.OverlapPointLattice(firstCentre, nodeDiameter, sizeX, sizeY, walkableMask, hits_);
+  std::vector<Node> fresh;
+  fresh.reserve(static_cast<std::size_t>(sizeX * sizeY));  // no reallocation: pointers hold
+  judged_.assign(static_cast<std::size_t>(sizeX * sizeY), nullptr);
+  for (int x = 0; x < sizeX; ++x) {
+    for (int y = 0; y < sizeY; ++y) {
       Vector2 centre =
           bottomLeft + Vector2(x * nodeDiameter + nodeRadius, y * nodeDiameter + nodeRadius);
-      Collider2D* hit = Physics2D::OverlapPoint(centre, walkableMask);
-      bool walkable = hit && IsWalkableTag(hit->bodyOwnerOrSelf());
-      grid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
-          std::make_unique<Node>(walkable, centre, x, y);
+      auto i = static_cast<std::size_t>(x * sizeY + y);
+      GameObject* judged = hits_[i] ? &hits_[i]->syncedBodyOwnerOrSelf() : nullptr;
+      judged_[i] = judged;
+      fresh.emplace_back(judged && IsWalkableTag(*judged), centre, x, y);
     }
   }
+  nodes_ = std::move(fresh);
+  grid.resize(static_cast<std::size_t>(sizeX));
+  for (auto& column : grid) column.resize(static_cast<std::size_t>(sizeY));
+  for (int x = 0; x < sizeX; ++x)
+    for (int y = 0; y < sizeY; ++y)
+      grid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] =
+          &nodes_[static_cast<std::size_t>(x * sizeY + y)];
+  buildRevision_ = physics.revision();
+}
+
+const std::vector<GameObject*>* Grid::BuildAnswers(LayerMask mask) const {
+  bool current = mask == walkableMask && PhysicsWorld::Current().revision() == buildRevision_;
+  return current ? &judged_ : nullptr;
+}
+
+GameObject* Grid::JudgedAt(const Node& node, LayerMask mask) const {
+  if (BuildAnswers(mask) && NodeAt(node.gridX, node.gridY) == &node)
+    return judged_[static_cast<std::size_t>(node.gridX * gridSizeY + node.gridY)];
+  Collider2D* hit = Physics2D::OverlapPoint(node.worldPosition, mask);
+  return hit ? &hit->syncedBodyOwnerOrSelf() : nullptr;
 }
 
 Node* Grid::NodeAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= gridSizeX || y >= gridSizeY) return nullptr;
-  return grid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)].get();
+  return grid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
 }
 
 Node* Grid::NodeFromWorldPoint(Vector2 worldPos) const {
@@ -65,9 +92,7 @@ Node* Grid::NodeFromWorldPoint(Vector2 worldPos) const {
 
 std::vector<Node*> Grid::GetNeighbours(const Node& node) const {
   std::vector<Node*> neighbours;
-  constexpr std::array<std::array<int, 2>, 4> kOrder = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-  for (auto [dx, dy] : kOrder)
-    if (Node* n = NodeAt(node.gridX + dx, node.gridY + dy)) neighbours.push_back(n);
+  ForEachNeighbour(node, [&neighbours](Node& n) { neighbours.push_back(&n); });
   return neighbours;
 }
 
@@ -89,8 +114,8 @@ std::vector<Grid::GizmoSquare> Grid::Gizmos() const {
   for (const auto& column : grid) {
     for (const auto& n : column) {
       Color c = n->walkable ? kWhite : kRed;
-      if (n.get() == playerNode) c = kCyan;
-      if (inPath(n.get())) c = kBlack;
+      if (n == playerNode) c = kCyan;
+      if (inPath(n)) c = kBlack;
       squares.push_back({n->worldPosition, nodeDiameter - 0.1f, c});
     }
   }

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/Heap.h"
+#include "board/Flood.h"
 #include "board/IPathFollower.h"
-#include "platform/physics/Collider2D.h"
-#include "platform/physics/Physics2D.h"
 #include "run/InGame.h"
 
 namespace floe {
@@ -40,56 +38,32 @@ void Pathfinding::BreadthFirstSearch() {
   Flood(Mode::FindTarget);
 }
 
-void Pathfinding::Retag(const Node& node) const {
-  Collider2D* hit = Physics2D::OverlapPoint(node.worldPosition, layerMask);
-  if (!hit) return;
-  GameObject& judged = hit->bodyOwnerOrSelf();
-  if (judged.CompareTag("FixedBlock")) judged.tag = "WalkableBlock";
+void Pathfinding::Retag(GameObject* judged) {
+  if (judged && judged->CompareTag("FixedBlock")) judged->tag = "WalkableBlock";
 }
 
-// The open set is the heap; since no search writes costs, all nodes compare equal and the
-// heap hands them out as the start first, then always slot 0, which each removal refills with
-// the most recently added node still waiting. The character's route depends on that order.
 void Pathfinding::Flood(Mode mode) {
   if (!grid || !seeker) return;
   Vector2 seekerPos = seeker->transform.position().xy();
   Node* start = grid->NodeFromWorldPoint(seekerPos);
   if (!start) return;
   start->yDistance = mode == Mode::MarkOnly ? static_cast<int>(std::trunc(seekerPos.y)) : 0;
-
-  Heap<Node> openSet(grid->MaxSize());
-  std::vector<bool> closed(static_cast<std::size_t>(grid->MaxSize()), false);
-  auto closedSlot = [this](const Node& n) {
-    return static_cast<std::size_t>(n.gridX * grid->gridSizeY + n.gridY);
+  // A cell needs its re-tag only once per flood: the first turns "FixedBlock" into
+  // "WalkableBlock" and nothing turns it back, so later ones would change nothing.
+  std::vector<char> retagged(static_cast<std::size_t>(grid->MaxSize()), 0);
+  const std::vector<GameObject*>* answers = grid->BuildAnswers(layerMask);
+  auto retag = [&](const Node& node) {
+    auto i = static_cast<std::size_t>(node.gridX * grid->gridSizeY + node.gridY);
+    if (retagged[i]) return;
+    retagged[i] = 1;
+    Retag(answers ? (*answers)[i] : grid->JudgedAt(node, layerMask));
   };
-  openSet.Add(*start);
-  Node* target = start;
-  int bestRow = 0;
-  while (openSet.Count() > 0) {
-    Node& node = openSet.RemoveFirst();
-    closed[closedSlot(node)] = true;
-    Retag(node);
-    for (Node* neighbour : grid->GetNeighbours(node)) {
-      if (!neighbour->walkable || closed[closedSlot(*neighbour)]) continue;
-      Retag(*neighbour);
-      neighbour->parent = &node;
-      if (mode == Mode::FindTarget && neighbour->gridY > bestRow) {
-        target = neighbour;
-        bestRow = neighbour->gridY;
-      }
-      if (!openSet.Contains(*neighbour)) openSet.Add(*neighbour);
-    }
-  }
-  if (mode == Mode::FindTarget) RetracePath(*start, *target);
+  Node& target = floe::Flood(*grid, *start, mode == Mode::FindTarget, retag);
+  if (mode == Mode::FindTarget) RetracePath(*start, target);
 }
 
 void Pathfinding::RetracePath(Node& startNode, Node& endNode) {
-  std::vector<Node*> path;
-  // Every reached node leads back to the start through nodes closed before it; a missing link
-  // ends the walk rather than looping.
-  for (Node* current = &endNode; current && current != &startNode; current = current->parent)
-    path.push_back(current);
-  std::reverse(path.begin(), path.end());
+  std::vector<Node*> path = Retrace(startNode, endNode);
   if (!seeker) return;
   if (auto* follower = seeker->GetComponent<IPathFollower>()) follower->SetPath(path);
 }

@@ -36,7 +36,8 @@ class Pathfinding : public Component {
  private:
   enum class Mode { MarkOnly, FindTarget };
   void Flood(Mode mode);
-  void Retag(const Node& node) const;
+  // "FixedBlock" becomes "WalkableBlock"; anything else is left alone.
+  static void Retag(GameObject* judged);
 };
 
 }  // namespace floe

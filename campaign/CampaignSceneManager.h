@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "menus/IUpdateDisplayable.h"
 #include "platform/core/Object.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIText.h"
+#include "quests/IUpdateDisplayable.h"
 
 namespace floe {
 

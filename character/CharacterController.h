@@ -4,12 +4,12 @@
 
 #include "board/IPathFollower.h"
 #include "board/Node.h"
-#include "character/IPlayer.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectTemplate.h"
+#include "run/IPlayer.h"
 
 namespace floe {
 

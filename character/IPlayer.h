@@ -1,15 +1,3 @@
 #pragma once
-
-namespace floe {
-
-// The character as the end-of-run listeners see it.
-class IPlayer {
- public:
-  virtual ~IPlayer() = default;
-  // Whole-number height reached, set when the character dies.
-  virtual int Distance() const = 0;
-  virtual void SetDistance(int distance) = 0;
-  virtual void Die() = 0;
-};
-
-}  // namespace floe
+// The interface lives beside the event bus that carries it.
+#include "run/IPlayer.h"

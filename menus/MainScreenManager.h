@@ -2,13 +2,13 @@
 #include <memory>
 #include <string>
 
-#include "menus/IUpdateDisplayable.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Object.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
+#include "quests/IUpdateDisplayable.h"
 #include "shop/ICarouselScreen.h"
 
 namespace floe {

@@ -31,10 +31,12 @@ GameManager::GameManager() {
 
 void GameManager::Awake() {
   if (!ClaimSingleton(instance, *this)) return;
+  IQuestStore::current = this;
   ReadSavedData();
 }
 
 void GameManager::OnDestroy() {
+  if (IQuestStore::current == this) IQuestStore::current = nullptr;
   ReleaseSingleton(instance, *this);
 }
 
@@ -178,6 +180,11 @@ void GameManager::SaveProgress() {
   }
   SaveSystem::SaveData(fish, Gfish, lives, upgradeLevels, cosumableUses, characters, quests,
                        questTime, livesAssignedTime, Candy, true);
+}
+
+SavedQuests GameManager::LoadQuests() {
+  PlayerData data = SaveSystem::LoadData().value_or(PlayerData::Default());
+  return {data.activeQuests, data.questsAssignedTime};
 }
 
 void GameManager::SaveTutorial() {

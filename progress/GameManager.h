@@ -10,13 +10,13 @@
 
 #include "platform/scene/Component.h"
 #include "progress/PlayerData.h"
-#include "progress/QuestRecordSource.h"
+#include "quests/IQuestStore.h"
 
 namespace floe {
 
 class GameObject;
 
-class GameManager : public Component {
+class GameManager : public Component, public IQuestStore {
  public:
   enum Upgrade : int32_t {
     scoreMultiplier = 0,
@@ -29,7 +29,8 @@ class GameManager : public Component {
   enum Consumable : int32_t { extrablock = 0, bomb = 1, teleport = 2 };
 
   static inline GameManager* instance = nullptr;
-  // The quest rotation while it lives; without it, saves keep the quests last read from the file.
+  // The quest rotation while it lives (not owned; it clears itself); without it, saves keep the
+  // quests last read from the file.
   static inline QuestRecordSource* questSource = nullptr;
 
   int32_t maxLives = 5;
@@ -49,9 +50,9 @@ class GameManager : public Component {
   // Milliseconds of waiting for one new life.
   float MsNewLifeTime() const { return msNewLifeTime; }
 
-  void AddFish(int32_t amount) { fish += amount; }
+  void AddFish(int32_t amount) override { fish += amount; }
   void RemoveFish(int32_t amount);
-  void AddGfish(int32_t amount) { Gfish += amount; }
+  void AddGfish(int32_t amount) override { Gfish += amount; }
   void RemoveGFish(int32_t amount);
   void AddCandy(int32_t value) { Candy += value; }
   void RemoveCandy(int32_t amount);
@@ -68,8 +69,11 @@ class GameManager : public Component {
   void UnlockCharacter(int32_t character);
 
   void ReloadData();
-  void SaveProgress();
+  void SaveProgress() override;
   void SaveTutorial();
+
+  SavedQuests LoadQuests() override;
+  void SetQuestSource(QuestRecordSource* source) override { questSource = source; }
 
   // The scene object "GameManager" holding a new progress store.
   static GameObject& CreateObject();

@@ -16,6 +16,9 @@ class ItemReward {
 
   // Sets (does not add) the amount carried for one powerup.
   void AddPowerup(Powerup powerup, int32_t amount);
+  // Pays the fish and golden fish into the progress store; the powerup amounts are not paid.
+  // Nothing is saved here: the caller saves right after.
+  void GiveReward() const;
 
   int32_t Fish = 0;
   int32_t GFish = 0;

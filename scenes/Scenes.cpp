@@ -6,6 +6,7 @@
 #include "scenes/BoardHud.h"
 #include "scenes/BoardScene.h"
 #include "scenes/MainScreenScene.h"
+#include "scenes/QuestPanel.h"
 #include "scenes/ShopScene.h"
 
 namespace floe {
@@ -25,6 +26,7 @@ void BuildSandbox() {
 
 void RegisterScenes() {
   auto& scenes = SceneRegistry::Global();
+  MainScreenScene::SetQuestPanelBuilder(QuestPanel::Host);
   scenes.Register("MainScreen", MainScreenScene::Build, 0);
   scenes.Register("Shop", ShopScene::Build);
   // For designers only (`--scene Sandbox`): no menu leads there.

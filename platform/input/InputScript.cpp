@@ -53,10 +53,15 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
   auto fail = [&](const std::string& message) {
     error = fileName + ":" + std::to_string(lineNo) + ": " + message;
     commands_.clear();
+    header_.clear();
     return false;
   };
   while (std::getline(lines, line)) {
     ++lineNo;
+    if (line.rfind("#!", 0) == 0) {
+      if (!ParseHeaderLine(line.substr(2))) return fail("a header line is '#! NAME VALUE'");
+      continue;
+    }
     if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
     std::istringstream words(line);
     std::vector<std::string> w;
@@ -90,15 +95,36 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
     } else if (verb == "cancel") {
       if (n.size() != 1) return fail("cancel takes ID");
       commands_.emplace(first, Command{Kind::Cancel, static_cast<int>(n[0]), {}, false});
+    } else if (verb == "mousemove") {
+      if (n.size() != 2) return fail("mousemove takes X Y [world]");
+      commands_.emplace(first, Command{Kind::MouseMove, 0, {n[0], n[1]}, world});
+    } else if (verb == "mousecancel") {
+      if (!n.empty()) return fail("mousecancel takes nothing");
+      commands_.emplace(first, Command{Kind::MouseCancel, 0, {}, false});
     } else if (verb == "press" || verb == "release") {
       if (n.size() != 2) return fail(verb + " takes X Y [world]");
       commands_.emplace(
           first, Command{verb == "press" ? Kind::Press : Kind::Release, 0, {n[0], n[1]}, world});
     } else {
-      return fail("unknown command '" + verb + "' (down, move, up, cancel, press, release, drag)");
+      return fail("unknown command '" + verb +
+                  "' (down, move, up, cancel, press, release, mousemove, mousecancel, drag)");
     }
   }
   return true;
+}
+
+bool InputScript::ParseHeaderLine(const std::string& text) {
+  std::istringstream words(text);
+  std::string name, value, extra;
+  if (!(words >> name >> value) || (words >> extra)) return false;
+  header_[name] = value;
+  return true;
+}
+
+std::optional<std::string> InputScript::Header(const std::string& name) const {
+  auto it = header_.find(name);
+  if (it == header_.end()) return std::nullopt;
+  return it->second;
 }
 
 void InputScript::AddDrag(std::int64_t first, std::int64_t last, int finger, Vector2 from,
@@ -139,6 +165,12 @@ void InputScript::Feed(std::int64_t frame, InputState& input,
         break;
       case Command::Kind::Release:
         input.MouseUp(p);
+        break;
+      case Command::Kind::MouseMove:
+        input.MouseMove(p);
+        break;
+      case Command::Kind::MouseCancel:
+        input.MouseCancel();
         break;
     }
   }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,14 +15,17 @@ namespace floe {
 //   FRAME down|move|up ID X Y [world]     a finger (ID) at screen pixels, or world units
 //   FRAME cancel ID
 //   FRAME press|release X Y [world]       the left mouse button
+//   FRAME mousemove X Y [world]           the mouse moved (a held button drags)
+//   FRAME mousecancel                     the system took the mouse button's press away
 //   FIRST-LAST drag ID X1 Y1 X2 Y2 [world] finger down at FIRST, moved evenly until LAST,
 //                                          lifted on the frame after LAST
 // Screen pixels have their origin at the top-left corner. World units are turned into pixels
-// by the main camera of the frame in which the command runs. '#' starts a comment.
+// by the main camera of the frame in which the command runs. '#' starts a comment; a line
+// "#! NAME VALUE" is a header setting (see Header).
 class InputScript {
  public:
   struct Command {
-    enum class Kind { Down, Move, Up, Cancel, Press, Release };
+    enum class Kind { Down, Move, Up, Cancel, Press, Release, MouseMove, MouseCancel };
     Kind kind;
     int finger = 0;
     Vector2 point;
@@ -36,12 +40,17 @@ class InputScript {
   // Queues this frame's commands into the input state; world units go through `worldToScreen`
   // (the main camera's view; without one they are taken as pixels).
   void Feed(std::int64_t frame, InputState& input, const WorldToScreen& worldToScreen = {}) const;
+  // A setting of the header, the lines "#! NAME VALUE" (a recording's scene, seed, clock,
+  // screen size, frame time and frame count), which older readers take as comments.
+  std::optional<std::string> Header(const std::string& name) const;
   std::int64_t lastFrame() const { return commands_.empty() ? 0 : commands_.rbegin()->first; }
 
  private:
   void AddDrag(std::int64_t first, std::int64_t last, int finger, Vector2 from, Vector2 to,
                bool world);
+  bool ParseHeaderLine(const std::string& text);
   std::multimap<std::int64_t, Command> commands_;
+  std::map<std::string, std::string> header_;
 };
 
 }  // namespace floe

@@ -33,6 +33,10 @@ class InputState {
     bool claimed;
   };
   using ClaimHook = std::function<void(InputState&)>;
+  enum class EventKind { Down, Move, Up, Cancel };
+  // Sees every pointer event as it is queued (a recording of the run's touches).
+  using Observer = std::function<void(EventKind, Source, int id, Vector2 pos)>;
+  void SetObserver(Observer observer) { observer_ = std::move(observer); }
   void FingerDown(int id, Vector2 pos) { Queue({Kind::Down, Source::Finger, id, pos}); }
   void FingerMove(int id, Vector2 pos) { Queue({Kind::Move, Source::Finger, id, pos}); }
   void FingerUp(int id, Vector2 pos) { Queue({Kind::Up, Source::Finger, id, pos}); }
@@ -40,6 +44,7 @@ class InputState {
   void MouseDown(Vector2 pos) { Queue({Kind::Down, Source::Mouse, 0, pos}); }
   void MouseMove(Vector2 pos) { Queue({Kind::Move, Source::Mouse, 0, pos}); }
   void MouseUp(Vector2 pos) { Queue({Kind::Up, Source::Mouse, 0, pos}); }
+  void MouseCancel() { Queue({Kind::Cancel, Source::Mouse, 0, {}}); }
   // Ends every touch, as when the window loses focus.
   void CancelAll();
 
@@ -62,7 +67,7 @@ class InputState {
   bool hasClaimHook() const { return static_cast<bool>(claimHook_); }
 
  private:
-  enum class Kind { Down, Move, Up, Cancel };
+  using Kind = EventKind;
   struct Event {
     Kind kind;
     Source source;
@@ -74,7 +79,10 @@ class InputState {
     Source source;
     bool claimed = false;
   };
-  void Queue(Event e) { pending_.push_back(e); }
+  void Queue(Event e) {
+    if (observer_) observer_(e.kind, e.source, e.id, e.pos);
+    pending_.push_back(e);
+  }
   void Apply(const Event& e, std::vector<Event>& deferred);
   Tracked* FindTracked(Source source, int id);
   bool AnyFingerDown() const;
@@ -85,6 +93,7 @@ class InputState {
   std::vector<Touch> touches_;
   std::vector<RawTouch> raw_;
   ClaimHook claimHook_;
+  Observer observer_;
   bool mouseUp_ = false, mouseDown_ = false, mouseHeld_ = false, mouseClaimed_ = false;
   Vector2 mousePosition_;
 };

@@ -27,10 +27,16 @@ Collider2D::~Collider2D() {
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
   for (const GameObject* o = &gameObject(); o; o = o->parent()) {
-    for (Rigidbody2D* body : o->GetComponents<Rigidbody2D>())
-      if (body->isActiveAndEnabled()) return body;
+    for (auto& component : o->components()) {
+      auto* body = dynamic_cast<Rigidbody2D*>(component.get());
+      if (body && !body->IsDestroying() && body->isActiveAndEnabled()) return body;
+    }
   }
   return nullptr;
+}
+
+GameObject& Collider2D::syncedBodyOwnerOrSelf() const {
+  return syncedBody_ ? syncedBody_->gameObject() : gameObject();
 }
 
 GameObject& Collider2D::bodyOwnerOrSelf() const {

@@ -23,6 +23,10 @@ class Collider2D : public Component {
   // The object whose tag the board judges: the owner of the attached rigid body, else the
   // collider's own object.
   GameObject& bodyOwnerOrSelf() const;
+  // The same, as of the last synchronisation with physics. Every query synchronises first, so
+  // for a collider a query has just returned this is bodyOwnerOrSelf() without the search up
+  // the parents.
+  GameObject& syncedBodyOwnerOrSelf() const;
   // Whether the world point lies inside the collider as last synchronised with physics.
   bool OverlapPoint(Vector2 worldPoint) const;
 
@@ -51,7 +55,8 @@ class Collider2D : public Component {
     bool operator==(const Built&) const;
   };
   b2Fixture* fixture_ = nullptr;
-  b2Body* ownBody_ = nullptr;  // static body of a collider without a rigid body
+  b2Body* ownBody_ = nullptr;          // static body of a collider without a rigid body
+  Rigidbody2D* syncedBody_ = nullptr;  // attachedRigidbody() at the last sync; not owned
   Built built_;
 };
 

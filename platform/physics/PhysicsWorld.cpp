@@ -175,6 +175,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     return;
   }
   Rigidbody2D* rb = c.attachedRigidbody();
+  c.syncedBody_ = rb;
   b2Body* host = rb ? rb->body_ : nullptr;
   Vector3 worldPos = c.transform().position();
   float worldRot = c.transform().rotation();
@@ -252,6 +253,10 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
   c.fixture_ = host->CreateFixture(&def);
   c.built_ = want;
+}
+
+std::uint64_t PhysicsWorld::revision() const {
+  return Transform::changeCount() + forcedSyncs_;
 }
 
 void PhysicsWorld::Sync() {
@@ -351,6 +356,57 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, LayerMask 
   std::sort(query.found.begin(), query.found.end(),
             [](Collider2D* a, Collider2D* b) { return a->creationIndex() < b->creationIndex(); });
   return query.found;
+}
+
+void PhysicsWorld::OverlapPointLattice(Vector2 first, float step, int columns, int rows,
+                                       LayerMask mask, std::vector<Collider2D*>& found) {
+  found.assign(static_cast<std::size_t>(std::max(columns, 0) * std::max(rows, 0)), nullptr);
+  if (columns <= 0 || rows <= 0 || !(step > 0)) return;
+  Sync();
+  // Each collider in the lattice's bounds is tested at the lattice points inside its own
+  // bounds (widened as OverlapPoint's probe is); a point keeps the earliest-created collider
+  // that contains it, as OverlapPoint does.
+  struct Query : b2QueryCallback {
+    Vector2 first;
+    float step;
+    int columns, rows;
+    LayerMask mask;
+    std::vector<Collider2D*>* found;
+    bool ReportFixture(b2Fixture* f) override {
+      if (!(f->GetFilterData().categoryBits & mask)) return true;
+      b2AABB box;
+      f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+      auto index = [this](float v, float origin) { return (v - origin) / step; };
+      int x0 = std::max(0, static_cast<int>(std::ceil(index(box.lowerBound.x - 1e-4f, first.x))));
+      int x1 = std::min(columns - 1,
+                        static_cast<int>(std::floor(index(box.upperBound.x + 1e-4f, first.x))));
+      int y0 = std::max(0, static_cast<int>(std::ceil(index(box.lowerBound.y - 1e-4f, first.y))));
+      int y1 = std::min(rows - 1,
+                        static_cast<int>(std::floor(index(box.upperBound.y + 1e-4f, first.y))));
+      Collider2D* collider = ColliderOf(f);
+      for (int i = x0; i <= x1; ++i) {
+        for (int j = y0; j <= y1; ++j) {
+          Vector2 p = first + Vector2(static_cast<float>(i) * step, static_cast<float>(j) * step);
+          if (!f->TestPoint(b2Vec2(p.x, p.y))) continue;
+          Collider2D*& slot = (*found)[static_cast<std::size_t>(i * rows + j)];
+          if (!slot || collider->creationIndex() < slot->creationIndex()) slot = collider;
+        }
+      }
+      return true;
+    }
+  } query;
+  query.first = first;
+  query.step = step;
+  query.columns = columns;
+  query.rows = rows;
+  query.mask = mask;
+  query.found = &found;
+  Vector2 last =
+      first + Vector2(static_cast<float>(columns - 1) * step, static_cast<float>(rows - 1) * step);
+  b2AABB box;
+  box.lowerBound.Set(first.x - 1e-4f, first.y - 1e-4f);
+  box.upperBound.Set(last.x + 1e-4f, last.y + 1e-4f);
+  world_->QueryAABB(&query, box);
 }
 
 Collider2D* PhysicsWorld::OverlapPoint(Vector2 point, LayerMask mask) {

@@ -41,11 +41,19 @@ class PhysicsWorld : public EngineSystem {
   // One fixed step: pending body moves, the Box2D step, pose write-back, trigger callbacks.
   void Step(float seconds);
   void FixedStep(float seconds) override { Step(seconds); }
+  // Changes whenever the answer of a query may have changed: any transform, activation,
+  // collider, rigid body or destruction, and every step. Equal revisions, equal answers.
+  std::uint64_t revision() const;
 
   // The collider overlapping the point on the mask. When several overlap, the one created
   // first wins, so that results never depend on Box2D's internal tree order.
   Collider2D* OverlapPoint(Vector2 point, LayerMask mask);
   std::vector<Collider2D*> OverlapPointAll(Vector2 point, LayerMask mask);
+  // OverlapPoint at every point of a lattice, in one pass over the colliders in its bounds:
+  // point (i, j) is first + (i x step, j x step) for i < columns, j < rows, and its answer is
+  // found[i x rows + j], exactly what OverlapPoint would give there.
+  void OverlapPointLattice(Vector2 first, float step, int columns, int rows, LayerMask mask,
+                           std::vector<Collider2D*>& found);
 
   // Whether colliders on the two layers touch each other (all pairs do by default).
   void SetLayerCollision(int layerA, int layerB, bool collide);

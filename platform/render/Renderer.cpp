@@ -55,11 +55,54 @@ void Renderer::DrawSprite(const std::string& sprite, Vector2 center, Vector2 siz
                           float clockwiseDegrees, bool flipX, bool flipY, Color color) {
   const TextureCache::Entry* entry = textures_.Get(sprite, size.x, size.y);
   if (!entry || color.a <= 0) return;
-  Tint(entry->texture, color);
   SDL_FRect dst{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  // The software renderer stretches a picture into one of the drawn size and blits that; an
+  // upright one is kept stretched, so each frame only blits it (an opaque one is copied).
+  if (clockwiseDegrees == 0 && flip == 0) {
+    const TextureCache::Entry* stretched =
+        textures_.GetStretched(*entry, static_cast<int>(dst.w), static_cast<int>(dst.h));
+    if (stretched) {
+      DrawStretched(*stretched, dst, color);
+      return;
+    }
+  }
+  Tint(entry->texture, color);
   SDL_RenderCopyExF(renderer_, entry->texture, nullptr, &dst, clockwiseDegrees, nullptr,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+// Blending a pixel of full alpha onto the opaque screen copies it, so the opaque part of a
+// picture is copied and only the rest blended: the same pixels, much less work.
+void Renderer::DrawStretched(const TextureCache::Entry& entry, SDL_FRect dst, Color color) {
+  SDL_Texture* texture = entry.texture;
+  Tint(texture, color);
+  bool fullAlpha = Byte(color.a) == 255;
+  if (entry.opaque || !fullAlpha || entry.opaqueW <= 0) {
+    SDL_SetTextureBlendMode(texture,
+                            entry.opaque && fullAlpha ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    return;
+  }
+  // Whole pixels, as the software renderer places the picture.
+  float x0 = static_cast<float>(static_cast<int>(dst.x));
+  float y0 = static_cast<float>(static_cast<int>(dst.y));
+  auto part = [&](int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    SDL_Rect src{x, y, w, h};
+    SDL_FRect to{x0 + static_cast<float>(x), y0 + static_cast<float>(y), static_cast<float>(w),
+                 static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, texture, &src, &to);
+  };
+  int ox = entry.opaqueX, oy = entry.opaqueY, ow = entry.opaqueW, oh = entry.opaqueH;
+  int w = entry.width, h = entry.height;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  part(ox, oy, ow, oh);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  part(0, 0, w, oy);                   // above
+  part(0, oy + oh, w, h - oy - oh);    // below
+  part(0, oy, ox, oh);                 // left
+  part(ox + ow, oy, w - ox - ow, oh);  // right
 }
 
 void Renderer::DrawImage(const std::string& sprite, const Rect& screen, Color color,

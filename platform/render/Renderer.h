@@ -10,6 +10,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_FRect;
 
 namespace floe {
 
@@ -48,6 +49,8 @@ class Renderer {
   void SetClip(const std::optional<Rect>& screen);
 
  private:
+  void DrawStretched(const TextureCache::Entry& entry, SDL_FRect dst, Color color);
+
   SDL_Renderer* renderer_;
   TextureCache textures_;
   TextRenderer text_;

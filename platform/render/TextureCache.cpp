@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/io/FileSystem.h"
 #include "platform/log/Debug.h"
@@ -20,6 +21,8 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
          s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+constexpr std::size_t kMaxStretched = 1024;
+
 SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface, int& w, int& h) {
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -32,16 +35,115 @@ SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface, int& w, int
   }
   return texture;
 }
+
+// Hands the surface on, keeping a copy in `kept` when asked.
+SDL_Surface* KeepPixels(SDL_Surface* surface, SDL_Surface** kept) {
+  if (kept) *kept = SDL_DuplicateSurface(surface);
+  return surface;
+}
+
+bool IsOpaque(SDL_Surface* surface) {
+  if (!surface->format->Amask) return true;
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] & surface->format->Amask) != surface->format->Amask) return false;
+  }
+  return true;
+}
+
+// The largest rectangle of full-alpha pixels around the picture's centre column: each row's
+// opaque run through that column, then the band of rows whose common run is largest.
+void FindOpaqueRect(SDL_Surface* surface, TextureCache::Entry& entry) {
+  int w = surface->w, h = surface->h, centre = w / 2;
+  Uint32 amask = surface->format->Amask;
+  std::vector<int> left(static_cast<std::size_t>(h), 0), right(static_cast<std::size_t>(h), -1);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                y * surface->pitch);
+    auto opaque = [&](int x) { return (row[x] & amask) == amask; };
+    if (!opaque(centre)) continue;
+    int l = centre, r = centre;
+    while (l > 0 && opaque(l - 1)) --l;
+    while (r + 1 < w && opaque(r + 1)) ++r;
+    left[static_cast<std::size_t>(y)] = l;
+    right[static_cast<std::size_t>(y)] = r;
+  }
+  long best = 0;
+  for (int y0 = 0; y0 < h; ++y0) {
+    int l = 0, r = w - 1;
+    for (int y1 = y0; y1 < h; ++y1) {
+      l = std::max(l, left[static_cast<std::size_t>(y1)]);
+      r = std::min(r, right[static_cast<std::size_t>(y1)]);
+      if (r < l) break;
+      long area = static_cast<long>(r - l + 1) * (y1 - y0 + 1);
+      if (area > best) {
+        best = area;
+        entry.opaqueX = l;
+        entry.opaqueY = y0;
+        entry.opaqueW = r - l + 1;
+        entry.opaqueH = y1 - y0 + 1;
+      }
+    }
+  }
+  // A sliver is not worth the extra blits.
+  if (best * 4 < static_cast<long>(w) * h) entry.opaqueW = entry.opaqueH = 0;
+}
+
+// The texture's pixels in the texture's own format, as the software renderer holds them.
+SDL_Surface* PixelsOf(SDL_Texture* texture, SDL_Surface* from) {
+  Uint32 format = 0;
+  if (!texture || SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0)
+    return nullptr;
+  if (SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_INDEXED(format)) return nullptr;
+  return SDL_ConvertSurfaceFormat(from, format, 0);
+}
 }  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+              (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 TextureCache::~TextureCache() {
   Clear();
 }
 
-void TextureCache::Clear() {
-  for (auto& [key, entry] : textures_)
+void TextureCache::ClearStretched() {
+  for (auto& [key, entry] : stretched_)
     if (entry.texture) SDL_DestroyTexture(entry.texture);
+  stretched_.clear();
+}
+
+void TextureCache::Clear() {
+  ClearStretched();
+  for (auto& [key, entry] : textures_) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.pixels) SDL_FreeSurface(entry.pixels);
+  }
   textures_.clear();
+}
+
+const TextureCache::Entry* TextureCache::GetStretched(const Entry& entry, int width, int height) {
+  if (!software_ || !stretching_ || !entry.pixels || width <= 0 || height <= 0) return nullptr;
+  auto key = std::make_tuple(entry.texture, width, height);
+  if (auto it = stretched_.find(key); it != stretched_.end())
+    return it->second.texture ? &it->second : nullptr;
+  if (stretched_.size() >= kMaxStretched) ClearStretched();
+  Entry made;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, entry.pixels->format->format);
+  if (surface && SDL_SoftStretchLinear(entry.pixels, nullptr, surface, nullptr) == 0) {
+    made.opaque = IsOpaque(surface);
+    if (!made.opaque && surface->format->Amask) FindOpaqueRect(surface, made);
+    made.texture = ToTexture(renderer_, surface, made.width, made.height);
+  } else if (surface) {
+    SDL_FreeSurface(surface);
+  }
+  auto& stored = stretched_[key] = made;
+  return stored.texture ? &stored : nullptr;
 }
 
 int TextureCache::SizeBucket(float pixels) {
@@ -80,7 +182,11 @@ const TextureCache::Source& TextureCache::Load(const std::string& sprite) {
   if (!source.svg) {
     // A PNG has one size: its texture is made now and serves every bucket.
     Entry entry;
-    entry.texture = ToTexture(renderer_, probe, entry.width, entry.height);
+    SDL_Surface* kept = nullptr;
+    entry.texture = ToTexture(renderer_, KeepPixels(probe, software_ ? &kept : nullptr),
+                              entry.width, entry.height);
+    if (kept && entry.texture) entry.pixels = PixelsOf(entry.texture, kept);
+    if (kept) SDL_FreeSurface(kept);
     textures_[{sprite, 0}] = entry;
   } else {
     SDL_FreeSurface(probe);
@@ -93,7 +199,8 @@ Vector2 TextureCache::IntrinsicSize(const std::string& sprite) {
   return source.ok ? source.size : Vector2{};
 }
 
-SDL_Texture* TextureCache::Rasterise(const Source& source, int bucket, int& w, int& h) {
+SDL_Texture* TextureCache::Rasterise(const Source& source, int bucket, int& w, int& h,
+                                     SDL_Surface** pixels) {
   float longest = std::max(source.size.x, source.size.y);
   float scale = static_cast<float>(bucket) / longest;
   int width = std::max(1, static_cast<int>(std::lround(source.size.x * scale)));
@@ -101,7 +208,14 @@ SDL_Texture* TextureCache::Rasterise(const Source& source, int bucket, int& w, i
   SDL_RWops* rw = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
   SDL_RWclose(rw);
-  return ToTexture(renderer_, surface, w, h);
+  SDL_Texture* texture =
+      ToTexture(renderer_, surface ? KeepPixels(surface, pixels) : nullptr, w, h);
+  if (pixels && *pixels && texture) {
+    SDL_Surface* converted = PixelsOf(texture, *pixels);
+    SDL_FreeSurface(*pixels);
+    *pixels = converted;
+  }
+  return texture;
 }
 
 const TextureCache::Entry* TextureCache::Get(const std::string& sprite, float pixelWidth,
@@ -117,7 +231,8 @@ const TextureCache::Entry* TextureCache::Get(const std::string& sprite, float pi
   auto it = textures_.find(key);
   if (it != textures_.end()) return it->second.texture ? &it->second : nullptr;
   Entry entry;
-  entry.texture = Rasterise(source, bucket, entry.width, entry.height);
+  entry.texture =
+      Rasterise(source, bucket, entry.width, entry.height, software_ ? &entry.pixels : nullptr);
   if (!entry.texture) Debug::LogWarning("Cannot rasterise sprite " + sprite);
   auto& stored = textures_[key] = entry;
   return stored.texture ? &stored : nullptr;

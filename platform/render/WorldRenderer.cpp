@@ -30,11 +30,11 @@ std::vector<SpriteRenderer*> WorldRenderer::VisibleInDrawOrder() {
   return sprites;
 }
 
-void WorldRenderer::Draw(Renderer& renderer) {
+std::vector<WorldRenderer::Placed> WorldRenderer::Layout(Vector2 screen) {
+  std::vector<Placed> placed;
   Camera* camera = Camera::main();
-  if (!camera) return;
+  if (!camera) return placed;
   float ppu = camera->pixelsPerUnit();
-  Vector2 screen = renderer.outputSize();
   for (SpriteRenderer* sprite : VisibleInDrawOrder()) {
     Transform& t = sprite->transform();
     Vector2 scale = t.lossyScale();
@@ -46,9 +46,15 @@ void WorldRenderer::Draw(Renderer& renderer) {
     if (center.x + radius < 0 || center.y + radius < 0 || center.x - radius > screen.x ||
         center.y - radius > screen.y)
       continue;
-    renderer.DrawSprite(sprite->sprite, center, size, -t.rotation(), scale.x < 0, scale.y < 0,
-                        sprite->color);
+    placed.push_back({sprite, center, size, -t.rotation(), scale.x < 0, scale.y < 0});
   }
+  return placed;
+}
+
+void WorldRenderer::Draw(Renderer& renderer) {
+  for (const Placed& p : Layout(renderer.outputSize()))
+    renderer.DrawSprite(p.sprite->sprite, p.center, p.size, p.clockwiseDegrees, p.flipX, p.flipY,
+                        p.sprite->color);
 }
 
 }  // namespace floe

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "platform/core/Math.h"
+
 namespace floe {
 
 class Renderer;
@@ -10,7 +12,18 @@ class SpriteRenderer;
 // rotation and scale: lower sorting orders first, equal orders in creation order.
 class WorldRenderer {
  public:
+  // One sprite as it will be drawn: in screen pixels, centred, turned clockwise on screen.
+  struct Placed {
+    SpriteRenderer* sprite;  // not owned; valid for the frame
+    Vector2 center;
+    Vector2 size;
+    float clockwiseDegrees;
+    bool flipX, flipY;
+  };
   static void Draw(Renderer& renderer);
+  // Where each sprite on a screen of `screen` pixels lands, bottom first, off-screen ones left
+  // out: everything of a drawn frame but its pixels.
+  static std::vector<Placed> Layout(Vector2 screen);
   // The sprites to draw, bottom first.
   static std::vector<SpriteRenderer*> VisibleInDrawOrder();
 };

@@ -43,8 +43,9 @@ Engine::Engine(EngineOptions options)
   settings_.Open(dataDir_ + "/settings.json");
   analytics_.Open(dataDir_ + "/analytics.jsonl");
   if (options_.clockTicks) clock_.UseFixed(*options_.clockTicks);
-  random_.Seed(options_.seed.value_or(
-      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+  seed_ = options_.seed.value_or(
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  random_.Seed(seed_);
 }
 
 Engine::~Engine() {

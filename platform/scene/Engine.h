@@ -70,6 +70,8 @@ class Engine {
   AnalyticsSink& analytics() { return analytics_; }
   ClockSource& clock() { return clock_; }
   RandomGenerator& random() { return random_; }
+  // The seed the shared generator started from (the given one, else one from the clock).
+  std::uint64_t seed() const { return seed_; }
   // The engine's system of type T (physics, sound output), created on first use.
   template <class T>
   T& System() {
@@ -151,6 +153,7 @@ class Engine {
   AnalyticsSink analytics_;
   ClockSource clock_;
   RandomGenerator random_;
+  std::uint64_t seed_ = 0;
   // What the static facades (Input, Debug, Settings, Analytics, Clock, Random) reach.
   Installed<InputState>::Install inputInstalled_{input_};
   Installed<LogSink>::Install logInstalled_{log_};

@@ -22,4 +22,16 @@ void UIRenderer::Draw(Renderer& renderer) {
   renderer.SetClip(std::nullopt);
 }
 
+int UIRenderer::Layout() {
+  int graphics = 0;
+  for (Canvas* canvas : Canvas::RootsInDrawOrder()) {
+    WalkUITree(*canvas, [&graphics](const UINode& node) {
+      if (node.clip && node.clip->empty()) return;
+      for (UIGraphic* graphic : node.object->GetComponents<UIGraphic>())
+        graphics += graphic->enabled() ? 1 : 0;
+    });
+  }
+  return graphics;
+}
+
 }  // namespace floe

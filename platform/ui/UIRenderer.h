@@ -9,6 +9,8 @@ class Renderer;
 class UIRenderer {
  public:
   static void Draw(Renderer& renderer);
+  // Lays every canvas out as Draw does, without drawing: the number of graphics it would draw.
+  static int Layout();
 };
 
 }  // namespace floe

@@ -68,6 +68,23 @@ TEST_F(GridTest, ARemovedCellStaysWalkableUntilTheNextRebuildWhichMakesFreshNode
   EXPECT_EQ(after->parent, nullptr);
 }
 
+// The search re-tags through what the build found only while nothing has moved since; after a
+// move it asks physics again and re-tags what lies there now.
+TEST_F(GridTest, TheBuildsAnswersServeTheSearchOnlyUntilSomethingMoves) {
+  Build({"#.", "P."});
+  grid().UpdateGrid();
+  Node& above = *grid().NodeAt(0, 1);
+  ASSERT_NE(grid().BuildAnswers(grid().walkableMask), nullptr);
+  EXPECT_EQ(grid().JudgedAt(above, grid().walkableMask), CellAt(0, 1));
+  EXPECT_EQ(grid().BuildAnswers(grid().walkableMask | LayerBit(3)), nullptr);  // another mask
+  GameObject* cell = CellAt(0, 1);
+  cell->transform.SetPosition(Vector3(Centre(1, 1).x, Centre(1, 1).y, 0));
+  EXPECT_EQ(grid().BuildAnswers(grid().walkableMask), nullptr);
+  EXPECT_EQ(grid().JudgedAt(above, grid().walkableMask), nullptr);  // moved away
+  EXPECT_EQ(grid().JudgedAt(*grid().NodeAt(1, 1), grid().walkableMask), cell);
+  EXPECT_TRUE(above.walkable);  // the array itself waits for the next rebuild
+}
+
 TEST_F(GridTest, SizesRoundHalvesToTheEvenNeighbour) {
   for (auto [width, columns] : {std::pair{6.5f, 6}, std::pair{7.5f, 8}, std::pair{5.0f, 5}}) {
     GameObject& object = GameObject::Create("A*");

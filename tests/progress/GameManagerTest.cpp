@@ -165,6 +165,9 @@ TEST_F(GameManagerTest, EachStoredValueIsTakenInAndWrittenBackInItsOwnMember) {
   expected.upgradesLevels[GameManager::snowflake] = 9;
   expected.powerupUses = {7, 4, 11};
   expected.characters[4] = true;
+  // The quest rotation saves its own quests: none yet, the period of 44 ticks having run out
+  // long ago (new ones are drawn a second after the start).
+  expected.activeQuests.emplace();
   EXPECT_EQ(SaveRecordJson::ToJson(ReadPlayer()), SaveRecordJson::ToJson(expected));
 
   gm.GiveCandy();
@@ -290,6 +293,7 @@ TEST_F(GameManagerTest, SavesTakeTheQuestsFromTheRotationOrKeepThoseOfTheFile) {
   data.questsAssignedTime = 99;
   WritePlayer(data);
   GameManager& gm = Start();
+  GameManager::questSource = nullptr;  // as if no quest rotation lived
   gm.SaveProgress();
   PlayerData saved = ReadPlayer();
   EXPECT_EQ(SaveRecordJson::ToJson(saved)["activeQuests"],

@@ -13,4 +13,11 @@ void FrameDrawer::Draw(Renderer& renderer) {
   renderer.EndFrame();
 }
 
+FrameDrawer::Laid FrameDrawer::Layout(Vector2 screen) {
+  Laid laid;
+  laid.sprites = static_cast<int>(WorldRenderer::Layout(screen).size());
+  laid.graphics = UIRenderer::Layout();
+  return laid;
+}
+
 }  // namespace floe

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,7 +13,18 @@ struct LoopOptions {
   std::optional<std::int64_t> frames;  // stop after this many frames
   float fixedDeltaTime = 0;            // 0: the real time between frames
   std::string inputScript;
-  std::string screenshot;  // PNG of the last frame drawn
+  std::string screenshot;  // PNG of the last frame
+  // Every frame as a numbered PNG in this folder ("frame-000001.png" on), for a video.
+  std::string framesDir;
+  // Frames are laid out but rasterised only for the screenshot or framesDir (headless runs).
+  bool rasteriseOnlyWhenAsked = false;
+  // The run's touches as an input script that plays it again (see InputRecorder).
+  std::string record;
+  // Called before each frame with its number, after the frame's events are in: another player
+  // (the bot) feeding touches to the input.
+  std::function<void(std::int64_t frame, InputState& input)> beforeFrame;
+  // Ends the run after a frame when it returns true.
+  std::function<bool()> finished;
 };
 
 // Runs frames until the player quits or the frame count is reached. Returns the process exit

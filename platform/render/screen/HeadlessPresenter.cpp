@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/render/screen/FrameDrawer.h"
 #include "platform/scene/Engine.h"
 
 namespace floe {
@@ -26,8 +27,14 @@ void HeadlessPresenter::Present() {
   drawn_ = true;
 }
 
+void HeadlessPresenter::Layout() {
+  FrameDrawer::Layout({static_cast<float>(surface_->w), static_cast<float>(surface_->h)});
+  drawn_ = false;
+}
+
 SDL_Surface* HeadlessPresenter::CaptureLastFrame() {
-  if (!drawn_) Draw();  // a run that ended before its first frame still shows its scene
+  // The latest frame, also when it was only laid out or the run ended before its first frame.
+  if (!drawn_) Draw();
   return surface_;
 }
 

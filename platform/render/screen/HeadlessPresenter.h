@@ -5,12 +5,14 @@ namespace floe {
 
 // No window: frames are drawn by SDL's software renderer into a surface of the engine's
 // screen size, which is also what a screenshot saves. Input comes from input scripts only.
+// A frame that is only laid out leaves the surface behind; a screenshot draws it first.
 class HeadlessPresenter : public ScreenPresenter {
  public:
   explicit HeadlessPresenter(Engine& engine);
   ~HeadlessPresenter() override;
 
   bool PumpEvents(InputState&) override { return true; }
+  void Layout() override;
   SDL_Surface* surface() const { return surface_; }
   // The colour of one pixel of the last frame drawn (alpha is always opaque).
   Color PixelAt(int x, int y) const;
@@ -20,7 +22,7 @@ class HeadlessPresenter : public ScreenPresenter {
 
  private:
   SDL_Surface* surface_ = nullptr;
-  bool drawn_ = false;
+  bool drawn_ = false;  // the surface shows the latest frame
   void Present() override;
 };
 

@@ -17,6 +17,9 @@ class Presenter {
   // Blocks until something happens while suspended, so a hidden app uses no processor time.
   virtual void WaitWhileSuspended() {}
   virtual void Draw() = 0;
+  // The frame without its pixels, for frames nobody will see (headless runs between their
+  // screenshots): by default it is drawn all the same.
+  virtual void Layout() { Draw(); }
   virtual bool SaveScreenshot(const std::string& path) = 0;
 };
 

@@ -47,6 +47,10 @@ TEST_F(InputScriptTest, CommandsBecomeTouchesOnTheirFrames) {
       {"1-4 drag 0 0 0 30 0", {"0:B@0,0 ", "0:M@10,0 ", "0:M@20,0 ", "0:M@30,0 ", "0:E@30,0 "}},
       // The camera at (2.5, 5) shows that point at the centre of the 540 x 960 screen.
       {"1 down 2 2.5 5 world", {"2:B@270,480 ", "2:S@270,480 "}},
+      // A held mouse button is touch 0: moving the mouse drags it; a cancel ends it.
+      {"1 press 5 6\n2 mousemove 9 6\n3 mousecancel", {"0:B@5,6 ", "0:M@9,6 ", "0:C@9,6 ", ""}},
+      // Header lines are settings, not touches.
+      {"#! scene Sandbox\n#! seed 3\n1 down 0 4 4", {"0:B@4,4 "}},
   };
   for (const Case& c : cases) {
     LoadScene("script", [this] { AddCamera(); });
@@ -78,6 +82,10 @@ TEST_F(InputScriptTest, ABadLineIsNamedAndNothingOfTheScriptIsKept) {
       {"1 press 1", "press takes X Y"},
       {"1 cancel", "cancel takes ID"},
       {"1 jump 0 1 1", "unknown command 'jump'"},
+      {"1 mousemove 1", "mousemove takes X Y"},
+      {"1 mousecancel 3", "mousecancel takes nothing"},
+      {"#! seed", "a header line is '#! NAME VALUE'"},
+      {"#! seed 1 2", "a header line is '#! NAME VALUE'"},
   };
   for (const Case& c : cases) {
     InputScript script;
@@ -89,6 +97,24 @@ TEST_F(InputScriptTest, ABadLineIsNamedAndNothingOfTheScriptIsKept) {
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
     EXPECT_EQ(script.lastFrame(), 0) << "the good lines before the bad one are dropped too";
   }
+}
+
+// A recording's header reads back as settings, the last line of a name winning; a script
+// without one has none.
+TEST_F(InputScriptTest, HeaderLinesAreReadAsSettings) {
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(
+      script.Parse("#! scene EndlessGame\n#! size 540x960\n# a comment\n#! size 600x1000\n"
+                   "1 down 0 1 1\n",
+                   "rec.input", error))
+      << error;
+  EXPECT_EQ(script.Header("scene"), "EndlessGame");
+  EXPECT_EQ(script.Header("size"), "600x1000");
+  EXPECT_EQ(script.Header("seed"), std::nullopt);
+  InputScript plain;
+  ASSERT_TRUE(plain.Parse("1 down 0 1 1\n", "plain.input", error)) << error;
+  EXPECT_EQ(plain.Header("scene"), std::nullopt);
 }
 
 }  // namespace

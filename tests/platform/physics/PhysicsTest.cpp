@@ -78,6 +78,45 @@ TEST_F(PhysicsTest, PointQueriesKeepToTheirLayerMaskAndPreferTheFirstCreated) {
   EXPECT_EQ(Physics2D::OverlapPointAll({0, 0}).size(), 2u);
 }
 
+// The grid's one-pass lattice query against one point query per point, over overlapping,
+// turned, scaled, round, trigger and masked-out colliders, points on edges included.
+TEST_F(PhysicsTest, ALatticeQueryAnswersEveryPointAsAPointQueryWould) {
+  LoadScene("Lattice", [&] {
+    FixedCell("under", {1, 1});
+    FixedCell("over", {1.5f, 1}, 1);  // overlaps "under", created later
+    FreeBlock("block", {3, 2});
+    GameObject& turned = FixedCell("turned", {4, 4});
+    turned.transform.SetRotation(30);
+    turned.transform.SetLocalScale({2, 0.5f});
+    GameObject& round = GameObject::Create("round");
+    round.transform.SetPosition({0, 4});
+    round.AddComponent<CircleCollider2D>().SetRadius(0.7f);
+    GameObject& trigger = GameObject::Create("trigger");
+    trigger.transform.SetPosition({2, 0});
+    trigger.AddComponent<CircleCollider2D>().isTrigger = true;
+    FixedCell("elsewhere", {2, 3}, 5);
+  });
+  const Vector2 first{-1, -1};
+  constexpr float kStep = 0.5f;
+  constexpr int kColumns = 14, kRows = 14;
+  for (LayerMask mask : {kAllLayers, LayerBit(0), LayerBit(1) | LayerBit(5)}) {
+    std::vector<Collider2D*> found;
+    PhysicsWorld::Current().OverlapPointLattice(first, kStep, kColumns, kRows, mask, found);
+    ASSERT_EQ(found.size(), static_cast<std::size_t>(kColumns * kRows));
+    int hits = 0;
+    for (int i = 0; i < kColumns; ++i) {
+      for (int j = 0; j < kRows; ++j) {
+        Vector2 p = first + Vector2(static_cast<float>(i) * kStep, static_cast<float>(j) * kStep);
+        Collider2D* expected = Physics2D::OverlapPoint(p, mask);
+        EXPECT_EQ(found[static_cast<std::size_t>(i * kRows + j)], expected)
+            << "at (" << p.x << ", " << p.y << ") on mask " << mask;
+        hits += expected != nullptr;
+      }
+    }
+    EXPECT_GT(hits, 0) << "mask " << mask;
+  }
+}
+
 TEST_F(PhysicsTest, QueriesSeeTransformsAndCollidersChangedThisFrame) {
   LoadScene("Moved", [&] { FixedCell("cell", {0, 0}); });
   GameObject& cell = *GameObject::Find("cell");

@@ -169,3 +169,60 @@ TEST(CameraFit, PortraitPhoneScreenGivesSixteenThirds) {
 
 }  // namespace
 }  // namespace floe::testing
+
+namespace floe::testing {
+namespace {
+
+// Keeping pictures stretched to their drawn size must not change a single pixel: the same
+// frame (translucent gradients with rounded corners, tinted, faded, cut by the screen's edge,
+// turned, flipped, opaque ones) drawn with the kept pictures and with the renderer stretching
+// every draw itself.
+TEST_F(SpriteRenderTest, KeptStretchedPicturesDrawTheSamePixels) {
+  WriteAsset("sprites/glass.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' width='37' height='23'>"
+             "<defs><linearGradient id='g'><stop offset='0' stop-color='#fff' stop-opacity='0.2'/>"
+             "<stop offset='1' stop-color='#3af' stop-opacity='0.9'/></linearGradient></defs>"
+             "<rect x='1' y='1' width='35' height='21' rx='6' fill='url(#g)'/>"
+             "<rect x='8' y='6' width='20' height='10' fill='#123'/></svg>");
+  WriteAsset("sprites/solid.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'>"
+             "<rect width='16' height='16' fill='#4a7'/></svg>");
+  LoadScene("stretched", [this] {
+    AddBlackCamera({0, 0}, 5);
+    AddSprite({0, 0}, {1, 1, 1, 1}, 0, "solid.svg").size = {7, 3.3f};
+    AddSprite({-1.3f, 0.7f}, {1, 1, 1, 1}, 1, "glass.svg").size = {2.6f, 1.7f};
+    AddSprite({1.1f, -2.2f}, {1, 0.5f, 0.2f, 1}, 2, "glass.svg").size = {3.1f, 3.1f};
+    AddSprite({0.4f, 1.9f}, {1, 1, 1, 0.5f}, 3, "glass.svg").size = {1.9f, 0.8f};
+    AddSprite({2.6f, 4.6f}, {1, 1, 1, 1}, 4, "glass.svg").size = {2.2f, 1.4f};  // cut by the edges
+    auto& turned = AddSprite({-1.5f, -3}, {1, 1, 1, 1}, 5, "glass.svg");
+    turned.size = {2, 1.2f};
+    turned.transform().SetRotation(30);
+    auto& flipped = AddSprite({1.5f, 3}, {1, 1, 1, 1}, 6, "glass.svg");
+    flipped.size = {2, 1.2f};
+    flipped.transform().SetLocalScale({-1, 1});
+  });
+  auto frame = [this] {
+    DrawFrame();
+    SDL_Surface* s = screen_->surface();
+    std::vector<Uint32> pixels;
+    for (int y = 0; y < s->h; ++y) {
+      auto* row =
+          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+      pixels.insert(pixels.end(), row, row + s->w);
+    }
+    return pixels;
+  };
+  auto& textures = screen_->renderer().textures();
+  ASSERT_TRUE(textures.software());
+  std::vector<Uint32> kept = frame();
+  textures.SetStretching(false);
+  std::vector<Uint32> stretchedEachDraw = frame();
+  ASSERT_EQ(kept.size(), stretchedEachDraw.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < kept.size(); ++i) differing += kept[i] != stretchedEachDraw[i];
+  EXPECT_EQ(differing, 0u);
+  EXPECT_FALSE(ColorNear(PixelAtWorld({-1.3f, 0.7f}), kBackground));  // something was drawn
+}
+
+}  // namespace
+}  // namespace floe::testing

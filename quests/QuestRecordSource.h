@@ -1,7 +1,7 @@
 #pragma once
 // What the player file keeps of the quest rotation: its active quest records, in panel order,
-// and the tick count at which they were drawn. The rotation registers itself with the progress
-// store (GameManager::questSource) while it lives.
+// and the tick count at which they were drawn. The rotation hands itself to the progress store
+// (IQuestStore::SetQuestSource) while it lives.
 
 #include <cstdint>
 #include <memory>

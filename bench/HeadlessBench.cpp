@@ -1,0 +1,43 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bot/Bot.h"
+#include "platform/render/screen/HeadlessPresenter.h"
+#include "platform/scene/Engine.h"
+#include "scenes/Scenes.h"
+
+namespace floe {
+namespace {
+
+// Headless frames of the Sandbox with the bot playing, as `floe --headless` runs them: each
+// frame is laid out (sprite bounds, canvases) but not rasterised. The scene starts again
+// whenever the bot has no move left, so the frames keep including drags, snaps and climbs.
+void BM_SandboxHeadlessFramesWithBot(benchmark::State& state) {
+  EngineOptions options;
+  options.dataDir = "/tmp/floe-bench-headless";
+  options.seed = 1;
+  options.clockTicks = 638'700'000'000'000'000;
+  Engine engine(options);
+  HeadlessPresenter screen(engine);
+  RegisterScenes();
+  engine.LoadSceneNow("Sandbox");
+  auto bot = std::make_unique<Bot>();
+  int idle = 0;
+  for (auto _ : state) {
+    bot->BeforeFrame(engine.input());
+    engine.Frame(1.0f / 60.0f);
+    screen.Layout();
+    idle = bot->stuck() ? idle + 1 : 0;
+    if (idle > 60) {
+      engine.LoadSceneNow("Sandbox");
+      bot = std::make_unique<Bot>();
+      idle = 0;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());  // frames
+}
+BENCHMARK(BM_SandboxHeadlessFramesWithBot);
+
+}  // namespace
+}  // namespace floe

@@ -1,0 +1,45 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/BoardLayout.h"
+#include "platform/core/Math.h"
+
+namespace floe {
+
+// The designers' check of a board or chunk file: the board as the game sees it (the walkable
+// cells of the grid window, the cells the search reaches from the start and the path it hands
+// the character after "UpdateGrid" and "BreadthFirstSearch") and, when asked, whether the bot
+// can climb it from the bottom to the top and in how many moves, played through touches in a
+// headless engine.
+class BoardCheck {
+ public:
+  struct Options {
+    bool bot = false;
+    std::string dataDir;       // the engine's data directory (a temporary one is best)
+    int maxFrames = 60 * 120;  // two minutes of play at 60 frames a second
+  };
+  struct Report {
+    Vector2 start;
+    std::vector<Vector2> walkable;  // world cells, bottom row first
+    std::vector<Vector2> reached;   // in the order the search reached them
+    std::vector<Vector2> path;      // the waypoints handed to the character
+    bool played = false;
+    bool climbable = false;
+    int moves = 0;
+    int frames = 0;
+    float goalY = 0;     // the row to reach: the end line, else the highest fixed row
+    float highestY = 0;  // the highest row the character stood on
+  };
+
+  // Loads and checks the file; on a bad file returns nullopt with "FILE:LINE:COLUMN: message".
+  static std::optional<Report> Run(const std::string& path, const Options& options,
+                                   std::string& error);
+  static std::optional<Report> Run(const BoardLayout& layout, const Options& options);
+  static std::string Json(const Report& report, bool withBot);
+  static std::string Text(const BoardLayout& layout, const Report& report, bool withBot);
+  static float GoalRow(const BoardLayout& layout);
+};
+
+}  // namespace floe

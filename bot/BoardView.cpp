@@ -1,0 +1,101 @@
+#include "bot/BoardView.h"
+
+#include <cmath>
+
+#include "board/BoardObjects.h"
+#include "board/Grid.h"
+#include "board/IceBlock.h"
+#include "board/Layers.h"
+#include "character/CharacterController.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+
+namespace floe {
+
+Cell Cell::Of(Vector2 world) {
+  Vector2 r = IceBlock::Round(world);
+  return {static_cast<int>(r.x), static_cast<int>(r.y)};
+}
+
+namespace {
+bool IsFreeBlockCell(const GameObject& object) {
+  const GameObject* parent = object.parent();
+  return parent && parent->CompareTag("IceBlock");
+}
+
+// A collider a held block's cells would push against: not a trigger, on a layer they touch.
+bool IsSolid(const Collider2D& collider) {
+  constexpr LayerMask kSolidLayers = LayerBit(Layers::kIce) | LayerBit(Layers::kHazard);
+  return collider.isActiveAndEnabled() && !collider.isTrigger &&
+         (kSolidLayers & LayerBit(collider.gameObject().layer));
+}
+
+void ReadBlock(GameObject& root, BoardView& view) {
+  auto* block = root.GetComponent<IceBlock>();
+  if (!block || block->HasSnapped() || block->isExtraBlock || block->isBomb || block->isTeleport)
+    return;
+  BoardView::Block seen;
+  seen.root = root;
+  seen.pivot = root.transform.position().xy();
+  seen.angle = Mathf::NormalizeAngle(root.transform.rotation());
+  seen.allowRotation = block->allowRotation;
+  seen.limitRotation = block->limitRotation;
+  bool inView = true;
+  for (GameObject* cell : root.children()) {
+    Vector2 at = cell->transform.position().xy();
+    seen.exact.push_back(at);
+    seen.cells.push_back(Cell::Of(at));
+    inView = inView && view.OnScreen(seen.cells.back());
+  }
+  if (inView && !seen.cells.empty()) view.freeBlocks.push_back(std::move(seen));
+}
+}  // namespace
+
+bool BoardView::OnScreen(Cell cell) const {
+  return cell.x >= firstColumn && cell.x <= lastColumn &&
+         static_cast<float>(cell.y) - 0.5f >= viewMin.y &&
+         static_cast<float>(cell.y) + 0.5f <= viewMax.y;
+}
+
+bool BoardView::CharacterWalking() {
+  GameObject* player = GameObject::Find("Player");
+  auto* character = player ? player->GetComponent<CharacterController>() : nullptr;
+  return character && !character->waypoints.empty();
+}
+
+std::optional<BoardView> BoardView::Read() {
+  GameObject* astar = GameObject::Find("A*");
+  GameObject* player = GameObject::Find("Player");
+  Camera* camera = Camera::main();
+  Grid* grid = astar ? astar->GetComponent<Grid>() : nullptr;
+  if (!grid || !player || !camera || grid->MaxSize() <= 0) return std::nullopt;
+  BoardView view;
+  view.grid = GridCopy(*grid);
+  view.character = player->transform.position().xy();
+  if (auto* character = player->GetComponent<CharacterController>())
+    view.characterWalking = !character->waypoints.empty();
+  view.viewMin = camera->viewMin();
+  view.viewMax = camera->viewMax();
+  view.firstColumn = BoardObjects::kFirstColumn;
+  view.lastColumn = BoardObjects::kFirstColumn + BoardObjects::kColumns - 1;
+  view.snapNeighbours.insert(Cell::Of(view.character));
+  for (auto& owned : Engine::Current().objects()) {
+    GameObject* object = owned.get();
+    if (!object || object->IsDestroying() || !object->activeInHierarchy()) continue;
+    if (object->CompareTag("IceBlock")) ReadBlock(*object, view);
+    Vector2 at = object->transform.position().xy();
+    if (object->CompareTag("WalkableBlock") || object->CompareTag("Collectible"))
+      view.snapNeighbours.insert(Cell::Of(at));
+    if (IsFreeBlockCell(*object)) continue;  // each block's own cells are listed with it
+    for (Collider2D* collider : object->GetComponents<Collider2D>()) {
+      if (!IsSolid(*collider)) continue;
+      view.occupied.insert(Cell::Of(at));
+      break;
+    }
+  }
+  return view;
+}
+
+}  // namespace floe

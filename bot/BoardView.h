@@ -1,0 +1,55 @@
+#pragma once
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "bot/GridCopy.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+namespace floe {
+
+class GameObject;
+
+// A whole-number board cell, ordered so that cells can live in sets.
+struct Cell {
+  int x = 0;
+  int y = 0;
+  auto operator<=>(const Cell&) const = default;
+  Vector2 world() const { return {static_cast<float>(x), static_cast<float>(y)}; }
+  static Cell Of(Vector2 world);  // the cell a point lies in (halves to the even neighbour)
+};
+
+// What a player sees of the board at one moment: the ice the character can walk (the grid's
+// nodes, copied), the reached ice, the free blocks with their cells and whether they turn,
+// whatever else lies on the board, the character and the part of the board on screen.
+struct BoardView {
+  struct Block {
+    Ref<GameObject> root;        // the block itself, for acting on it
+    Vector2 pivot;               // the root's position: the block turns about it
+    std::vector<Cell> cells;     // where its cells lie now, in child order
+    std::vector<Vector2> exact;  // the same, unrounded (a let-go block rests anywhere)
+    float angle = 0;             // degrees, 0 to 360
+    bool allowRotation = true;
+    bool limitRotation = false;
+  };
+
+  GridCopy grid;
+  Vector2 character;
+  bool characterWalking = false;
+  std::vector<Block> freeBlocks;  // in view
+  std::set<Cell> snapNeighbours;  // reached cells, the character's and pickups' cells
+  std::set<Cell> occupied;        // anything solid a dragged block would run into
+  Vector2 viewMin, viewMax;       // the world rectangle on screen
+  int firstColumn = 1, lastColumn = 6;
+
+  // Looks at the running scene; nullopt while there is no board (no "A*", camera or player).
+  static std::optional<BoardView> Read();
+  // Only whether the character is walking a path, which is cheap to see every frame.
+  static bool CharacterWalking();
+  // Whether the cell lies on a board column and wholly on screen.
+  bool OnScreen(Cell cell) const;
+};
+
+}  // namespace floe

@@ -1,0 +1,76 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bot/Planner.h"
+#include "platform/core/Math.h"
+
+namespace floe {
+
+class InputState;
+
+// The game's own player. Before each frame it looks at the scene as a player would
+// (BoardView), plans on a copy of the grid (Planner) and feeds that frame's touches to the
+// input layer, the path a finger takes: a tap on a block to turn it, a press on a block
+// held past the drag delay, moves in small steps along a free way, and the lift beside the
+// reached ice. It never moves objects or calls the game's methods itself. After each lift it
+// waits for the snap and for the character to stop walking before it plans again.
+class Bot {
+ public:
+  struct Stats {
+    int moves = 0;   // blocks snapped
+    int taps = 0;    // turns asked for
+    int missed = 0;  // drags that ended without a snap
+  };
+
+  // Called before every frame with the engine's input.
+  void BeforeFrame(InputState& input);
+  const Stats& stats() const { return stats_; }
+  // No free block can join new ice and nothing is under way.
+  bool stuck() const { return stuck_; }
+
+  // Frames between two pointer positions of a drag: the finger moves at most this far.
+  static constexpr float kStepPerFrame = 0.25f;
+  // The character needs its first flood (one second in) before anything can snap.
+  static constexpr int kFramesBeforeFirstMove = 70;
+
+ private:
+  struct Touch {
+    enum class Kind { Down, Move, Up } kind;
+    Vector2 world;
+  };
+  // One frame's pointer action, or none.
+  using Step = std::optional<Touch>;
+  enum class Phase { Idle, AwaitSnap, AwaitWalk };
+
+  void Plan();
+  void NoteTurnResult();
+  void QueueTap(Vector2 at);
+  void QueueDrag(const BoardView::Block& block, const Planner::Move& move);
+  void Feed(const Touch& touch, InputState& input) const;
+  bool BlockSnapped() const;
+
+  Stats stats_;
+  Phase phase_ = Phase::Idle;
+  std::deque<Step> steps_;
+  int frame_ = 0;
+  int lastPlan_ = 0;
+  int waited_ = 0;
+  int stillFrames_ = 0;
+  bool stuck_ = false;
+  bool dragging_ = false;  // the queued steps end in a lift that should snap
+  Ref<GameObject> actedOn_;
+  // Blocks whose turns were taken back, by their root; cleared after each snap.
+  std::set<const GameObject*> unturnable_;
+  int misses_ = 0;  // drags in a row that did not snap
+  // The last tap's block angle, checked at the next plan to learn whether the turn held.
+  bool checkTurn_ = false;
+  float lastTurnAngle_ = 0;
+  int tapsSinceSnap_ = 0;
+};
+
+}  // namespace floe

@@ -1,0 +1,39 @@
+#pragma once
+// What the quests need of the progress store, which implements it (the store's folder builds
+// on this one, so the quests reach it only through here): the quests of the player file,
+// saving, paying rewards, and which rotation the saves take their quests from.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "quests/QuestRecordSource.h"
+#include "quests/QuestSaving.h"
+
+namespace floe {
+
+// The quests of a player file: the array and its entries may be null; 0 is "never drawn".
+struct SavedQuests {
+  std::optional<std::vector<std::shared_ptr<QuestSaving>>> quests;
+  uint64_t assignedTime = 0;
+};
+
+class IQuestStore {
+ public:
+  // The progress store while it lives; it sets and clears this itself.
+  static inline IQuestStore* current = nullptr;
+
+  virtual ~IQuestStore() = default;
+  // The quests of the player file, read anew.
+  virtual SavedQuests LoadQuests() = 0;
+  // Writes the player file, the quests taken from the quest source.
+  virtual void SaveProgress() = 0;
+  virtual void AddFish(int32_t amount) = 0;
+  virtual void AddGfish(int32_t amount) = 0;
+  // The rotation the saves take their quests from, or null: the quests last read are kept.
+  // The source is not owned; it clears itself before it goes.
+  virtual void SetQuestSource(QuestRecordSource* source) = 0;
+};
+
+}  // namespace floe
