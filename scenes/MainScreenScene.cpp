@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/CharacterCarousel.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/TutorialEntry.h"
 
 namespace floe {
 namespace {
@@ -108,14 +109,19 @@ void BuildPlayAndMenu(GameObject& canvas, Manager& manager) {
   }
 }
 
-void BuildExtraOptions(GameObject& canvas, Manager& manager) {
-  GameObject& panel = AddRect(canvas, "ExtraOptions", Anchor::Bottom, {245, 720}, {560, 520});
+void BuildExtraOptions(GameObject& canvas, Manager& manager, TutorialOffer& tutorial) {
+  GameObject& panel = AddRect(canvas, "ExtraOptions", Anchor::Bottom, {245, 795}, {560, 670});
   panel.AddComponent<UIImage>("panel_dialog.svg");
+  // The tutorial stays here for whoever wants it again, or said "Later" to the offer.
+  AddCaptionButton(panel, "TutorialButton", "Tutorial", Colors::kGreen, Anchor::Center, {0, 225},
+                   {460, 120}, 40, [ref = Ref<TutorialOffer>(tutorial)] {
+                     if (ref) ref->PlayTutorial();
+                   });
   const std::pair<const char*, void (Manager::*)()> rows[] = {
       {"Terms of Service", &Manager::OpenTermsAndConditions},
       {"Privacy Policy", &Manager::OpenPrivacyPolicy},
       {"Quit", &Manager::QuitPressed}};
-  float y = 150;
+  float y = 75;
   for (auto [caption, handler] : rows) {
     Color color = handler == &Manager::QuitPressed ? Colors::kCoral : Colors::kButtonBlue;
     AddCaptionButton(panel, std::string(caption) == "Quit" ? "QuitButton" : caption, caption, color,
@@ -228,7 +234,8 @@ void MainScreenScene::Build() {
   BuildTitle(canvas);
   BuildPlayAndMenu(canvas, manager);
   CharacterCarousel::Build(canvas, *manager.buyPlayButton, manager);
-  BuildExtraOptions(canvas, manager);
+  TutorialOffer& tutorial = TutorialEntry::Build(canvas);
+  BuildExtraOptions(canvas, manager, tutorial);
   BuildStartChoice(canvas, manager);
   Button* quests = canvas.FindChild("QuestsButton")->GetComponent<Button>();
   BuildQuestPanel(canvas, *quests);
