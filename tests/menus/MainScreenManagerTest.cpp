@@ -21,6 +21,12 @@ namespace {
 
 class MainScreenTest : public MenuFixture {
  protected:
+  // A player who has been through the tutorial, so that its offer does not open over the
+  // screen (the offer has its own tests).
+  void SetUp() override {
+    MenuFixture::SetUp();
+    WriteSave({});
+  }
   MainScreenManager& manager() {
     return *GameObject::Find("SceneManager")->GetComponent<MainScreenManager>();
   }
