@@ -38,7 +38,9 @@ const char* CommandLine::Usage() {
          "  --screenshot FILE  write a PNG of the last frame\n"
          "  --frames-dir DIR   write every frame as DIR/frame-000001.png and on\n"
          "  --record FILE      write the run's touches as an input script that replays it\n"
-         "  --no-ads           no advert is ever ready\n";
+         "  --no-ads           no advert is ever ready\n"
+         "  --chunks DIR       play the endless track from the chunk files in DIR\n"
+         "  --summary          print one JSON line about the run at exit\n";
 }
 
 bool CommandLine::ApplyScriptHeader(CommandLine& out, std::string& error) {
@@ -114,6 +116,10 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       out.engine.echoLog = true;
     } else if (a == "--no-ads") {
       out.noAds = true;
+    } else if (a == "--summary") {
+      out.summary = true;
+    } else if (a == "--chunks") {
+      if (!value(out.chunksDir)) return false;
     } else if (a == "--help" || a == "-h") {
       out.help = true;
     } else if (a == "--frames") {

@@ -8,11 +8,14 @@
 #include "app/BoardCommand.h"
 #include "app/CommandLine.h"
 #include "app/LongLivedObjects.h"
+#include "app/RunSummary.h"
 #include "app/SaveCommand.h"
 #include "platform/render/screen/GameLoop.h"
 #include "platform/render/screen/ScreenPresenter.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/MobileServices.h"
+#include "scenes/ChunkLibrary.h"
+#include "scenes/EndlessScene.h"
 #include "scenes/Scenes.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +36,15 @@ int main(int argc, char** argv) {
     return 0;
   }
   RegisterScenes();
+  if (!options.chunksDir.empty()) ChunkLibrary::SetDirectory(options.chunksDir);
+  std::string scene = options.scene.empty() ? FirstScene() : options.scene;
+  // A run that cannot be built does not start: the designer sees what is wrong at once.
+  if (scene == EndlessScene::kName || !options.chunksDir.empty()) {
+    if (std::string refused = EndlessScene::Prepare(); !refused.empty()) {
+      std::fprintf(stderr, "floe: %s\n", refused.c_str());
+      return 2;
+    }
+  }
   Engine engine(options.engine);
   MobileServices::SetAdvertsAvailable(!options.noAds);
   // Pages open in the browser only for a person at a window, never in scripted runs.
@@ -46,10 +58,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "floe: %s\n", refused.what());
     return 1;
   }
-  std::string scene = options.scene.empty() ? FirstScene() : options.scene;
   if (!engine.LoadSceneNow(scene)) {
     std::fprintf(stderr, "floe: no scene named '%s'\n", scene.c_str());
     return 2;
   }
-  return RunGameLoop(engine, presenter.get(), options.loop);
+  int code = RunGameLoop(engine, presenter.get(), options.loop);
+  if (options.summary) std::printf("%s\n", RunSummary::Line(engine).c_str());
+  return code;
 }

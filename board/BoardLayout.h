@@ -43,6 +43,9 @@ struct BoardLayout {
   std::vector<FreeBlock> freeBlocks;  // by first appearance
   std::vector<PickupAt> pickups;
   std::vector<HazardAt> hazards;
+  // What an oil spill of this board does to the character's speed, and for how long.
+  float oilSpeedDebuff = 0.5f;
+  float oilSeconds = 3;
   std::optional<int> endLineY;        // the row of the end line; its '=' cells are fixed ice
   std::optional<int> unlockEndlessY;  // the row of the trigger that opens the endless mode
   std::optional<int> temperature;     // the run's starting temperature, when the board sets it

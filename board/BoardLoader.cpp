@@ -80,6 +80,12 @@ std::vector<std::string> Words(const std::string& text, int firstColumn,
   return words;
 }
 
+bool ParseFloat(const std::string& word, float& value) {
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, value);
+  return ec == std::errc() && ptr == end;
+}
+
 bool ParseInt(const std::string& word, int& value) {
   auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
   return ec == std::errc() && ptr == word.data() + word.size();
@@ -150,16 +156,17 @@ class BoardParser {
     Directive d{key, line.substr(colon + 1), lineNo, static_cast<int>(colon) + 2};
     if (key.rfind("block ", 0) == 0) {
       blockDirectives_.push_back(d);
-    } else if (key == "name" || key == "origin" || key == "temperature" || key == "pickups") {
+    } else if (key == "name" || key == "origin" || key == "temperature" || key == "pickups" ||
+               key == "oil") {
       if (!seenKeys_.emplace(key, lineNo).second)
         throw ParseError{
             lineNo, 1,
             key + " is given twice (first on line " + std::to_string(seenKeys_[key]) + ")"};
       directives_.push_back(d);
     } else {
-      throw ParseError{
-          lineNo, static_cast<int>(keyStart == std::string::npos ? 0 : keyStart) + 1,
-          "unknown setting '" + Printable(key) + "' (name, origin, temperature, pickups, block)"};
+      throw ParseError{lineNo, static_cast<int>(keyStart == std::string::npos ? 0 : keyStart) + 1,
+                       "unknown setting '" + Printable(key) +
+                           "' (name, origin, temperature, pickups, oil, block)"};
     }
   }
 
@@ -172,6 +179,7 @@ class BoardParser {
       layout_.name = d.value.substr(first);
       return;
     }
+    if (d.key == "oil") return ApplyOil(d, words, columns);
     if (d.key == "temperature") return ApplyTemperature(words, columns, d);
     if (d.key == "pickups") return ApplyPickups(words, columns, d);
     if (words.size() != 2 || !ParseInt(words[0], layout_.origin.x) ||
@@ -182,6 +190,21 @@ class BoardParser {
     if (outside(layout_.origin.x) || outside(layout_.origin.y))
       throw ParseError{d.line, columns[0],
                        "origin lies within " + std::to_string(kMaxOrigin) + " of 0"};
+  }
+
+  // "oil: FACTOR SECONDS": how much an oil spill slows the character, and for how long.
+  void ApplyOil(const Directive& d, const std::vector<std::string>& words,
+                const std::vector<int>& columns) {
+    float factor = 0, seconds = 0;
+    if (words.size() != 2 || !ParseFloat(words[0], factor) || !ParseFloat(words[1], seconds))
+      throw ParseError{d.line, columns.empty() ? d.valueColumn : columns[0],
+                       "oil takes a speed factor and seconds: FACTOR SECONDS"};
+    if (!(factor > 0 && factor <= 1))
+      throw ParseError{d.line, columns[0], "the oil's speed factor lies above 0, at most 1"};
+    if (!(seconds > 0 && seconds <= 60))
+      throw ParseError{d.line, columns[1], "the oil lasts more than 0 and at most 60 seconds"};
+    layout_.oilSpeedDebuff = factor;
+    layout_.oilSeconds = seconds;
   }
 
   // The run's temperature lies from -50 to 50; a board starts it below the top.

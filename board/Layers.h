@@ -16,6 +16,10 @@ constexpr int kPickup = 10;
 constexpr int kHazard = 11;
 // Preview markers of a held block; only hazards look for them.
 constexpr int kMarker = 12;
+// The side walls of the board ("Grid"): they stop a turn or a drag off the six columns.
+constexpr int kWall = 13;
+// Oil spills: triggers that only the character's body meets.
+constexpr int kOil = 14;
 
 // What the grid judges walkable and the flood re-tags: the cells, the character, the pickups.
 constexpr LayerMask kWalkableMask = LayerBit(kIce) | LayerBit(kPlayer) | LayerBit(kPickup);
@@ -24,7 +28,7 @@ constexpr LayerMask kWalkableMask = LayerBit(kIce) | LayerBit(kPlayer) | LayerBi
 constexpr LayerMask kSnapMask = kWalkableMask | LayerBit(kHazard);
 // Rotation probes: cells, the character, pickups and hazards (anything beside a cell stops a
 // shift in that direction).
-constexpr LayerMask kRotationMask = kSnapMask;
+constexpr LayerMask kRotationMask = kSnapMask | LayerBit(kWall);
 // Touch input grabs cells of free blocks.
 constexpr LayerMask kTouchMask = LayerBit(kIce);
 }  // namespace Layers
@@ -34,9 +38,11 @@ namespace SortingOrder {
 constexpr int kWater = -100;
 constexpr int kShadow = -50;  // shadows of floating blocks on the water
 constexpr int kIce = 0;
+constexpr int kHazard = 5;  // oil, obstacles and spouts lie on the ice or water
 constexpr int kPickup = 10;
 constexpr int kMarker = 20;
 constexpr int kPlayer = 30;
+constexpr int kSplash = 40;  // over the character as it goes under
 }  // namespace SortingOrder
 
 }  // namespace floe

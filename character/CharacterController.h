@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/IPathFollower.h"
@@ -24,6 +25,7 @@ class WalkAnimation;
 class CharacterController : public Component, public IPlayer, public IPathFollower {
  public:
   CharacterController();
+  static constexpr float kOfferSeconds = 3;  // the respawn countdown, in steps of 0.01 s
 
   // Scene values of the death, respawn and end of the run.
   bool isTutorial = false;
@@ -76,19 +78,33 @@ class CharacterController : public Component, public IPlayer, public IPathFollow
 
   int Distance() const override { return distance_; }
   void SetDistance(int distance) override { distance_ = distance; }
-  // Ends the run. For now it records the height reached and announces the end of the run; the
-  // splash, the analytics event and the end screen come with the death and respawn.
+  // Ends the run once: records the height, announces the end, shows the end screen 0.8 s later.
+  // From here on the respawn offer's buttons and advert outcomes do nothing.
   void Die() override;
-
- protected:
-  // Runs every frame after walking: the fall into the water is checked here (death and
-  // respawn).
-  virtual void GroundCheck() {}
+  void EndGame();
+  // Opens the respawn offer (0.8 s after the first fall).
+  void RespawnMethod();
+  void WatchAdToRespawn();
+  void RespawnWithGoldenFish();
+  void DoRespawn();
+  Vector2 CalculateRespawnPosition() const;
+  void MakePlayerAliveAfterDelay();
+  bool dying() const { return dying_; }
 
  private:
   void Walk();
   void PlayFootstep();
+  // Every frame after walking: nothing of the board under the character means a fall.
+  void GroundCheck();
+  void Fall();
+  void Splash();
+  Routine TimerTick();
+  void SetOfferButton(const char* name, bool interactable);
+  void Show(const Ref<GameObject>& object, bool shown);
+  void Advertising_RewardedAdCompleted(const std::string& network, const std::string& placement);
+  void Advertising_RewardedAdSkipped(const std::string& network, const std::string& placement);
   int distance_ = 0;
+  bool dying_ = false;
 };
 
 }  // namespace floe

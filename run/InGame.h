@@ -1,16 +1,44 @@
 #pragma once
+#include <vector>
+
+#include "platform/core/Object.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace floe {
 
-// The run state on the object "InGame". For now it holds only the two class-wide run flags
-// that the board and the character read; the run start and the end-of-run test join it later.
+class CharacterController;
+class IceBlock;
+
+// The run state on the object "InGame": the two class-wide run flags that everybody reads, and
+// the end of the run when no ice block of the current level is left in the camera's view.
 class InGame : public Component {
  public:
   // The character is alive and the run goes on.
   static inline bool playerAlive = true;
   // The pause screen is up; touches are ignored.
   static inline bool gamePaused = false;
+
+  Ref<CharacterController> player;
+  Ref<GameObject> gameOverScreen;  // shown when the run ends here
+  Ref<GameObject> pauseButton;     // hidden when the run ends here, so nothing un-pauses it
+  bool isTutorial = false;
+  bool isEndless = false;
+  // The current level outside the endless run (a campaign level sets it).
+  Ref<GameObject> currentLevel;
+
+  void Start() override;
+  void Update() override;
+
+  bool MovesLeft() const { return movesLeft; }
+
+ private:
+  GameObject* CurrentLevel() const;
+  bool AnyBlockInView(GameObject& level);
+  void EndRunWithoutMoves();
+
+  bool movesLeft = true;
+  std::vector<IceBlock*> iceblocks;  // rebuilt every frame
 };
 
 }  // namespace floe

@@ -5,6 +5,7 @@
 #include "platform/scene/SceneManager.h"
 #include "scenes/BoardHud.h"
 #include "scenes/BoardScene.h"
+#include "scenes/EndlessScene.h"
 #include "scenes/MainScreenScene.h"
 #include "scenes/QuestPanel.h"
 #include "scenes/ShopScene.h"
@@ -28,6 +29,7 @@ void RegisterScenes() {
   auto& scenes = SceneRegistry::Global();
   MainScreenScene::SetQuestPanelBuilder(QuestPanel::Host);
   scenes.Register("MainScreen", MainScreenScene::Build, 0);
+  scenes.Register(EndlessScene::kName, EndlessScene::BuildFromContent, EndlessScene::kBuildIndex);
   scenes.Register("Shop", ShopScene::Build);
   // For designers only (`--scene Sandbox`): no menu leads there.
   scenes.Register("Sandbox", BuildSandbox);

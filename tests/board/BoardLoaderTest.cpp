@@ -114,7 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadBoard{"marker", "1.1\n", "t.txt:1:3: marker 1 appears twice"},
         BadBoard{"setting", "#\norign: 1 2\n",
                  "t.txt:2:1: unknown setting 'orign' (name, origin, temperature, pickups, "
-                 "block)"},
+                 "oil, block)"},
+        BadBoard{"oil", "oil: 0 3\n#\n",
+                 "t.txt:1:6: the oil's speed factor lies above 0, at most 1"},
+        BadBoard{"oil words", "oil: slow\n#\n",
+                 "t.txt:1:6: oil takes a speed factor and seconds: FACTOR SECONDS"},
         BadBoard{"unlock line", "U.\n.U\n",
                  "t.txt:2:2: the endless unlock line 'U' lies on one row only (it is on line 1)"},
         BadBoard{"temperature", "temperature: 50\n#\n",

@@ -1,4 +1,5 @@
 #include "board/BoardSceneFixture.h"
+#include "character/StandOnItself.h"
 
 #include "board/BoardLoader.h"
 #include "platform/physics/Collider2D.h"
@@ -17,7 +18,10 @@ void BoardSceneFixture::TearDown() {
 void BoardSceneFixture::LoadBoard(const std::string& text) {
   auto loaded = BoardLoader::Parse(text, "test board");
   ASSERT_TRUE(loaded) << loaded.error;
-  LoadScene("Board", [this, layout = *loaded.layout] { scene_ = BoardScene::Build(layout); });
+  LoadScene("Board", [this, layout = *loaded.layout] {
+    scene_ = BoardScene::Build(layout);
+    StandOnItself(*scene_.player);
+  });
 }
 
 GameObject& BoardSceneFixture::Block(char letter) const {

@@ -128,6 +128,7 @@ TEST_F(ClickManagerTest, ATapOnTheWaterTurnsTheLastGrabbedBlockAgainIfItHasNotMo
 }
 
 TEST_F(ClickManagerTest, TouchesAreIgnoredWhilePausedOrAfterTheCharacterFell) {
+  Step();  // the run starts and sets both flags; the test sets them after that
   InGame::gamePaused = true;
   Tap({4, 5});
   InGame::gamePaused = false;

@@ -1,8 +1,8 @@
 #include "board/GridFixture.h"
 
 #include "board/BoardObjects.h"
-#include "board/Layers.h"
 #include "character/PlayerFactory.h"
+#include "character/StandOnItself.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -73,6 +73,7 @@ void GridFixture::Build(const std::vector<std::string>& rows) {
       }
     }
     player_ = &CreatePlayer(start, 5);
+    StandOnItself(*player_);
     astar_ = &BoardObjects::CreatePathfinder(
         0, *player_, {static_cast<float>(width_), static_cast<float>(height_)});
   });

@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "character/PlayerFactory.h"
+#include "character/StandOnItself.h"
 #include "character/WalkAnimation.h"
 #include "menus/SoundManager.h"
 #include "support/EngineFixture.h"
@@ -21,6 +22,7 @@ class CharacterControllerTest : public EngineFixture {
     LoadScene("Walk", [this] {
       SoundManager::CreateObject();
       player_ = &CreatePlayer({0, 0}, 5);
+      StandOnItself(*player_);
     });
     Step();
   }

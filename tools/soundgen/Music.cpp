@@ -30,21 +30,31 @@ constexpr Note kMelody[] = {{0, 0, 1.5f, 76}, {0, 1.5f, 0.5f, 74}, {0, 2, 2, 72}
                             {6, 0, 1, 74},    {6, 1, 1, 77},       {6, 2, 1, 76}, {6, 3, 1, 74},  //
                             {7, 0, 2, 71},    {7, 2, 2, 68}};
 
-constexpr int kArpeggio[8] = {0, 1, 2, 3, 2, 1, 0, 1};  // chord tone index; 3 is the octave
+// Chord tone index per eighth note; 3 is the octave. One pattern per variant of a stage.
+constexpr int kArpeggios[3][8] = {
+    {0, 1, 2, 3, 2, 1, 0, 1}, {0, 2, 1, 3, 0, 2, 1, 3}, {3, 2, 1, 0, 1, 2, 3, 2}};
 
 float Frequency(int midiPitch) {
   return 440.0f * std::pow(2.0f, (midiPitch - 69) / 12.0f);
 }
+// The style of the loop being made: its beat, its key and which arpeggio it runs.
+struct Style {
+  float beat = kMusicBeat;
+  int transpose = 0;
+  int variant = 0;
+};
+Style style;  // set by the loop being made
+
 float BarStart(int bar) {
-  return bar * 4 * kMusicBeat;
+  return bar * 4 * style.beat;
 }
 
 void AddPad(Sound& s, int bar, const Chord& chord) {
   for (int pitch : chord.notes) {
     for (float cents : {-6.0f, 6.0f}) {
-      float f = Frequency(pitch) * std::pow(2.0f, cents / 1200.0f);
+      float f = Frequency(pitch + style.transpose) * std::pow(2.0f, cents / 1200.0f);
       AddTone(s, {.start = BarStart(bar),
-                  .length = 4 * kMusicBeat + 0.8f,
+                  .length = 4 * style.beat + 0.8f,
                   .freqFrom = f,
                   .freqTo = f,
                   .amp = 0.05f,
@@ -58,9 +68,9 @@ void AddPad(Sound& s, int bar, const Chord& chord) {
 
 void AddBass(Sound& s, int bar, const Chord& chord) {
   for (int beat : {0, 2}) {
-    float f = Frequency(chord.bass);
-    AddTone(s, {.start = BarStart(bar) + beat * kMusicBeat,
-                .length = 1.6f * kMusicBeat,
+    float f = Frequency(chord.bass + style.transpose);
+    AddTone(s, {.start = BarStart(bar) + beat * style.beat,
+                .length = 1.6f * style.beat,
                 .freqFrom = f,
                 .freqTo = f,
                 .amp = 0.22f,
@@ -73,9 +83,9 @@ void AddBass(Sound& s, int bar, const Chord& chord) {
 // Soft bells an octave above the pad, eighth notes through the chord.
 void AddArpeggio(Sound& s, int bar, const Chord& chord) {
   for (int step = 0; step < 8; ++step) {
-    int index = kArpeggio[step];
-    int pitch = (index == 3 ? chord.notes[0] + 12 : chord.notes[index]) + 12;
-    float start = BarStart(bar) + step * kMusicBeat / 2;
+    int index = kArpeggios[style.variant % 3][step];
+    int pitch = (index == 3 ? chord.notes[0] + 12 : chord.notes[index]) + 12 + style.transpose;
+    float start = BarStart(bar) + step * style.beat / 2;
     float f = Frequency(pitch);
     AddTone(s, {.start = start,
                 .length = 0.9f,
@@ -98,9 +108,9 @@ void AddArpeggio(Sound& s, int bar, const Chord& chord) {
 
 void AddMelody(Sound& s) {
   for (const Note& note : kMelody) {
-    float f = Frequency(note.pitch);
-    float length = note.beats * kMusicBeat + 0.25f;
-    float start = BarStart(static_cast<int>(note.bar)) + note.beat * kMusicBeat;
+    float f = Frequency(note.pitch + style.transpose);
+    float length = note.beats * style.beat + 0.25f;
+    float start = BarStart(static_cast<int>(note.bar)) + note.beat * style.beat;
     AddTone(s, {.start = start,
                 .length = length,
                 .freqFrom = f,
@@ -126,7 +136,7 @@ void AddMelody(Sound& s) {
 // A quiet shaker on the off-beats keeps the loop moving.
 void AddShaker(Sound& s) {
   for (int beat = 0; beat < kMusicBars * 4; ++beat) {
-    AddNoise(s, {.start = (beat + 0.5f) * kMusicBeat,
+    AddNoise(s, {.start = (beat + 0.5f) * style.beat,
                  .length = 0.08f,
                  .amp = 0.05f,
                  .attack = 0.01f,
@@ -139,10 +149,9 @@ void AddShaker(Sound& s) {
   }
 }
 
-}  // namespace
-
-Sound MusicLoop() {
-  Sound s(kMusicRate, kMusicBars * 4 * kMusicBeat);
+Sound MakeLoop(Style loopStyle) {
+  style = loopStyle;
+  Sound s(kMusicRate, kMusicBars * 4 * style.beat);
   s.wrap = true;
   for (int bar = 0; bar < kMusicBars; ++bar) {
     AddPad(s, bar, kChords[bar]);
@@ -151,9 +160,23 @@ Sound MusicLoop() {
   }
   AddMelody(s);
   AddShaker(s);
-  AddEcho(s, 0.75f * kMusicBeat, 0.3f, 0.25f);
+  AddEcho(s, 0.75f * style.beat, 0.3f, 0.25f);
   Normalize(s, 0.7f);
   return s;
+}
+
+}  // namespace
+
+Sound MusicLoop() {
+  return MakeLoop({});
+}
+
+Sound StageLoop(int stage, int song) {
+  // The warmer the run, the quicker the beat: 96, 120 and 144 beats a minute.
+  constexpr float kBeats[3] = {0.625f, 0.5f, 0.4166667f};
+  // Each stage's three songs in three keys: the same, a tone up, a minor third down.
+  constexpr int kKeys[3] = {0, 2, -3};
+  return MakeLoop({kBeats[stage % 3], kKeys[song % 3], song});
 }
 
 }  // namespace soundgen

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tools/soundgen/Effects.h"
 #include "tools/soundgen/Music.h"
@@ -28,6 +29,19 @@ constexpr Recipe kRecipes[] = {{"drag_start.wav", soundgen::DragStart},
                                {"explosion.wav", soundgen::Explosion},
                                {"music_loop.wav", soundgen::MusicLoop}};
 
+template <int S, int N>
+soundgen::Sound Stage() {
+  return soundgen::StageLoop(S, N);
+}
+
+// music_speedS_N.wav: the run's music of temperature stage S (1 to 3), song N (0 to 2).
+constexpr Recipe kStageRecipes[] = {
+    {"music_speed1_0.wav", Stage<0, 0>}, {"music_speed1_1.wav", Stage<0, 1>},
+    {"music_speed1_2.wav", Stage<0, 2>}, {"music_speed2_0.wav", Stage<1, 0>},
+    {"music_speed2_1.wav", Stage<1, 1>}, {"music_speed2_2.wav", Stage<1, 2>},
+    {"music_speed3_0.wav", Stage<2, 0>}, {"music_speed3_1.wav", Stage<2, 1>},
+    {"music_speed3_2.wav", Stage<2, 2>}};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,7 +52,9 @@ int main(int argc, char** argv) {
   std::filesystem::path dir = argv[1];
   std::error_code error;
   std::filesystem::create_directories(dir, error);
-  for (const Recipe& recipe : kRecipes) {
+  std::vector<Recipe> recipes(std::begin(kRecipes), std::end(kRecipes));
+  recipes.insert(recipes.end(), std::begin(kStageRecipes), std::end(kStageRecipes));
+  for (const Recipe& recipe : recipes) {
     soundgen::Sound sound = recipe.make();
     std::string path = (dir / recipe.file).string();
     if (!soundgen::WriteWav(path, sound)) {

@@ -1,0 +1,38 @@
+#include "app/RunSummary.h"
+
+#include <nlohmann/json.hpp>
+
+#include "menus/EndlessGameUIManager.h"
+#include "platform/scene/GameObject.h"
+#include "progress/GameManager.h"
+#include "run/InGame.h"
+#include "run/RunOutcome.h"
+#include "scenes/EndlessScene.h"
+
+namespace floe {
+
+std::string RunSummary::Line(Engine& engine) {
+  nlohmann::json line;
+  line["scene"] = engine.activeScene();
+  line["frames"] = engine.time().frameCount;
+  line["timeScale"] = engine.time().timeScale;
+  GameObject* ui = GameObject::Find("UIManager");
+  auto* screen = ui ? ui->GetComponent<EndlessGameUIManager>() : nullptr;
+  bool inRun = RunOutcome::inRun && engine.activeScene() == EndlessScene::kName && screen;
+  if (inRun) {
+    line["distance"] = RunOutcome::distance;
+    line["fish"] = screen->CollectedFish();
+    line["goldenFish"] = GameManager::instance ? nlohmann::json(GameManager::instance->GFish())
+                                               : nlohmann::json(nullptr);
+    line["playerAlive"] = InGame::playerAlive;
+    line["respawned"] = RunOutcome::respawned;
+    line["ended"] =
+        RunOutcome::ended ? nlohmann::json(*RunOutcome::ended) : nlohmann::json(nullptr);
+  } else {
+    for (const char* key : {"distance", "fish", "goldenFish", "playerAlive", "respawned", "ended"})
+      line[key] = nullptr;
+  }
+  return line.dump();
+}
+
+}  // namespace floe

@@ -1,0 +1,100 @@
+#include "menus/EndlessGameUIManager.h"
+
+#include "character/IPlayer.h"
+#include "pickups/Fish.h"
+#include "pickups/ICollectible.h"
+#include "platform/log/Debug.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
+#include "platform/services/GameServices.h"
+#include "platform/services/MobileServices.h"
+#include "progress/GameManager.h"
+#include "run/InGame.h"
+#include "run/InGameEvents.h"
+
+namespace floe {
+
+void EndlessGameUIManager::Start() {
+  collectedFish = 0;
+  InGameEvents::OnItemCollected.Subscribe(*this, &EndlessGameUIManager::CollectFish);
+  InGameEvents::OnGameOver.Subscribe(*this, &EndlessGameUIManager::DisplayGameOver);
+  subscribed_ = true;
+}
+
+void EndlessGameUIManager::OnDestroy() {
+  if (!subscribed_) return;
+  InGameEvents::OnItemCollected.Unsubscribe(*this, &EndlessGameUIManager::CollectFish);
+  InGameEvents::OnGameOver.Unsubscribe(*this, &EndlessGameUIManager::DisplayGameOver);
+}
+
+void EndlessGameUIManager::Update() {
+  if (fishMutiplier) fishMutiplier->SetText(std::to_string(Fish::fishMultiplier));
+  if (collectedFishInGame) collectedFishInGame->SetText(std::to_string(collectedFish));
+}
+
+void EndlessGameUIManager::UpdateDisplay() {
+  GameManager* progress = GameManager::instance;
+  if (!progress) return;
+  if (fishText) fishText->SetText(std::to_string(progress->Fish()));
+  if (gFishText) gFishText->SetText(std::to_string(progress->GFish()));
+}
+
+void EndlessGameUIManager::Menu() {
+  SceneManager::LoadScene("MainScreen");
+  Time::SetTimeScale(1);
+}
+
+void EndlessGameUIManager::Retry() {
+  SceneManager::LoadScene(1);
+  InGame::playerAlive = true;
+  InGame::gamePaused = false;
+  Time::SetTimeScale(1);
+}
+
+void EndlessGameUIManager::PauseGameAction() {
+  Time::SetTimeScale(0);
+  InGame::gamePaused = true;
+}
+
+void EndlessGameUIManager::UnPauseGameAction() {
+  Time::SetTimeScale(1);
+  InGame::gamePaused = false;
+}
+
+void EndlessGameUIManager::CollectFish(ICollectible& collectible) {
+  if (collectible.ID() == 0) collectedFish += Fish::fishMultiplier;
+}
+
+void EndlessGameUIManager::DisplayGameOver(IPlayer& player) {
+  playerFinalDistance = player.Distance();
+  Debug::Log("Distace:" + std::to_string(playerFinalDistance));
+  if (distanceText) distanceText->SetText("DISTANCE: " + std::to_string(playerFinalDistance));
+  if (collectedFishText) collectedFishText->SetText(std::to_string(collectedFish));
+}
+
+void EndlessGameUIManager::SubmitScoreToLeaderboard() {
+  if (!GameServices::IsInitialized()) return;
+  GameServices::ReportScore(playerFinalDistance, kLeaderboard);
+}
+
+void EndlessGameUIManager::LoadLocalUserScore() {
+  if (!GameServices::IsInitialized()) return;
+  GameServices::LoadLocalUserScore(
+      kLeaderboard,
+      [this](const std::string& name, const std::optional<LeaderboardScore>& score) {
+        OnLocalUserScoreLoaded(name, score);
+      },
+      this);
+}
+
+void EndlessGameUIManager::OnLocalUserScoreLoaded(const std::string&,
+                                                  const std::optional<LeaderboardScore>& score) {
+  if (!score) {
+    SubmitScoreToLeaderboard();
+    Debug::Log("No score found");
+  } else if (score->value < playerFinalDistance) {
+    SubmitScoreToLeaderboard();
+  }
+}
+
+}  // namespace floe

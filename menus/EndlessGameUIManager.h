@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "menus/IUpdateDisplayable.h"
+#include "platform/core/Object.h"
+#include "platform/scene/Component.h"
+#include "platform/services/LeaderboardStore.h"
+#include "platform/ui/UIText.h"
+
+namespace floe {
+
+class ICollectible;
+class IPlayer;
+
+// The endless run's screen on the object "UIManager": the run's fish and multiplier, pause,
+// and the game-over panel filled from the end-of-run event, with the best distance sent to the
+// leaderboard "Max Distance" when it beats the stored one.
+class EndlessGameUIManager : public Component, public IUpdateDisplayable {
+ public:
+  static constexpr const char* kLeaderboard = "Max Distance";
+
+  Ref<UIText> fishText;
+  Ref<UIText> gFishText;
+  Ref<UIText> distanceText;
+  Ref<UIText> collectedFishText;
+  Ref<UIText> fishMutiplier;
+  Ref<UIText> collectedFishInGame;
+
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void UpdateDisplay() override;
+  void Menu();
+  void Retry();
+  void PauseGameAction();
+  void UnPauseGameAction();
+  void CollectFish(ICollectible& collectible);
+  void DisplayGameOver(IPlayer& player);
+  void SubmitScoreToLeaderboard();
+  void LoadLocalUserScore();
+
+  int32_t CollectedFish() const { return collectedFish; }
+  int32_t PlayerFinalDistance() const { return playerFinalDistance; }
+
+ private:
+  void OnLocalUserScoreLoaded(const std::string& leaderboardName,
+                              const std::optional<LeaderboardScore>& score);
+
+  int32_t collectedFish = 0;
+  int32_t playerFinalDistance = 0;
+  bool subscribed_ = false;
+};
+
+}  // namespace floe

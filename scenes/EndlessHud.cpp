@@ -1,0 +1,191 @@
+#include "scenes/EndlessHud.h"
+
+#include "character/CharacterController.h"
+#include "menus/EndlessGameUIManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "run/ScoreManager.h"
+#include "run/ThermometerSliderScriptAndMusicHelper.h"
+#include "scenes/UIFactory.h"
+
+namespace floe::EndlessHud {
+namespace {
+using namespace UIFactory;
+constexpr float kMargin = 40;
+constexpr float kTopButton = 130;
+constexpr float kStrip = 190;  // the dark strip along the top that keeps the counters readable
+
+// A panel's picture stretches to the panel's shape.
+void Panel(const std::string& name, GameObject& parent, const std::string& sprite, Vector2 anchor,
+           Vector2 at, Vector2 size) {
+  Image(name, parent, sprite, anchor, at, size).preserveAspect = false;
+}
+
+CharacterController* Character() {
+  GameObject* player = GameObject::Find("Player");
+  return player ? player->GetComponent<CharacterController>() : nullptr;
+}
+
+EndlessGameUIManager* Screen() {
+  GameObject* ui = GameObject::Find("UIManager");
+  return ui ? ui->GetComponent<EndlessGameUIManager>() : nullptr;
+}
+
+// Score top left, the run's fish and multiplier under it.
+void CreateCounters(GameObject& canvas, Built& built, EndlessGameUIManager& screen,
+                    ScoreManager& score) {
+  auto& strip = Image("TopStrip", canvas, "", Anchor::Top, {0, -kStrip / 2}, {0, kStrip},
+                      Color::FromBytes(0x0B, 0x2A, 0x4A, 140));
+  auto& stripRect = *strip.gameObject().GetComponent<RectTransform>();
+  stripRect.SetAnchors(Anchor::TopLeft, Anchor::TopRight);
+  auto& scoreText = Label("Score", canvas, "0m", 100, Anchor::TopLeft, {kMargin + 170, -kStrip / 2},
+                          {340, 120}, TextAlign::Left);
+  built.score = &scoreText.gameObject();
+  score.inGameScore = scoreText;
+  GameObject& fish =
+      Control("CollectedFish", canvas, Anchor::TopLeft, {kMargin + 140, -kStrip - 60}, {280, 90});
+  Image("FishIcon", fish, "icon_fish.svg", Anchor::Left, {45, 0}, {90, 90});
+  screen.collectedFishInGame =
+      Label("FishCount", fish, "0", 64, Anchor::Left, {150, 0}, {130, 90}, TextAlign::Left);
+  built.collectedFish = &fish;
+  GameObject& multiplier =
+      Control("Multiplier", canvas, Anchor::TopLeft, {kMargin + 370, -kStrip - 60}, {160, 90});
+  auto& back = multiplier.AddComponent<UIImage>("button.svg", kAmber);
+  back.raycastTarget = false;
+  auto& times = Label("MultiplierText", multiplier, "1", 60, Anchor::Center, {14, 0}, {110, 80});
+  times.color = kAbyss;
+  times.shadowColor = Color{0, 0, 0, 0};
+  Label("MultiplierX", multiplier, "x", 44, Anchor::Left, {34, 2}, {40, 60}).color = kAbyss;
+  screen.fishMutiplier = times;
+  built.multiplier = &multiplier;
+}
+
+// A horizontal gauge at the top with the thermometer picture at its left end.
+void CreateThermometer(GameObject& canvas, Built& built, const Values& values) {
+  GameObject& gauge = Control("Thermometer", canvas, Anchor::Top, {110, -kStrip / 2}, {300, 50});
+  auto& trough = gauge.AddComponent<UIImage>("button.svg", Color::FromBytes(0x0B, 0x2A, 0x4A, 200));
+  trough.raycastTarget = false;
+  auto& slider = gauge.AddComponent<Slider>();
+  slider.interactable = false;
+  slider.disabledColor = Color{1, 1, 1, 1};  // a gauge, not a greyed control
+  GameObject& fill = Control("Fill", gauge, Anchor::Left, {0, 0}, {0, 0});
+  auto& fillRect = *fill.GetComponent<RectTransform>();
+  fillRect.SetAnchors({0, 0}, {0, 1});
+  fillRect.pivot = Anchor::Left;
+  fillRect.sizeDelta = {0, -16};
+  fillRect.anchoredPosition = {8, 0};
+  auto& fillImage =
+      fill.AddComponent<UIImage>("button.svg", Color::FromBytes(0xFF, 0x5A, 0x5F, 255));
+  fillImage.raycastTarget = false;
+  slider.fillRect = fillRect;
+  Image("ThermometerIcon", gauge,
+        values.thermometerSprites.empty() ? "" : values.thermometerSprites[0], Anchor::Left,
+        {-60, 0}, {140, 140});
+  auto& helper = gauge.AddComponent<ThermometerSliderScriptAndMusicHelper>();
+  helper.thermometerSprites = values.thermometerSprites;
+  auto clips = [](const std::vector<std::string>& names) {
+    ThermometerSliderScriptAndMusicHelper::Clips list;
+    for (const auto& name : names) list.push_back(AudioClip::Load(name));
+    return list;
+  };
+  helper.speed1Clips = clips(values.speed1Clips);
+  helper.speed2Clips = clips(values.speed2Clips);
+  helper.speed3Clips = clips(values.speed3Clips);
+  built.thermometer = &gauge;
+}
+
+void CreatePause(GameObject& canvas, Built& built) {
+  GameObject& panel = Modal("PausePanel", canvas);
+  Panel("PauseBack", panel, "panel.svg", Anchor::Center, {0, 0}, {760, 520});
+  Label("PauseTitle", panel, "PAUSED", 96, Anchor::Center, {0, 110}, {640, 140});
+  Ref<GameObject> pausePanel = panel;
+  TextButton("Resume", panel, "RESUME", "icon_play.svg", Anchor::Center, {0, -90}, {560, 150},
+             kIceWhite, [pausePanel] {
+               if (auto* screen = Screen()) screen->UnPauseGameAction();
+               if (pausePanel) pausePanel->SetActive(false);
+             });
+  auto& pause = TextButton("PauseButton", canvas, "", "icon_pause.svg", Anchor::TopRight,
+                           {-kMargin - kTopButton / 2, -kStrip / 2}, {kTopButton, kTopButton}, kSea,
+                           [pausePanel] {
+                             if (auto* screen = Screen()) screen->PauseGameAction();
+                             if (pausePanel) pausePanel->SetActive(true);
+                           });
+  built.pauseButton = &pause.gameObject();
+}
+
+void CreateRespawnOffer(GameObject& canvas, Built& built) {
+  GameObject& offer = Modal("YouDiedScreen", canvas);
+  Panel("OfferBack", offer, "panel.svg", Anchor::Center, {0, 40}, {900, 1100});
+  Label("OfferTitle", offer, "SPLASH!", 110, Anchor::Center, {0, 470}, {800, 150});
+  Label("OfferText", offer, "Back on the ice, one level up?", 50, Anchor::Center, {0, 360},
+        {800, 80});
+  Image("TimerBack", offer, "circle.svg", Anchor::Center, {0, 110}, {330, 330}, kAbyss);
+  auto& timer =
+      Image("TimerCircle", offer, "circle.svg", Anchor::Center, {0, 110}, {300, 300}, kAmber);
+  timer.fillMethod = UIImage::FillMethod::Radial360;
+  timer.fillAmount = 0;
+  built.timerCircle = &timer;
+  Image("TimerIcon", offer, "penguin_idle.svg", Anchor::Center, {0, 110}, {170, 170});
+  TextButton("RespawnAd", offer, "WATCH AN ADVERT", "icon_play.svg", Anchor::Center, {0, -160},
+             {720, 150}, kIceWhite, [] {
+               if (auto* character = Character()) character->WatchAdToRespawn();
+             });
+  TextButton("RespawnGoldenFish", offer, "PAY 10", "icon_gfish.svg", Anchor::Center, {0, -340},
+             {720, 150}, kGold, [] {
+               if (auto* character = Character()) character->RespawnWithGoldenFish();
+             });
+  built.youDiedScreen = &offer;
+}
+
+GameObject& Balance(const std::string& name, GameObject& parent, const std::string& icon, float x,
+                    Ref<UIText>& text) {
+  GameObject& row = Control(name, parent, Anchor::Center, {x, -170}, {320, 100});
+  Image(name + "Icon", row, icon, Anchor::Left, {50, 0}, {90, 90});
+  text = Label(name + "Text", row, "0", 60, Anchor::Left, {200, 0}, {200, 90}, TextAlign::Left);
+  row.SetActive(false);  // shown by the end of the run
+  return row;
+}
+
+void CreateGameOver(GameObject& canvas, Built& built, EndlessGameUIManager& screen,
+                    ScoreManager& score) {
+  GameObject& over = Modal("GameOverScreen", canvas);
+  Panel("GameOverBack", over, "panel.svg", Anchor::Center, {0, 0}, {900, 1160});
+  Label("GameOverTitle", over, "GAME OVER", 110, Anchor::Center, {0, 450}, {820, 150});
+  score.finalScore = Label("FinalScore", over, "0", 200, Anchor::Center, {0, 240}, {700, 240});
+  Label("FinalScoreUnit", over, "METRES CLIMBED", 48, Anchor::Center, {0, 100}, {700, 70});
+  screen.distanceText = Label("DistanceText", over, "", 40, Anchor::Center, {0, 40}, {700, 60});
+  GameObject& caught = Control("RunFish", over, Anchor::Center, {0, -60}, {500, 100});
+  Image("RunFishIcon", caught, "icon_fish.svg", Anchor::Left, {50, 0}, {90, 90});
+  Label("RunFishCaption", caught, "caught", 48, Anchor::Left, {350, 0}, {200, 80}, TextAlign::Left);
+  screen.collectedFishText =
+      Label("RunFishText", caught, "0", 60, Anchor::Left, {190, 0}, {120, 90}, TextAlign::Left);
+  built.fish = &Balance("FishBalance", over, "icon_fish.svg", -180, screen.fishText);
+  built.gFish = &Balance("GFishBalance", over, "icon_gfish.svg", 180, screen.gFishText);
+  TextButton("PlayAgain", over, "PLAY AGAIN", "icon_play.svg", Anchor::Center, {0, -390},
+             {640, 160}, kAmber, [] {
+               if (auto* screen = Screen()) screen->Retry();
+             });
+  built.gameOverScreen = &over;
+}
+}  // namespace
+
+Built Create(const Values& values) {
+  Built built;
+  GameObject& canvas = GameObject::Create("UIManager");
+  canvas.AddComponent<Canvas>();
+  auto& screen = canvas.AddComponent<EndlessGameUIManager>();
+  auto& score = canvas.AddComponent<ScoreManager>();
+  built.canvas = &canvas;
+  CreateCounters(canvas, built, screen, score);
+  CreateThermometer(canvas, built, values);
+  CreatePause(canvas, built);
+  CreateRespawnOffer(canvas, built);
+  CreateGameOver(canvas, built, screen, score);
+  return built;
+}
+
+}  // namespace floe::EndlessHud
