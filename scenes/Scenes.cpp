@@ -9,6 +9,7 @@
 #include "scenes/MainScreenScene.h"
 #include "scenes/QuestPanel.h"
 #include "scenes/ShopScene.h"
+#include "scenes/TutorialScene.h"
 
 namespace floe {
 namespace {
@@ -30,6 +31,8 @@ void RegisterScenes() {
   MainScreenScene::SetQuestPanelBuilder(QuestPanel::Host);
   scenes.Register("MainScreen", MainScreenScene::Build, 0);
   scenes.Register(EndlessScene::kName, EndlessScene::BuildFromContent, EndlessScene::kBuildIndex);
+  scenes.Register(TutorialScene::kName, TutorialScene::BuildFromContent,
+                  TutorialScene::kBuildIndex);
   scenes.Register("Shop", ShopScene::Build);
   // For designers only (`--scene Sandbox`): no menu leads there.
   scenes.Register("Sandbox", BuildSandbox);
