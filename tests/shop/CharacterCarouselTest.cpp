@@ -233,6 +233,22 @@ TEST_F(CarouselFixture, AFreeCharacterLockedInTheSaveCostsNothing) {
   EXPECT_EQ(Sprite("MainScreen/PlayButton"), "button_play.svg");
 }
 
+// The price was covered when the button was set up, but the fish have gone since: the press
+// only brings the label and the button up to date.
+TEST_F(CarouselFixture, AnAmountThatDroppedMeanwhileOnlyRefreshes) {
+  Open({.fish = 1200});
+  Step("NextCharacter", 1);
+  ASSERT_TRUE(ButtonAt("MainScreen/PlayButton").interactable);
+  store().RemoveFish(500);
+  std::string before = SaveFileBytes();
+  Tap("MainScreen/PlayButton");
+  EXPECT_FALSE(store().GetCharacterUnlockStatus(1));
+  EXPECT_EQ(store().Fish(), 700);
+  EXPECT_EQ(Text("MainScreen/CostText"), "700/1000");
+  EXPECT_FALSE(ButtonAt("MainScreen/PlayButton").interactable);
+  EXPECT_EQ(SaveFileBytes(), before);
+}
+
 // Seven presses of next come back to the first picture, each centred in its turn; previous
 // from the first goes to the last. The row never runs out: the centred picture always has a
 // neighbour a screen width away on both sides.
