@@ -155,7 +155,7 @@ void BuildStartChoice(GameObject& canvas, Manager& manager) {
                        {760, 230}, 76, Call(manager, &Manager::PlayEndless), "icon_trophy.svg");
   bool locked = Settings::GetInt("TutorialDone") == 0;
   // Under the button on the choice's panel, so that it stays bright while the button is grey.
-  UIText& notice = AddLabel(cancel, "UnlockAfterTutorial", "Finish the tutorial to unlock",
+  UIText& notice = AddLabel(cancel, "UnlockAfterTutorial", "Play the campaign to unlock",
                             Anchor::Center, {0, -265}, {800, 70}, 44, Colors::kIceWhite, true);
   notice.shadowColor = Colors::kShadow;
   if (locked)

@@ -77,8 +77,7 @@ TEST_F(MainScreenTest, AFirstLaunchShowsBothSwitchesOnPlaysTheMusicAndLocksEndle
   Step();
   EXPECT_TRUE(Active("MainScreen/EndlessButton"));
   EXPECT_FALSE(ButtonAt("MainScreen/EndlessButton").IsInteractable());
-  EXPECT_EQ(Text("MainScreen/CancelStartPanel/UnlockAfterTutorial"),
-            "Finish the tutorial to unlock");
+  EXPECT_EQ(Text("MainScreen/CancelStartPanel/UnlockAfterTutorial"), "Play the campaign to unlock");
   Tap("MainScreen/EndlessButton");
   EXPECT_EQ(SceneManager::ActiveSceneName(), "MainScreen");
 }
