@@ -1,8 +1,10 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "platform/input/InputScript.h"
+#include "platform/services/LeaderboardServer.h"
 
 namespace floe {
 namespace {
@@ -17,6 +19,13 @@ bool ParseSize(const std::string& text, int& w, int& h) {
   auto x = text.find('x');
   return x != std::string::npos && ParseNumber(text.substr(0, x), w) &&
          ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
+// An empty URL is the local file.
+bool CheckLeaderboardUrl(const std::string& source, const std::string& url, std::string& error) {
+  std::string why;
+  if (url.empty() || LeaderboardServer::Parse(url, why)) return true;
+  error = source + ": " + why;
+  return false;
 }
 }  // namespace
 
@@ -40,7 +49,10 @@ const char* CommandLine::Usage() {
          "  --record FILE      write the run's touches as an input script that replays it\n"
          "  --no-ads           no advert is ever ready\n"
          "  --chunks DIR       play the endless track from the chunk files in DIR\n"
-         "  --summary          print one JSON line about the run at exit\n";
+         "  --summary          print one JSON line about the run at exit\n"
+         "  --leaderboard URL  share the leaderboards on redis://HOST:PORT/DB (also\n"
+         "                     FLOE_LEADERBOARD; password from FLOE_REDIS_PASSWORD)\n"
+         "  --player-name NAME the player's name on shared leaderboards\n";
 }
 
 bool CommandLine::ApplyScriptHeader(CommandLine& out, std::string& error) {
@@ -150,6 +162,11 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       if (!value(out.engine.dataDir)) return false;
     } else if (a == "--scene") {
       if (!value(out.scene)) return false;
+    } else if (a == "--leaderboard") {
+      if (!value(out.engine.leaderboardUrl)) return false;
+      if (!CheckLeaderboardUrl(a, out.engine.leaderboardUrl, error)) return false;
+    } else if (a == "--player-name") {
+      if (!value(out.engine.leaderboardPlayerName)) return false;
     } else if (a == "--input") {
       if (!value(out.loop.inputScript)) return false;
     } else if (a == "--screenshot") {
@@ -162,6 +179,11 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       error = "unknown option " + a;
       return false;
     }
+  }
+  if (out.engine.leaderboardUrl.empty()) {
+    const char* fromEnvironment = std::getenv("FLOE_LEADERBOARD");
+    out.engine.leaderboardUrl = fromEnvironment ? fromEnvironment : "";
+    if (!CheckLeaderboardUrl("FLOE_LEADERBOARD", out.engine.leaderboardUrl, error)) return false;
   }
   // Headless frames run as fast as they can, so real time would make every run different and
   // a scripted drag would pass in a few milliseconds: step a phone's frame instead.

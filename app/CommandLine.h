@@ -22,6 +22,8 @@ struct CommandLine {
   bool summary = false;         // print one JSON line about the run at exit
 
   // Parses the options after the program name. On a bad option returns false with a message.
+  // The leaderboard's server is --leaderboard's or else the FLOE_LEADERBOARD environment
+  // variable's; none means the local file.
   static bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);
   static const char* Usage();
   // A recorded input script names the scene, seed, clock, screen size, frame time and frame

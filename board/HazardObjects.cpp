@@ -5,7 +5,6 @@
 #include "board/ObstacleScript.h"
 #include "board/OilSpill.h"
 #include "board/WaterSpout.h"
-#include "menus/SoundManager.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -83,7 +82,6 @@ GameObject& CreateSplash(Vector3 at) {
   GameObject& splash = GameObject::Create("WaterSplash");
   splash.transform.SetPosition(at);
   splash.AddComponent<SpriteRenderer>("splash.svg", Vector2{1.6f, 1.6f}, SortingOrder::kSplash);
-  if (SoundManager::instance) SoundManager::instance->PlaySingle(AudioClip::Load("splash"));
   GameObject::Destroy(&splash, 1);
   return splash;
 }

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "character/CharacterController.h"
+#include "board/ISlowable.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/GameObject.h"
@@ -15,8 +15,8 @@ void OilSpill::OnTriggerEnter2D(Collider2D& other) {
   std::ostringstream seconds;
   seconds << time;  // the default text form of a float: 3, 2.5
   Debug::Log("Slowed player for " + seconds.str());
-  if (auto* character = object.GetComponent<CharacterController>())
-    character->ApplySpeedDebuff(speedDebuff, time);
+  if (auto* slowable = object.GetComponent<ISlowable>())
+    slowable->ApplySpeedDebuff(speedDebuff, time);
 }
 
 }  // namespace floe

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/IPathFollower.h"
+#include "board/ISlowable.h"
 #include "board/Node.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -22,7 +23,10 @@ class WalkAnimation;
 // The walking character on the object "Player" (tagged "Player"). It has no input of its own:
 // it walks the path that the board search hands it, one cell centre after another, at a speed
 // that a hazard can lower for a while.
-class CharacterController : public Component, public IPlayer, public IPathFollower {
+class CharacterController : public Component,
+                            public IPlayer,
+                            public IPathFollower,
+                            public ISlowable {
  public:
   CharacterController();
   static constexpr float kOfferSeconds = 3;  // the respawn countdown, in steps of 0.01 s
@@ -72,7 +76,7 @@ class CharacterController : public Component, public IPlayer, public IPathFollow
   void SetPath(const std::vector<Node*>& path) override;
   // Multiplies the walking speed by `value` for `time` seconds. Earlier schedules are not
   // cancelled: the first reset still fires at its own time.
-  void ApplySpeedDebuff(float value, float time);
+  void ApplySpeedDebuff(float value, float time) override;
   void RemoveSpeedDebuff();
   static float ReMap(float s, float a1, float a2, float b1, float b2);
 

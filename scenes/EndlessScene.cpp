@@ -8,6 +8,7 @@
 #include "character/CharacterController.h"
 #include "character/PlayerFactory.h"
 #include "menus/SoundManager.h"
+#include "platform/audio/Audio.h"
 #include "platform/log/Debug.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -95,6 +96,7 @@ void WireCharacter(GameObject& player, const EndlessHud::Built& hud) {
   character.fish = hud.fish;
   character.gFish = hud.gFish;
   character.waterSplashTemplate = [](Vector3 at) -> GameObject& {
+    if (SoundManager::instance) SoundManager::instance->PlaySingle(AudioClip::Load("splash"));
     return HazardObjects::CreateSplash(at);
   };
 }

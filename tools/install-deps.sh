@@ -7,10 +7,12 @@ what=${1:-all}
 # The default build configures the tests and benchmarks too, so their libraries are build needs.
 build_pkgs=(g++ cmake make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libsdl2-mixer-dev libbox2d-dev nlohmann-json3-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev ccache)
+  libgtest-dev libgmock-dev libbenchmark-dev ccache libhiredis-dev)
 # Running the tests: the virtual X display and a mouse to click on it, the save-file peer, the
-# scripts' Python, and the fuzzing and format checks of CI.
-test_pkgs=(xvfb xauth xdotool mono-mcs mono-runtime python3 clang libclang-rt-14-dev clang-format)
+# scripts' Python, the leaderboard server the shared-leaderboard tests start, and the fuzzing and
+# format checks of CI.
+test_pkgs=(xvfb xauth xdotool mono-mcs mono-runtime python3 redis-server redis-tools clang
+  libclang-rt-14-dev clang-format)
 
 pkgs=("${build_pkgs[@]}")
 if [ "$what" != build ]; then pkgs+=("${test_pkgs[@]}"); fi

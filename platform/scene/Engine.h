@@ -32,6 +32,10 @@ struct EngineOptions {
   std::optional<std::uint64_t> seed;  // none: seeded from the clock
   std::optional<std::int64_t> clockTicks;
   bool echoLog = false;
+  // Where the leaderboards are shared: a redis://HOST:PORT/DB URL, empty for the local file in
+  // the data directory; and the player's name there (empty: the one kept in the data directory).
+  std::string leaderboardUrl;
+  std::string leaderboardPlayerName;
 };
 
 // The engine of one run of the game: scene objects and their components, the frame clock,

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/Time.h"
+#include "platform/services/LeaderboardPanel.h"
 
 namespace floe {
 
@@ -18,6 +19,7 @@ bool LocalGameServices::CheckInitialized(const char* request) const {
 
 void LocalGameServices::ShowLeaderboardUI() {
   if (!CheckInitialized("show leaderboards")) return;
+  if (shared_) return ShowSharedLeaderboards();
   Overlay panel = Overlay::Make(OverlayKind::Leaderboard, "Leaderboards");
   std::map<std::string, std::string> rows;
   for (auto& [name, id] : ids_) rows[name] = "No score yet";
@@ -25,6 +27,25 @@ void LocalGameServices::ShowLeaderboardUI() {
   for (auto& [name, value] : rows) panel.rows.push_back({name, value});
   if (panel.rows.empty()) panel.message = "No leaderboards yet";
   overlays_.Open(std::move(panel), nullptr);
+}
+
+void LocalGameServices::ShowSharedLeaderboards() {
+  // A second press while the answer is on its way or the panel is up shows nothing new.
+  if (overlays_.IsWaitingOrOpen(OverlayKind::Leaderboard) || viewsAwaited_ > 0) return;
+  if (ids_.empty()) {
+    overlays_.Open(Overlay::Make(OverlayKind::Leaderboard, "Leaderboards", "No leaderboards yet"),
+                   nullptr);
+    return;
+  }
+  for (auto& [name, id] : ids_) {
+    ++viewsAwaited_;
+    shared_->LoadView(name,
+                      [this](const LeaderboardView& view) {
+                        --viewsAwaited_;
+                        overlays_.Open(LeaderboardPanel::Build(view), nullptr);
+                      },
+                      {});
+  }
 }
 
 void LocalGameServices::ShowAchievementsUI() {
@@ -36,6 +57,8 @@ void LocalGameServices::ShowAchievementsUI() {
 void LocalGameServices::ReportScore(std::int64_t score, const std::string& leaderboardName,
                                     ReportCallback callback, CallbackOwner owner) {
   if (!CheckInitialized("report score")) return;
+  if (shared_)
+    return shared_->Report(leaderboardName, score, std::move(callback), std::move(owner));
   store_.Report(leaderboardName, IdOf(leaderboardName), score, Clock::NowTicks());
   if (callback)
     deferred_.Post(Time::frameCount(), std::move(owner),
@@ -45,6 +68,18 @@ void LocalGameServices::ReportScore(std::int64_t score, const std::string& leade
 void LocalGameServices::LoadLocalUserScore(const std::string& leaderboardName,
                                            ScoreCallback callback, CallbackOwner owner) {
   if (!CheckInitialized("load local user score") || !callback) return;
+  if (shared_) {
+    shared_->LoadScore(
+        leaderboardName,
+        [this, leaderboardName,
+         callback = std::move(callback)](const std::optional<std::int64_t>& value) {
+          std::optional<LeaderboardScore> score;
+          if (value) score = LeaderboardScore{leaderboardName, IdOf(leaderboardName), *value, 0};
+          callback(leaderboardName, score);
+        },
+        std::move(owner));
+    return;
+  }
   // The score is read when the answer comes, as a server would answer with what it holds then.
   deferred_.Post(Time::frameCount(), std::move(owner),
                  [this, leaderboardName, callback = std::move(callback)] {

@@ -2,19 +2,22 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/scene/DeferredCallbacks.h"
 #include "platform/services/LeaderboardStore.h"
+#include "platform/services/RedisLeaderboard.h"
 #include "platform/services/ServiceOverlays.h"
 
 namespace floe {
 
 // Game services played locally: the local player is always signed in once the services are
-// initialised (unless they are made unavailable), leaderboards keep the player's best score in
-// the data directory, and the leaderboard and achievements views are panels over the game.
-// Answers come later, once, in a following frame.
+// initialised (unless they are made unavailable), and the leaderboard and achievements views are
+// panels over the game. Leaderboards keep the player's best score in the data directory, or,
+// once a shared server is set, on that server (see RedisLeaderboard), with the best players on
+// the leaderboard view. Answers come later, once, in a following frame.
 class LocalGameServices {
  public:
   using ReportCallback = std::function<void(bool success)>;
@@ -26,6 +29,16 @@ class LocalGameServices {
       : overlays_(overlays), deferred_(deferred) {}
 
   void Open(const std::string& leaderboardFile) { store_.Open(leaderboardFile); }
+  // From now on the leaderboards are the shared ones of `shared` instead of the local file.
+  void UseSharedLeaderboard(std::unique_ptr<RedisLeaderboard> shared) {
+    shared_ = std::move(shared);
+  }
+  RedisLeaderboard* sharedLeaderboard() { return shared_.get(); }
+  const RedisLeaderboard* sharedLeaderboard() const { return shared_.get(); }
+  // Every frame: takes in the shared leaderboard's answers.
+  void Poll() {
+    if (shared_) shared_->Poll();
+  }
   // The platform identifier of a leaderboard (a build setting); by default its name.
   void DeclareLeaderboard(const std::string& name, const std::string& id) { ids_[name] = id; }
   // Stands for a player who cannot sign in: the services never become initialised.
@@ -49,11 +62,14 @@ class LocalGameServices {
  private:
   std::string IdOf(const std::string& name) const;
   bool CheckInitialized(const char* request) const;
+  void ShowSharedLeaderboards();
 
   ServiceOverlays& overlays_;
   DeferredCallbacks& deferred_;
   LeaderboardStore store_;
+  std::unique_ptr<RedisLeaderboard> shared_;  // null: the local file
   std::map<std::string, std::string> ids_;
+  int viewsAwaited_ = 0;  // shared leaderboard views asked for and not yet shown
   bool available_ = true;
   bool initialized_ = false;
 };

@@ -22,6 +22,17 @@ void MobileServices::SetRewardedAdSeconds(float seconds) {
 void MobileServices::DeclareLeaderboard(const std::string& name, const std::string& id) {
   MobileServicesRuntime::Get().gameServices().DeclareLeaderboard(name, id);
 }
+void MobileServices::UseLeaderboardServer(const LeaderboardServer& server,
+                                          const std::string& playerName) {
+  MobileServicesRuntime::Get().UseLeaderboardServer(server, playerName);
+}
+bool MobileServices::AwaitingAnswers() {
+  const MobileServicesRuntime* runtime = MobileServicesRuntime::Find();
+  return runtime && runtime->AwaitingAnswers();
+}
+void MobileServices::SetLeaderboardPlayerName(const std::string& name) {
+  MobileServicesRuntime::Get().SetLeaderboardPlayerName(name);
+}
 void MobileServices::UseSystemBrowser(bool use) {
   MobileServicesRuntime::Get().UseSystemBrowser(use);
 }

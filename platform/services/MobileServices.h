@@ -8,6 +8,7 @@
 
 #include "platform/scene/DeferredCallbacks.h"
 #include "platform/services/AdvertisingService.h"
+#include "platform/services/LeaderboardServer.h"
 #include "platform/services/LeaderboardStore.h"
 #include "platform/services/MobileServicesRuntime.h"
 #include "platform/services/NotificationSchedule.h"
@@ -34,6 +35,13 @@ class MobileServices {
   // Seconds a rewarded advert plays before it counts as watched.
   static void SetRewardedAdSeconds(float seconds);
   static void DeclareLeaderboard(const std::string& name, const std::string& platformId);
+  // Leaderboards shared on a Redis server instead of the local file (see RedisLeaderboard).
+  static void UseLeaderboardServer(const LeaderboardServer& server,
+                                   const std::string& playerName = {});
+  // The local player's display name on shared leaderboards.
+  static void SetLeaderboardPlayerName(const std::string& name);
+  // Whether a service answer is still to come (see MobileServicesRuntime::AwaitingAnswers).
+  static bool AwaitingAnswers();
   // Open pages in the system's browser (the windowed game) rather than only recording them.
   static void UseSystemBrowser(bool use);
 

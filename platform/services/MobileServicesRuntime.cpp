@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "platform/core/Clock.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/Engine.h"
@@ -31,13 +33,51 @@ MobileServicesRuntime::MobileServicesRuntime() {
   const std::string& dir = Engine::Current().dataDir();
   gameServices_.Open(dir + "/leaderboards.json");
   notifications_.Open(dir + "/notifications.json");
+  ChooseLeaderboard(Engine::Current().options());
+}
+
+void MobileServicesRuntime::ChooseLeaderboard(const EngineOptions& options) {
+  if (options.leaderboardUrl.empty()) {
+    if (!options.leaderboardPlayerName.empty())
+      SetLeaderboardPlayerName(options.leaderboardPlayerName);
+    return;
+  }
+  std::string error;
+  auto server = LeaderboardServer::Parse(options.leaderboardUrl, error);
+  if (!server) {
+    Debug::LogError("Leaderboard: " + error + "; scores stay in the data directory");
+    return;
+  }
+  // The password is never on the command line or in a file of the game's.
+  if (const char* password = std::getenv("FLOE_REDIS_PASSWORD")) server->password = password;
+  UseLeaderboardServer(*server, options.leaderboardPlayerName);
 }
 
 void MobileServicesRuntime::Update() {
   float dt = Time::unscaledDeltaTime();
   overlays_.Tick(dt);
   advertising_.Tick(dt);
+  gameServices_.Poll();  // answers that came in, each in a frame after it was asked for
   deferred_.Run(Time::frameCount());
+}
+
+void MobileServicesRuntime::UseLeaderboardServer(const LeaderboardServer& server,
+                                                 const std::string& playerName) {
+  gameServices_.UseSharedLeaderboard(std::make_unique<RedisLeaderboard>(
+      server, Engine::Current().dataDir(), deferred_, playerName));
+}
+
+void MobileServicesRuntime::SetLeaderboardPlayerName(const std::string& name) {
+  if (RedisLeaderboard* shared = gameServices_.sharedLeaderboard())
+    return shared->SetPlayerName(name);
+  LeaderboardPlayer player;  // kept for when the player joins a shared leaderboard
+  player.Open(Engine::Current().dataDir() + RedisLeaderboard::kPlayerFile);
+  player.SetName(name);
+}
+
+bool MobileServicesRuntime::AwaitingAnswers() const {
+  const RedisLeaderboard* shared = gameServices_.sharedLeaderboard();
+  return deferred_.pendingCount() > 0 || (shared && shared->requestsInFlight() > 0);
 }
 
 void MobileServicesRuntime::Initialize() {

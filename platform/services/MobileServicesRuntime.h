@@ -5,6 +5,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/DeferredCallbacks.h"
+#include "platform/scene/Engine.h"
 #include "platform/services/AdvertisingService.h"
 #include "platform/services/LocalGameServices.h"
 #include "platform/services/NotificationSchedule.h"
@@ -44,6 +45,17 @@ class MobileServicesRuntime : public Component {
   LocalGameServices& gameServices() { return gameServices_; }
   NotificationSchedule& notifications() { return notifications_; }
 
+  // The leaderboards are shared on `server` from now on, the local player known there by the
+  // name kept in the data directory, or by `playerName` when given.
+  void UseLeaderboardServer(const LeaderboardServer& server, const std::string& playerName = {});
+  // The local player's display name on shared leaderboards (cleaned, kept in the data directory).
+  void SetLeaderboardPlayerName(const std::string& name);
+
+  // Whether an answer of the services is still to come: a request to a shared leaderboard in
+  // flight or an answer waiting for its frame. A program that quits on its own (the bot) steps
+  // frames while this holds, for a short while, so that a score made at the end still goes out.
+  bool AwaitingAnswers() const;
+
   // Ignored (with a log line) while the runtime is not initialised.
   int ScheduleNotification(const NotificationContent& content, std::chrono::seconds delay,
                            NotificationRepeat repeat);
@@ -61,6 +73,9 @@ class MobileServicesRuntime : public Component {
   const std::vector<std::string>& openedPages() const { return openedPages_; }
 
  private:
+  // The engine's choice of leaderboard: a shared server, or the local file.
+  void ChooseLeaderboard(const EngineOptions& options);
+
   bool initialized_ = false;
   ConsentStatus notificationsConsent_ = ConsentStatus::Unknown;
   ServiceOverlays overlays_;

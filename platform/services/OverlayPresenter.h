@@ -11,6 +11,7 @@ enum class OverlayKind { RewardedAd, Interstitial, Alert, Leaderboard, Achieveme
 struct OverlayRow {
   std::string label;
   std::string value;
+  bool highlight = false;  // the local player's own line
 };
 
 // What one overlay shows. Adverts and panels have a close button; an alert has only its

@@ -20,6 +20,11 @@ constexpr Color kPanel{1, 1, 1, 1};
 constexpr Color kInk = Color::FromBytes(244, 251, 255);
 constexpr Color kButton = Color::FromBytes(46, 134, 222);
 constexpr Vector2 kPanelSize{920, 1100};
+// The local player's line on a leaderboard, in the palette's warm highlight.
+constexpr Color kHighlight = Color::FromBytes(255, 159, 28);
+// Up to this many rows sit below the message; a longer list (a leaderboard's ten best and the
+// player's own line) starts under the title in smaller type, with the message at the bottom.
+constexpr std::size_t kRoomyRows = 6;
 // Labels break only at line breaks: a message is wrapped at about this many characters a line
 // so that it keeps its size in the panel.
 constexpr std::size_t kMessageLineLength = 28;
@@ -86,8 +91,11 @@ void ScreenOverlayPresenter::ShowOverlay(const Overlay& overlay) {
 
 void ScreenOverlayPresenter::BuildPanel(GameObject& panel, const Overlay& overlay) {
   AddLabel(panel, overlay.title, Anchor::Top, {0, -110}, {800, 120}, 72, kInk, true);
-  AddLabel(panel, Wrap(overlay.message, kMessageLineLength), Anchor::Top, {0, -300}, {800, 220}, 48,
-           kInk);
+  if (overlay.rows.size() > kRoomyRows)
+    AddLabel(panel, overlay.message, Anchor::Bottom, {0, 70}, {800, 80}, 40, kInk);
+  else
+    AddLabel(panel, Wrap(overlay.message, kMessageLineLength), Anchor::Top, {0, -300}, {800, 220},
+             48, kInk);
   if (overlay.kind == OverlayKind::RewardedAd) BuildCountdown(panel, overlay.secondsLeft);
   if (!overlay.rows.empty()) BuildRows(panel, overlay);
   BuildButtons(panel, overlay);
@@ -109,13 +117,24 @@ void ScreenOverlayPresenter::BuildCountdown(GameObject& panel, float seconds) {
 }
 
 void ScreenOverlayPresenter::BuildRows(GameObject& panel, const Overlay& overlay) {
-  float y = -420;
+  struct RowLayout {
+    float top, step, fontSize, height;
+    Vector2 labelAt, labelSize, valueAt, valueSize;
+  };
+  // A long list gets narrower values and wider labels, for the players' names.
+  static constexpr RowLayout kRoomy{-420, 80, 44, 70, {-170, 0}, {460, 0}, {250, 0}, {300, 0}};
+  static constexpr RowLayout kCompact{-230, 70, 40, 64, {-150, 0}, {520, 0}, {270, 0}, {260, 0}};
+  const RowLayout& layout = overlay.rows.size() > kRoomyRows ? kCompact : kRoomy;
+  float y = layout.top;
   for (const OverlayRow& row : overlay.rows) {
-    AddLabel(panel, row.label, Anchor::Top, {-170, y}, {460, 70}, 44, kInk).alignment =
-        TextAlign::Left;
-    AddLabel(panel, row.value, Anchor::Top, {250, y}, {300, 70}, 44, kInk, true).alignment =
-        TextAlign::Right;
-    y -= 80;
+    Color color = row.highlight ? kHighlight : kInk;
+    AddLabel(panel, row.label, Anchor::Top, {layout.labelAt.x, y},
+             {layout.labelSize.x, layout.height}, layout.fontSize, color, row.highlight)
+        .alignment = TextAlign::Left;
+    AddLabel(panel, row.value, Anchor::Top, {layout.valueAt.x, y},
+             {layout.valueSize.x, layout.height}, layout.fontSize, color, true)
+        .alignment = TextAlign::Right;
+    y -= layout.step;
   }
 }
 

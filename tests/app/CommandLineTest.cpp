@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,6 +53,13 @@ TEST(CommandLineTest, EachOptionLandsInItsSetting) {
       {{"--screenshot", "s.png"}, [](auto& o) { return o.loop.screenshot == "s.png"; }},
       {{"--no-ads"}, [](auto& o) { return o.noAds; }},
       {{"--help"}, [](auto& o) { return o.help; }},
+      {{"--leaderboard", "redis://127.0.0.1:6379/0"},
+       [](auto& o) { return o.engine.leaderboardUrl == "redis://127.0.0.1:6379/0"; }},
+      {{},
+       [](auto& o) {
+         return o.engine.leaderboardUrl.empty() && o.engine.leaderboardPlayerName.empty();
+       }},
+      {{"--player-name", "Ada"}, [](auto& o) { return o.engine.leaderboardPlayerName == "Ada"; }},
   };
   for (const auto& c : cases) {
     CommandLine options;
@@ -62,16 +70,59 @@ TEST(CommandLineTest, EachOptionLandsInItsSetting) {
 }
 
 TEST(CommandLineTest, BadValuesAreRefusedWithTheOptionNamed) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--dt", "0"},     {"--dt", "abc"},   {"--dt", "2"},       {"--frames"},
-      {"--frames", "0"}, {"--size", "12"},  {"--size", "10x10"}, {"--seed", "-1"},
-      {"--seed", "1.5"}, {"--clock", "-5"}, {"--data-dir"},      {"--bogus"}};
+  const std::vector<std::vector<std::string>> cases = {{"--dt", "0"},
+                                                       {"--dt", "abc"},
+                                                       {"--dt", "2"},
+                                                       {"--frames"},
+                                                       {"--frames", "0"},
+                                                       {"--size", "12"},
+                                                       {"--size", "10x10"},
+                                                       {"--seed", "-1"},
+                                                       {"--seed", "1.5"},
+                                                       {"--clock", "-5"},
+                                                       {"--data-dir"},
+                                                       {"--bogus"},
+                                                       {"--leaderboard"},
+                                                       {"--leaderboard", "127.0.0.1:6379"},
+                                                       {"--leaderboard", "redis://h:0/0"},
+                                                       {"--player-name"}};
   for (const auto& args : cases) {
     CommandLine options;
     std::string error;
     EXPECT_FALSE(CommandLine::Parse(args, options, error)) << testing::PrintToString(args);
     EXPECT_NE(error.find(args[0]), std::string::npos) << error;
   }
+}
+
+TEST(CommandLineTest, TheLeaderboardComesFromTheOptionElseTheEnvironment) {
+  struct Case {
+    const char* environment;  // null: unset
+    std::vector<std::string> args;
+    bool parses;
+    std::string url;
+  };
+  const Case cases[] = {
+      {nullptr, {}, true, ""},
+      {"redis://10.0.0.2:6379/1", {}, true, "redis://10.0.0.2:6379/1"},
+      {"redis://10.0.0.2:6379/1", {"--leaderboard", "redis://h:7000/0"}, true, "redis://h:7000/0"},
+      {"", {}, true, ""},
+      {"10.0.0.2:6379", {}, false, ""},
+  };
+  for (const auto& c : cases) {
+    if (c.environment)
+      setenv("FLOE_LEADERBOARD", c.environment, 1);
+    else
+      unsetenv("FLOE_LEADERBOARD");
+    CommandLine options;
+    std::string error;
+    EXPECT_EQ(CommandLine::Parse(c.args, options, error), c.parses) << error;
+    if (c.parses) {
+      EXPECT_EQ(options.engine.leaderboardUrl, c.url);
+    } else {
+      EXPECT_NE(error.find("FLOE_LEADERBOARD"), std::string::npos) << error;
+    }
+  }
+  unsetenv("FLOE_LEADERBOARD");
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace floe {
+
+// Where a shared leaderboard lives: a Redis server and database, from a URL of the form
+// redis://HOST:PORT/DB (port 6379 and database 0 when left out). The password never comes from
+// the URL, so a URL can be logged; it is set from the environment and is never shown.
+struct LeaderboardServer {
+  static constexpr int kDefaultPort = 6379;
+
+  std::string host;
+  int port = kDefaultPort;
+  int database = 0;
+  std::string password;  // empty: no AUTH
+
+  // The server of `url`, or nothing with the reason in `error`.
+  static std::optional<LeaderboardServer> Parse(const std::string& url, std::string& error);
+  // The URL without any secret, for log lines and messages.
+  std::string Describe() const;
+};
+
+}  // namespace floe
