@@ -46,7 +46,7 @@ GameObject& AddMessage(GameObject& panel, const std::string& title, const std::s
                              Colors::kIceWhite, true);
   heading.shadowColor = Colors::kShadow;
   AddPicture(dialog, "MessagePenguin", "penguin_walk_0.svg", Anchor::Center, {0, 40}, {230, 230});
-  AddLabel(dialog, "Text", text, Anchor::Bottom, {0, 170}, {800, 240}, 48);
+  AddLabel(dialog, "Text", text, Anchor::Bottom, {0, 170}, {840, 240}, 44);
   return dialog;
 }
 
@@ -97,7 +97,7 @@ TutorialPanels::Parts TutorialPanels::Build(Component* iceBlock, GameObject* blo
             "Tap a block to turn it, then drag it\ninto the gap. Two flat ones stacked\nwork "
             "as well.");
   parts.hints[1] =
-      &AddHint(*p[3], "A snow bank holds the next\nblocks back. Touch the screen\nto clear it!");
+      &AddHint(*p[3], "A snow bank holds the\nnext blocks back. Touch\nthe screen to clear it!");
   auto& fourth = p[3]->AddComponent<Tutorial4>();
   fourth.tutorialDisplay = parts.hints[1];
   fourth.tutorial5 = p[4];
