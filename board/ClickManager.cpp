@@ -13,7 +13,11 @@
 namespace floe {
 
 void ClickManager::Update() {
-  if (!InGame::playerAlive || InGame::gamePaused || Input::touchCount() == 0) return;
+  if (InGame::gamePaused) {
+    ForgetDragEndedWhilePaused();
+    return;
+  }
+  if (!InGame::playerAlive || Input::touchCount() == 0) return;
   Camera* camera = Camera::main();
   if (!camera) return;
   Touch touch = Input::GetTouch(0);
@@ -42,6 +46,17 @@ void ClickManager::Update() {
   }
   if (Input::touchCount() >= 2 && iceBlock && Input::GetTouch(1).phase == TouchPhase::Began)
     iceBlock->SendMessage("Rotation");
+}
+
+// Touches are ignored while paused, but a finger that held a block and lifts under the pause
+// panel has ended its drag: left allowed, the next touch starting on the water would pull
+// that block from afar. No tap and no move come of it.
+void ClickManager::ForgetDragEndedWhilePaused() {
+  if (Input::touchCount() == 0) return;
+  TouchPhase phase = Input::GetTouch(0).phase;
+  if (phase != TouchPhase::Ended && phase != TouchPhase::Canceled) return;
+  moveAllowed = false;
+  timer = 0;
 }
 
 // A touch that begins off a free block changes nothing: the last grabbed block stays.

@@ -33,6 +33,7 @@ class ClickManager : public Component {
   void Grab(Collider2D* hit, Vector2 touchPoint);
   void Drag(Vector2 touchPoint);
   void Release();
+  void ForgetDragEndedWhilePaused();
 };
 
 }  // namespace floe

@@ -1,6 +1,9 @@
 #include "menus/EndlessGameUIManager.h"
 
+#include <algorithm>
+
 #include "character/IPlayer.h"
+#include "menus/SoundSettings.h"
 #include "pickups/Fish.h"
 #include "pickups/ICollectible.h"
 #include "platform/log/Debug.h"
@@ -8,6 +11,7 @@
 #include "platform/scene/Time.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/MobileServices.h"
+#include "platform/ui/UIImage.h"
 #include "progress/GameManager.h"
 #include "run/InGame.h"
 #include "run/InGameEvents.h"
@@ -16,6 +20,12 @@ namespace floe {
 
 void EndlessGameUIManager::Start() {
   collectedFish = 0;
+  // The picture follows the effects setting alone; the music keeps its own stored value
+  // until the switch is pressed.
+  bool efxMuted = SoundSettings::Muted(SoundSettings::kEffectsMuted);
+  ShowSoundSwitch(efxMuted);
+  SoundSettings::ApplyEffects(efxMuted);
+  SoundSettings::ApplyMusic(SoundSettings::Muted(SoundSettings::kMusicMuted));
   InGameEvents::OnItemCollected.Subscribe(*this, &EndlessGameUIManager::CollectFish);
   InGameEvents::OnGameOver.Subscribe(*this, &EndlessGameUIManager::DisplayGameOver);
   subscribed_ = true;
@@ -39,13 +49,41 @@ void EndlessGameUIManager::UpdateDisplay() {
   if (gFishText) gFishText->SetText(std::to_string(progress->GFish()));
 }
 
+// One switch for both: whatever the music setting was, both are stored as the effects
+// setting flipped, so the main screen's two switches then show the joint state.
+void EndlessGameUIManager::UpdateEFXAndMusic() {
+  bool muted = !SoundSettings::Muted(SoundSettings::kEffectsMuted);
+  SoundSettings::SetScreenSwitches(muted);
+  ShowSoundSwitch(muted);
+}
+
+void EndlessGameUIManager::ShowSoundSwitch(bool muted) {
+  if (!soundToggleButton) return;
+  GameObject& object = soundToggleButton->gameObject();
+  UIImage* image = object.childCount() > 0 ? object.GetChild(0).GetComponent<UIImage>() : nullptr;
+  if (!image) image = object.GetComponent<UIImage>();
+  if (image) image->sprite = muted ? soundOff : soundOn;
+}
+
 void EndlessGameUIManager::Menu() {
   SceneManager::LoadScene("MainScreen");
   Time::SetTimeScale(1);
 }
 
+void EndlessGameUIManager::CampaignMenu() {
+  SceneManager::LoadScene("Campaign");
+  Time::SetTimeScale(1);
+}
+
 void EndlessGameUIManager::Retry() {
   SceneManager::LoadScene(1);
+  InGame::playerAlive = true;
+  InGame::gamePaused = false;
+  Time::SetTimeScale(1);
+}
+
+void EndlessGameUIManager::RetryLevel() {
+  SceneManager::LoadScene("CampaignLevel");
   InGame::playerAlive = true;
   InGame::gamePaused = false;
   Time::SetTimeScale(1);
@@ -89,6 +127,8 @@ void EndlessGameUIManager::LoadLocalUserScore() {
 
 void EndlessGameUIManager::OnLocalUserScoreLoaded(const std::string&,
                                                   const std::optional<LeaderboardScore>& score) {
+  int64_t best = score ? std::max<int64_t>(score->value, playerFinalDistance) : playerFinalDistance;
+  if (bestDistanceText) bestDistanceText->SetText("BEST: " + std::to_string(best));
   if (!score) {
     SubmitScoreToLeaderboard();
     Debug::Log("No score found");

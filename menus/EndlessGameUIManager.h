@@ -7,6 +7,7 @@
 #include "platform/core/Object.h"
 #include "platform/scene/Component.h"
 #include "platform/services/LeaderboardStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UIText.h"
 
 namespace floe {
@@ -15,8 +16,9 @@ class ICollectible;
 class IPlayer;
 
 // The endless run's screen on the object "UIManager": the run's fish and multiplier, pause,
-// and the game-over panel filled from the end-of-run event, with the best distance sent to the
-// leaderboard "Max Distance" when it beats the stored one.
+// the run's single sound switch (effects and music together), and the game-over panel filled
+// from the end-of-run event, with the best distance sent to the leaderboard "Max Distance"
+// when it beats the stored one.
 class EndlessGameUIManager : public Component, public IUpdateDisplayable {
  public:
   static constexpr const char* kLeaderboard = "Max Distance";
@@ -27,14 +29,23 @@ class EndlessGameUIManager : public Component, public IUpdateDisplayable {
   Ref<UIText> collectedFishText;
   Ref<UIText> fishMutiplier;
   Ref<UIText> collectedFishInGame;
+  // Game-over panel: the best distance, once the leaderboard has answered (empty until then).
+  Ref<UIText> bestDistanceText;
+  // The switch's picture is the first image below the button (its glyph).
+  Ref<Button> soundToggleButton;
+  std::string soundOn;
+  std::string soundOff;
 
   void Start() override;
   void Update() override;
   void OnDestroy() override;
 
   void UpdateDisplay() override;
+  void UpdateEFXAndMusic();
   void Menu();
+  void CampaignMenu();
   void Retry();
+  void RetryLevel();
   void PauseGameAction();
   void UnPauseGameAction();
   void CollectFish(ICollectible& collectible);
@@ -48,6 +59,7 @@ class EndlessGameUIManager : public Component, public IUpdateDisplayable {
  private:
   void OnLocalUserScoreLoaded(const std::string& leaderboardName,
                               const std::optional<LeaderboardScore>& score);
+  void ShowSoundSwitch(bool muted);
 
   int32_t collectedFish = 0;
   int32_t playerFinalDistance = 0;

@@ -98,23 +98,43 @@ void CreateThermometer(GameObject& canvas, Built& built, const Values& values) {
   built.thermometer = &gauge;
 }
 
-void CreatePause(GameObject& canvas, Built& built) {
+// The pause button sits under every panel (they dim it); the panel freezes the run and offers
+// to go on, start again, go home, and the run's one sound switch.
+void CreatePause(GameObject& canvas, Built& built, EndlessGameUIManager& screen) {
+  Ref<GameObject> hud = canvas;
+  auto& pause =
+      TextButton("PauseButton", canvas, "", "icon_pause.svg", Anchor::TopRight,
+                 {-kMargin - kTopButton / 2, -kStrip / 2}, {kTopButton, kTopButton}, kSea, [hud] {
+                   if (auto* screen = Screen()) screen->PauseGameAction();
+                   GameObject* panel = hud ? hud->FindChild("PausePanel") : nullptr;
+                   if (panel) panel->SetActive(true);
+                 });
+  built.pauseButton = &pause.gameObject();
   GameObject& panel = Modal("PausePanel", canvas);
-  Panel("PauseBack", panel, "panel.svg", Anchor::Center, {0, 0}, {760, 520});
-  Label("PauseTitle", panel, "PAUSED", 96, Anchor::Center, {0, 110}, {640, 140});
+  Panel("PauseBack", panel, "panel.svg", Anchor::Center, {0, 0}, {820, 1080});
+  Label("PauseTitle", panel, "PAUSED", 110, Anchor::Center, {0, 380}, {700, 150});
   Ref<GameObject> pausePanel = panel;
-  TextButton("Resume", panel, "RESUME", "icon_play.svg", Anchor::Center, {0, -90}, {560, 150},
-             kIceWhite, [pausePanel] {
+  TextButton("Resume", panel, "RESUME", "icon_play.svg", Anchor::Center, {0, 190}, {620, 170},
+             kAmber, [pausePanel] {
                if (auto* screen = Screen()) screen->UnPauseGameAction();
                if (pausePanel) pausePanel->SetActive(false);
              });
-  auto& pause = TextButton("PauseButton", canvas, "", "icon_pause.svg", Anchor::TopRight,
-                           {-kMargin - kTopButton / 2, -kStrip / 2}, {kTopButton, kTopButton}, kSea,
-                           [pausePanel] {
-                             if (auto* screen = Screen()) screen->PauseGameAction();
-                             if (pausePanel) pausePanel->SetActive(true);
+  TextButton("PauseRetry", panel, "RESTART", "icon_retry.svg", Anchor::Center, {0, 0}, {620, 150},
+             kIceWhite, [] {
+               if (auto* screen = Screen()) screen->Retry();
+             });
+  TextButton("PauseHome", panel, "HOME", "icon_home.svg", Anchor::Center, {0, -180}, {620, 150},
+             kIceWhite, [] {
+               if (auto* screen = Screen()) screen->Menu();
+             });
+  auto& sound = TextButton("SoundToggle", panel, "", "icon_sound_on.svg", Anchor::Center,
+                           {-90, -370}, {140, 140}, kSea, [] {
+                             if (auto* screen = Screen()) screen->UpdateEFXAndMusic();
                            });
-  built.pauseButton = &pause.gameObject();
+  Label("SoundCaption", panel, "SOUND", 48, Anchor::Center, {90, -370}, {220, 80});
+  screen.soundToggleButton = sound;
+  screen.soundOn = "icon_sound_on.svg";
+  screen.soundOff = "icon_sound_off.svg";
 }
 
 void CreateRespawnOffer(GameObject& canvas, Built& built) {
@@ -143,7 +163,7 @@ void CreateRespawnOffer(GameObject& canvas, Built& built) {
 
 GameObject& Balance(const std::string& name, GameObject& parent, const std::string& icon, float x,
                     Ref<UIText>& text) {
-  GameObject& row = Control(name, parent, Anchor::Center, {x, -170}, {320, 100});
+  GameObject& row = Control(name, parent, Anchor::Center, {x, -150}, {320, 100});
   Image(name + "Icon", row, icon, Anchor::Left, {50, 0}, {90, 90});
   text = Label(name + "Text", row, "0", 60, Anchor::Left, {200, 0}, {200, 90}, TextAlign::Left);
   row.SetActive(false);  // shown by the end of the run
@@ -153,21 +173,28 @@ GameObject& Balance(const std::string& name, GameObject& parent, const std::stri
 void CreateGameOver(GameObject& canvas, Built& built, EndlessGameUIManager& screen,
                     ScoreManager& score) {
   GameObject& over = Modal("GameOverScreen", canvas);
-  Panel("GameOverBack", over, "panel.svg", Anchor::Center, {0, 0}, {900, 1160});
-  Label("GameOverTitle", over, "GAME OVER", 110, Anchor::Center, {0, 450}, {820, 150});
-  score.finalScore = Label("FinalScore", over, "0", 200, Anchor::Center, {0, 240}, {700, 240});
-  Label("FinalScoreUnit", over, "METRES CLIMBED", 48, Anchor::Center, {0, 100}, {700, 70});
-  screen.distanceText = Label("DistanceText", over, "", 40, Anchor::Center, {0, 40}, {700, 60});
-  GameObject& caught = Control("RunFish", over, Anchor::Center, {0, -60}, {500, 100});
+  Panel("GameOverBack", over, "panel.svg", Anchor::Center, {0, 0}, {900, 1320});
+  Label("GameOverTitle", over, "GAME OVER", 110, Anchor::Center, {0, 500}, {820, 150});
+  score.finalScore = Label("FinalScore", over, "0", 200, Anchor::Center, {0, 300}, {700, 240});
+  Label("FinalScoreUnit", over, "METRES CLIMBED", 48, Anchor::Center, {0, 160}, {700, 70});
+  screen.distanceText = Label("DistanceText", over, "", 40, Anchor::Center, {-190, 80}, {400, 60});
+  auto& best = Label("BestDistanceText", over, "", 40, Anchor::Center, {190, 80}, {400, 60});
+  best.color = kGold;
+  screen.bestDistanceText = best;
+  GameObject& caught = Control("RunFish", over, Anchor::Center, {0, -20}, {500, 100});
   Image("RunFishIcon", caught, "icon_fish.svg", Anchor::Left, {50, 0}, {90, 90});
   Label("RunFishCaption", caught, "caught", 48, Anchor::Left, {350, 0}, {200, 80}, TextAlign::Left);
   screen.collectedFishText =
       Label("RunFishText", caught, "0", 60, Anchor::Left, {190, 0}, {120, 90}, TextAlign::Left);
   built.fish = &Balance("FishBalance", over, "icon_fish.svg", -180, screen.fishText);
   built.gFish = &Balance("GFishBalance", over, "icon_gfish.svg", 180, screen.gFishText);
-  TextButton("PlayAgain", over, "PLAY AGAIN", "icon_play.svg", Anchor::Center, {0, -390},
-             {640, 160}, kAmber, [] {
+  TextButton("PlayAgain", over, "PLAY AGAIN", "icon_retry.svg", Anchor::Center, {0, -290},
+             {640, 170}, kAmber, [] {
                if (auto* screen = Screen()) screen->Retry();
+             });
+  TextButton("GameOverHome", over, "HOME", "icon_home.svg", Anchor::Center, {0, -455}, {640, 140},
+             kIceWhite, [] {
+               if (auto* screen = Screen()) screen->Menu();
              });
   built.gameOverScreen = &over;
 }
@@ -182,7 +209,7 @@ Built Create(const Values& values) {
   built.canvas = &canvas;
   CreateCounters(canvas, built, screen, score);
   CreateThermometer(canvas, built, values);
-  CreatePause(canvas, built);
+  CreatePause(canvas, built, screen);
   CreateRespawnOffer(canvas, built);
   CreateGameOver(canvas, built, screen, score);
   return built;

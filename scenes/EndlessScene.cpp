@@ -12,6 +12,7 @@
 #include "platform/log/Debug.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/UIImage.h"
 #include "run/CameraMovement.h"
 #include "run/InGame.h"
@@ -140,6 +141,8 @@ std::string EndlessScene::Build(const std::vector<ChunkLibrary::Chunk>& chunks,
     Debug::LogError("EndlessGame: " + error);
     return error;
   }
+  // A run starts with time running, whatever screen came before (one left paused included).
+  Time::SetTimeScale(1);
   RunOutcome::Start();
   SoundManager::CreateObject();
   EndlessHud::Built hud = EndlessHud::Create(values.hud);

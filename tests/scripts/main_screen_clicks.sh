@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A person with a mouse at the game's window on a virtual X display: the consent comes first
 # and is accepted, the shop opens from the main screen, the first upgrade is bought with the
-# fish of a prepared save, the back button returns to the main screen and the extra options'
-# Quit ends the game. The settings, the analytics and the save file show that each click
-# landed. Positions are those of a 540 x 960 window (half the 1080 x 1920 reference canvas).
+# fish of a prepared save, the back button returns to the main screen, play and the endless
+# choice start a run, its pause panel's sound switch mutes everything and its home button
+# returns, and the extra options' Quit ends the game. The settings, the analytics and the save
+# file show that each click landed. Positions are those of a 540 x 960 window (half the 1080 x 1920 reference canvas).
 set -euo pipefail
 floe=$1
 work=$(mktemp -d)
@@ -28,6 +29,9 @@ json.dump(record, open(sys.argv[1], "w"))
 PY
 "$floe" save write "$save" <"$work/save.json"
 rm -f "$data/settings.json" "$data/analytics.jsonl"
+# The endless run unlocks with the tutorial; until the campaign's trigger sets it, a player's
+# settings do.
+echo '{"TutorialDone": 1}' >"$data/settings.json"
 
 cat >"$work/clicks.sh" <<'SH'
 set -euo pipefail
@@ -44,6 +48,11 @@ click 270 715   # the consent panel's ACCEPT
 click 82 825    # Shop
 click 432 309   # the first upgrade's price button (Slow thaw, 100 fish)
 click 47 50     # back to the main screen
+click 270 680   # PLAY opens the choice
+click 270 525   # ENDLESS starts a run
+click 487 47    # the run's pause button
+click 225 665   # the pause panel's sound switch: effects and music off together
+click 270 570   # HOME
 click 457 825   # More
 click 392 675   # Quit
 for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
@@ -67,5 +76,7 @@ record = json.load(open(sys.argv[1]))
 assert record["fish"] == 400, record["fish"]
 assert record["upgradesLevels"][1] == 1, record["upgradesLevels"]
 PY
+grep -q '"EFXMuted": *1' "$data/settings.json" || fail "the run's sound switch was not pressed"
+grep -q '"MusicMuted": *1' "$data/settings.json" || fail "the run's sound switch left the music on"
 grep -q "^Quit$" "$data/log.txt" || fail "the game did not quit from its own button"
-echo "clicked through consent, shop, upgrade, back and quit"
+echo "clicked through consent, shop, upgrade, back, a run paused and left, and quit"
