@@ -1,7 +1,7 @@
 # Floe: `make run` builds and plays, `make test` builds and runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test deps deps-build bench sanitize fuzz format loops clean
+.PHONY: all build run test deps deps-build bench sanitize fuzz format loops clean web serve test-web
 
 all: deps build
 
@@ -36,6 +36,24 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS) --target floe_fuzzers
 
+# The game for the browser in build-web/ (floe.html, .js, .wasm, .data). The libraries are built
+# once per machine into a cache outside the clone (tools/web/build-libs.sh); the sounds come
+# from the native build's generator.
+web:
+	@tools/install-deps.sh web
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target floe floe_sounds
+	prefix=$$(JOBS=$(JOBS) tools/web/build-libs.sh) && cmake --preset web -DFLOE_WEB_PREFIX=$$prefix
+	cmake --build --preset web -j $(JOBS)
+
+# Serves the page on this machine only: open http://localhost:8000/floe.html
+serve:
+	cd build-web && python3 -m http.server 8000 --bind 127.0.0.1
+
+# Plays the page in headless Chromium and compares it with the native headless build.
+test-web: web
+	python3 tests/web/browser_test.py --page build-web --native build/floe
+
 # Include loops between the modules of the tree (see ARCHITECTURE.md).
 loops:
 	tools/include-loops
@@ -44,4 +62,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-sanitize build-fuzz
+	rm -rf build build-sanitize build-fuzz build-web

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Floe needs to build, test and play.
-# Usage: tools/install-deps.sh [build|test|all]
+# Usage: tools/install-deps.sh [build|test|all|web]
 set -euo pipefail
 what=${1:-all}
 
@@ -13,21 +13,46 @@ build_pkgs=(g++ cmake make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-
 # format checks of CI.
 test_pkgs=(xvfb xauth xdotool mono-mcs mono-runtime python3 redis-server redis-tools clang
   libclang-rt-14-dev clang-format)
+# The browser build and its test: Debian's emscripten, the tools that unpack Debian's source
+# packages of the libraries compiled for the browser (tools/web/build-libs.sh), and the
+# headless browser with its WebDriver.
+web_pkgs=(emscripten dpkg-dev chromium chromium-driver)
 
 pkgs=("${build_pkgs[@]}")
 if [ "$what" != build ]; then pkgs+=("${test_pkgs[@]}"); fi
+if [ "$what" = web ]; then pkgs+=("${web_pkgs[@]}"); fi
 
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+
+# apt-get source needs the source index: the system's own archive, as deb-src.
+src_list=/etc/apt/sources.list.d/floe-src.sources
+need_sources=0
+if [ "$what" = web ]; then
+  grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/ ||
+    need_sources=1
+fi
+[ ${#missing[@]} -eq 0 ] && [ $need_sources -eq 0 ] && exit 0
 
 if [ "$(id -u)" -ne 0 ]; then
-  echo "Floe needs these packages: ${missing[*]}" >&2
-  echo "Install them with: sudo apt-get install -y ${missing[*]}" >&2
+  if [ $need_sources -eq 1 ]; then
+    echo "Floe's browser build needs Debian's deb-src entry, e.g. in $src_list" >&2
+  fi
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Floe needs these packages: ${missing[*]}" >&2
+    echo "Install them with: sudo apt-get install -y ${missing[*]}" >&2
+  fi
   exit 1
+fi
+if [ $need_sources -eq 1 ]; then
+  printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" \
+    "Suites: bookworm bookworm-updates" "Components: main" \
+    "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" >"$src_list"
 fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/io/BrowserStorage.h"
+
 namespace floe {
 namespace {
 
@@ -160,6 +162,7 @@ bool AtomicFile::ReplaceSteps(std::span<const uint8_t> bytes, std::string& error
     ::fsync(dir);
     ::close(dir);
   }
+  BrowserStorage::Persist();
   return true;
 }
 
@@ -172,6 +175,7 @@ std::optional<std::string> AtomicFile::MoveAside(std::string& error) {
       error = Describe("cannot move aside", path_);
       return std::nullopt;
     }
+    BrowserStorage::Persist();
     return aside;
   }
   error =

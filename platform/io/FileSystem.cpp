@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/io/BrowserStorage.h"
 #include "platform/log/Debug.h"
 
 namespace floe {
@@ -53,6 +54,7 @@ bool FileSystem::WriteFileAtomically(const std::string& path, const std::string&
     return false;
   }
   SyncDirectoryOf(path);
+  BrowserStorage::Persist();
   return true;
 }
 
@@ -73,7 +75,9 @@ std::string FileSystem::MoveAside(const std::string& path, const std::string& re
     if (Exists(target)) continue;
     std::error_code ec;
     std::filesystem::rename(path, target, ec);
-    return ec ? "" : target;
+    if (ec) return "";
+    BrowserStorage::Persist();
+    return target;
   }
   return "";
 }

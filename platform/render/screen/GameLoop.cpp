@@ -10,11 +10,16 @@
 #include "platform/input/InputScript.h"
 #include "platform/render/Camera.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace floe {
 namespace {
 // A frame after a long stall (a debugger, a slow disk) counts as at most this long, so that
 // game time never jumps.
 constexpr float kMaxFrameSeconds = 0.1f;
+using Clock = std::chrono::steady_clock;
 
 // What a replay needs besides the touches: the run's first scene, seed, clock and screen, and
 // its frame time when it was fixed (a window's frames take real time, which no replay repeats).
@@ -37,89 +42,163 @@ std::string FramePath(const LoopOptions& options, std::int64_t frame) {
   std::snprintf(name, sizeof name, "frame-%06lld.png", static_cast<long long>(frame));
   return (std::filesystem::path(options.framesDir) / name).string();
 }
+// One run of the loop, a frame at a time: a desktop calls Step until it says stop, a browser
+// calls it from its own frame callback.
+class LoopRun {
+ public:
+  LoopRun(Engine& engine, Presenter* presenter, const LoopOptions& options)
+      : engine_(engine), presenter_(presenter), options_(options) {}
+
+  // Loads the input script, makes the frames folder and hooks the drawing; false (with the
+  // reason printed) when the run cannot start.
+  bool Start() {
+    if (!options_.inputScript.empty()) {
+      std::string error;
+      if (!script_.Load(options_.inputScript, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+      }
+    }
+    if (!options_.framesDir.empty()) {
+      std::error_code ec;
+      std::filesystem::create_directories(options_.framesDir, ec);
+      if (ec) {
+        std::fprintf(stderr, "Cannot make the frames folder %s: %s\n", options_.framesDir.c_str(),
+                     ec.message().c_str());
+        return false;
+      }
+    }
+    if (presenter_) engine_.SetDrawHook([this] { DrawFrame(); });
+    if (!options_.record.empty()) {
+      recorder_.emplace(engine_.input());
+      header_ = RecordingHeader(engine_, options_);
+    }
+    return true;
+  }
+
+  // Runs one frame; false once the frame count is reached or the player or the game quits.
+  bool Step() {
+    if (options_.frames && frame_ > *options_.frames) return false;
+    if (recorder_) recorder_->SetFrame(frame_);
+    if (presenter_ && !presenter_->PumpEvents(engine_.input())) return false;
+    if (presenter_ && presenter_->Suspended()) {
+#ifdef __EMSCRIPTEN__
+      last_ = Clock::now();  // a browser calls again once the page shows
+      return true;
+#else
+      while (presenter_->Suspended()) {
+        presenter_->WaitWhileSuspended();
+        if (!presenter_->PumpEvents(engine_.input())) {
+          quitWhileSuspended_ = true;
+          return false;
+        }
+      }
+      last_ = Clock::now();  // time spent in the background does not count
+#endif
+    }
+    script_.Feed(frame_, engine_.input(), Camera::MainWorldToScreen);
+    if (options_.beforeFrame) options_.beforeFrame(frame_, engine_.input());
+    auto now = Clock::now();
+    float real = std::chrono::duration<float>(now - last_).count();
+    last_ = now;
+    float dt =
+        options_.fixedDeltaTime > 0 ? options_.fixedDeltaTime : std::min(real, kMaxFrameSeconds);
+    engine_.Frame(dt);
+    played_ = frame_++;
+    if (engine_.quitRequested()) return false;
+    return !(options_.finished && options_.finished());
+  }
+
+  // Stops drawing and writes the recording, the frames' verdict and the screenshot; returns
+  // the exit code.
+  int Finish() {
+    engine_.SetDrawHook(nullptr);
+    if (quitWhileSuspended_) return 0;
+    if (recorder_) {
+      header_.emplace_back("frames", std::to_string(played_));
+      std::string error;
+      if (!recorder_->Write(options_.record, header_, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+      }
+    }
+    if (framesFailed_) {
+      std::fprintf(stderr, "Could not write every frame into %s\n", options_.framesDir.c_str());
+      return 1;
+    }
+    if (options_.screenshot.empty()) return 0;
+    if (presenter_ && presenter_->SaveScreenshot(options_.screenshot)) return 0;
+    std::fprintf(stderr, "Could not write the screenshot %s\n", options_.screenshot.c_str());
+    return 1;
+  }
+
+  std::int64_t framesPlayed() const {
+    return played_;
+  }
+
+ private:
+  void DrawFrame() {
+    if (!options_.framesDir.empty()) {
+      presenter_->Draw();
+      framesFailed_ = framesFailed_ || !presenter_->SaveScreenshot(FramePath(options_, frame_));
+    } else if (options_.rasteriseOnlyWhenAsked) {
+      presenter_->Layout();
+    } else {
+      presenter_->Draw();
+    }
+  }
+
+  Engine& engine_;
+  Presenter* presenter_;  // not owned; outlives the run
+  LoopOptions options_;
+  InputScript script_;
+  std::optional<InputRecorder> recorder_;
+  InputRecorder::Header header_;
+  std::int64_t frame_ = 1;  // the frame being played
+  std::int64_t played_ = 0;
+  bool framesFailed_ = false;
+  bool quitWhileSuspended_ = false;
+  Clock::time_point last_ = Clock::now();
+};
+
+#ifdef __EMSCRIPTEN__
+// The page learns of the first frame (for its start time) and of the end of a counted run.
+void BrowserFrame(void* arg) {
+  auto* run = static_cast<LoopRun*>(arg);
+  if (run->Step()) {
+    if (run->framesPlayed() == 1)
+      EM_ASM({
+        if (Module.onFloeFirstFrame) Module.onFloeFirstFrame();
+      });
+    return;
+  }
+  emscripten_cancel_main_loop();
+  int code = run->Finish();
+  int frames = static_cast<int>(run->framesPlayed());
+  EM_ASM(
+      {
+        if (Module.onFloeFinished) Module.onFloeFinished($0, $1);
+      },
+      code, frames);
+}
+#endif
 }  // namespace
 
 int RunGameLoop(Engine& engine, Presenter* presenter, const LoopOptions& options) {
-  InputScript script;
-  if (!options.inputScript.empty()) {
-    std::string error;
-    if (!script.Load(options.inputScript, error)) {
-      std::fprintf(stderr, "%s\n", error.c_str());
-      return 1;
-    }
-  }
-  std::int64_t frame = 1;
-  bool framesFailed = false;
-  if (!options.framesDir.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(options.framesDir, ec);
-    if (ec) {
-      std::fprintf(stderr, "Cannot make the frames folder %s: %s\n", options.framesDir.c_str(),
-                   ec.message().c_str());
-      return 1;
-    }
-  }
-  if (presenter) {
-    engine.SetDrawHook([&] {
-      if (!options.framesDir.empty()) {
-        presenter->Draw();
-        framesFailed = framesFailed || !presenter->SaveScreenshot(FramePath(options, frame));
-      } else if (options.rasteriseOnlyWhenAsked) {
-        presenter->Layout();
-      } else {
-        presenter->Draw();
-      }
-    });
-  }
-  std::optional<InputRecorder> recorder;
-  InputRecorder::Header header;
-  if (!options.record.empty()) {
-    recorder.emplace(engine.input());
-    header = RecordingHeader(engine, options);
-  }
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  std::int64_t played = 0;
-  for (frame = 1; !options.frames || frame <= *options.frames; ++frame) {
-    if (recorder) recorder->SetFrame(frame);
-    if (presenter && !presenter->PumpEvents(engine.input())) break;
-    while (presenter && presenter->Suspended()) {
-      presenter->WaitWhileSuspended();
-      if (!presenter->PumpEvents(engine.input())) return 0;
-      last = Clock::now();  // time spent in the background does not count
-    }
-    script.Feed(frame, engine.input(), Camera::MainWorldToScreen);
-    if (options.beforeFrame) options.beforeFrame(frame, engine.input());
-    auto now = Clock::now();
-    float real = std::chrono::duration<float>(now - last).count();
-    last = now;
-    float dt =
-        options.fixedDeltaTime > 0 ? options.fixedDeltaTime : std::min(real, kMaxFrameSeconds);
-    engine.Frame(dt);
-    played = frame;
-    if (engine.quitRequested()) break;
-    if (options.finished && options.finished()) break;
-  }
-  engine.SetDrawHook(nullptr);
-  if (recorder) {
-    header.emplace_back("frames", std::to_string(played));
-    std::string error;
-    if (!recorder->Write(options.record, header, error)) {
-      std::fprintf(stderr, "%s\n", error.c_str());
-      return 1;
-    }
-  }
-  if (framesFailed) {
-    std::fprintf(stderr, "Could not write every frame into %s\n", options.framesDir.c_str());
-    return 1;
-  }
-  if (!options.screenshot.empty()) {
-    if (!presenter || !presenter->SaveScreenshot(options.screenshot)) {
-      std::fprintf(stderr, "Could not write the screenshot %s\n", options.screenshot.c_str());
-      return 1;
-    }
-  }
+#ifdef __EMSCRIPTEN__
+  // The browser owns the loop: it calls a frame at each display refresh. The run lives as long
+  // as the page, and the call below never returns, so main's objects stay alive with it.
+  auto* run = new LoopRun(engine, presenter, options);
+  if (!run->Start()) return 1;
+  emscripten_set_main_loop_arg(BrowserFrame, run, 0, 1);
   return 0;
+#else
+  LoopRun run(engine, presenter, options);
+  if (!run.Start()) return 1;
+  while (run.Step()) {
+  }
+  return run.Finish();
+#endif
 }
 
 }  // namespace floe

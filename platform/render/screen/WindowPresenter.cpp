@@ -12,7 +12,7 @@
 namespace floe {
 namespace {
 // Frames are paced to about 60 a second when the renderer does not wait for the display.
-constexpr std::uint64_t kFrameMicros = 16'667;
+[[maybe_unused]] constexpr std::uint64_t kFrameMicros = 16'667;  // unused in the browser
 }  // namespace
 
 std::unique_ptr<WindowPresenter> WindowPresenter::Open(Engine& engine) {
@@ -166,10 +166,13 @@ void WindowPresenter::SetSuspended(bool suspended, InputState& input) {
 
 void WindowPresenter::Present() {
   SDL_RenderPresent(sdlRenderer_);
+  // A browser calls each frame at its display's refresh itself, and a wait there would spin.
+#ifndef __EMSCRIPTEN__
   std::uint64_t now = SDL_GetTicks64() * 1000;
   std::uint64_t elapsed = now - lastPresent_;
   if (lastPresent_ && elapsed < kFrameMicros)
     SDL_Delay(static_cast<Uint32>((kFrameMicros - elapsed) / 1000));
+#endif
   lastPresent_ = SDL_GetTicks64() * 1000;
 }
 
