@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "menus/EndlessGameUIManager.h"
+#include "pickups/RunTally.h"
 #include "platform/scene/GameObject.h"
 #include "progress/GameManager.h"
 #include "run/InGame.h"
@@ -28,8 +29,14 @@ std::string RunSummary::Line(Engine& engine) {
     line["respawned"] = RunOutcome::respawned;
     line["ended"] =
         RunOutcome::ended ? nlohmann::json(*RunOutcome::ended) : nlohmann::json(nullptr);
+    line["snowflakes"] = RunTally::snowflakes;
+    line["candy"] = RunTally::candy;
+    line["stars"] = RunTally::stars;
+    line["powerups"] = RunTally::powerups;
+    line["consumablesUsed"] = RunTally::consumablesUsed;
   } else {
-    for (const char* key : {"distance", "fish", "goldenFish", "playerAlive", "respawned", "ended"})
+    for (const char* key : {"distance", "fish", "goldenFish", "playerAlive", "respawned", "ended",
+                            "snowflakes", "candy", "stars", "powerups", "consumablesUsed"})
       line[key] = nullptr;
   }
   return line.dump();

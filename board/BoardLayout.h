@@ -16,7 +16,17 @@ struct BoardCell {
 // What a board file describes, checked and complete. Lists keep reading order (top row first,
 // left to right).
 struct BoardLayout {
-  enum class Pickup { Fish, Snowflake, Candy, Star, FishMagnet, FishDoubler, TimeFreeze };
+  // RandomPowerup: one of the three powerups, drawn when the board is made.
+  enum class Pickup {
+    Fish,
+    Snowflake,
+    Candy,
+    Star,
+    FishMagnet,
+    FishDoubler,
+    TimeFreeze,
+    RandomPowerup
+  };
   enum class Hazard { Obstacle, WaterSpout, InvisibleBarrier, OilSpill };
   struct FreeBlock {
     char letter = 'a';

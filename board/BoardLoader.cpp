@@ -245,8 +245,8 @@ class BoardParser {
     using P = BoardLayout::Pickup;
     using H = BoardLayout::Hazard;
     static const std::map<char, P> kPickups = {
-        {'F', P::Fish},       {'S', P::Snowflake},   {'C', P::Candy},     {'*', P::Star},
-        {'M', P::FishMagnet}, {'D', P::FishDoubler}, {'T', P::TimeFreeze}};
+        {'F', P::Fish},       {'S', P::Snowflake},   {'C', P::Candy},      {'*', P::Star},
+        {'M', P::FishMagnet}, {'D', P::FishDoubler}, {'T', P::TimeFreeze}, {'R', P::RandomPowerup}};
     if (ch == '.') return;
     if (ch == '#') return layout_.fixedCells.push_back(cell);
     if (ch == 'P') return ReadPlayer(cell, at);

@@ -70,9 +70,11 @@ GameObject& CreateFreeBlock(const FreeBlockSpec& spec) {
   root.tag = "IceBlock";
   root.layer = Layers::kIce;
   root.transform.SetPosition({spec.pivot.x, spec.pivot.y, 0});
-  auto& body = root.AddComponent<Rigidbody2D>();
-  body.freezeRotation = true;  // only a turn by the player changes a block's angle
-  body.linearDamping = kBlockDamping;
+  if (spec.rigidBody) {
+    auto& body = root.AddComponent<Rigidbody2D>();
+    body.freezeRotation = true;  // only a turn by the player changes a block's angle
+    body.linearDamping = kBlockDamping;
+  }
   auto& look = root.AddComponent<BlockLook>();
   for (std::size_t i = 0; i < spec.cells.size(); ++i)
     AddCell(root, spec.cells[i], static_cast<int>(i), look);

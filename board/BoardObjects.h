@@ -28,6 +28,8 @@ struct FreeBlockSpec {
   Vector2 pivot;               // the cell the block turns about
   bool limitRotation = false;
   bool allowRotation = true;
+  // Without a body the block is placed by hand only (the extra block's marker).
+  bool rigidBody = true;
 };
 // A free ice block: root "IceBlock" with a rigid body, `IceBlock`, `IceBlockLife` and the
 // `BlockLook` that shows it floating until it snaps; one child per cell ("SmallBlock", box

@@ -122,8 +122,13 @@ void IceBlock::Update() {
       HideMarkers();
       return;
     }
-    bool touching = Input::touchCount() > 0;
-    bool released = touching && Input::GetTouch(0).phase == TouchPhase::Ended;
+    // A consumable's marker is dragged by a touch that began on its button, which the board
+    // never sees: the marker follows that touch among all of them.
+    bool consumable = isExtraBlock || isBomb || isTeleport;
+    int count = consumable ? Input::rawTouchCount() : Input::touchCount();
+    bool touching = count > 0;
+    bool released = touching && (consumable ? Input::GetRawTouch(0) : Input::GetTouch(0)).phase ==
+                                    TouchPhase::Ended;
     if (released) HoldEnded();
     // The mouse stands in for touch 0, so its release is the same lift: end the hold once.
     if (Input::GetMouseButtonUp(0) && !released) HoldEnded();

@@ -20,6 +20,8 @@ constexpr int kMarker = 12;
 constexpr int kWall = 13;
 // Oil spills: triggers that only the character's body meets.
 constexpr int kOil = 14;
+// The fish magnet's catch area: no query looks for it, only fish meet it.
+constexpr int kMagnet = 15;
 
 // What the grid judges walkable and the flood re-tags: the cells, the character, the pickups.
 constexpr LayerMask kWalkableMask = LayerBit(kIce) | LayerBit(kPlayer) | LayerBit(kPickup);

@@ -34,6 +34,9 @@ void ObstacleScript::Start() {
 void ObstacleScript::DestroySelf() {
   Debug::Log("Destroyed Obstacle");
   if (GameObject* cell = Probe(); cell && cell->CompareTag("Obstacle")) cell->tag = "FixedBlock";
+  // The broken obstacle stays as a picture only: no bomb can find it (and be spent on it) again.
+  gameObject().tag = "Untagged";
+  for (auto* collider : gameObject().GetComponents<Collider2D>()) collider->SetEnabled(false);
   Invoke("ChangeSprite", 0.5f);
   if (astar) {
     astar->SendMessage("UpdateGrid");

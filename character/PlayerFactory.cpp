@@ -20,6 +20,7 @@ GameObject& CreatePlayer(Vector2 at, float movementSpeed) {
   player.AddComponent<CharacterSelection>().UseDrawnLooks();
   auto& body = player.AddComponent<Rigidbody2D>();
   body.freezeRotation = true;
+  body.neverSleep = true;  // a pickup that arrives while the character stands still is taken
   auto& trigger = player.AddComponent<CircleCollider2D>();
   trigger.SetRadius(0.3f);
   trigger.isTrigger = true;

@@ -1,13 +1,15 @@
 #pragma once
-#include "platform/scene/Component.h"
 
 namespace floe {
 
-// Run by an animation state when it is entered: removes the object that carries the animation
-// (an explosion or a splash that has played out).
-class DestroySelf : public Component {
+class Animator;
+
+// A behaviour of an animation state: when the state is entered it removes the object that
+// carries the animator running the state (an explosion or a splash that has played out).
+class DestroySelf {
  public:
-  void OnStateEnter();
+  void OnStateEnter(Animator& animator) const;
+  void operator()(Animator& animator) const { OnStateEnter(animator); }
 };
 
 }  // namespace floe

@@ -4,7 +4,7 @@
 
 namespace floe {
 
-void PlayExplosionSong::OnStateEnter() {
+void PlayExplosionSong::OnStateEnter(Animator& /*animator*/) const {
   if (SoundManager::instance) SoundManager::instance->PlaySingle(explosionSound);
 }
 

@@ -8,6 +8,7 @@ class IConsumable {
   virtual ~IConsumable() = default;
   virtual int ID() const = 0;
   virtual int Count() const = 0;
+  virtual void SetCount(int count) = 0;
   virtual void Use() = 0;
   virtual void Add(int amount) = 0;
   virtual void UpdateDisplay() = 0;

@@ -2,6 +2,7 @@
 
 #include "board/BoardObjects.h"
 #include "board/HazardObjects.h"
+#include "pickups/PickupObjects.h"
 
 namespace floe::ChunkPlacer {
 namespace {
@@ -45,6 +46,12 @@ void PlaceHazards(const BoardLayout& layout, Vector2 lowerLeft, GameObject& root
     made->SetParent(&root);
   }
 }
+// After the ice, so that the board's queries find the ice under a pickup first: the pickup's
+// cell is ground like any other, and it stays ground once the pickup is taken.
+void PlacePickups(const BoardLayout& layout, Vector2 lowerLeft, GameObject& root) {
+  for (const auto& pickup : layout.pickups)
+    PickupObjects::Create(pickup.kind, World(layout, lowerLeft, pickup.cell)).SetParent(&root);
+}
 }  // namespace
 
 GameObject& Place(const BoardLayout& layout, const std::string& name, Vector2 lowerLeft) {
@@ -59,6 +66,7 @@ GameObject& Place(const BoardLayout& layout, const std::string& name, Vector2 lo
       BoardObjects::CreateFixedCell(World(layout, lowerLeft, pickup.cell)).SetParent(&root);
   PlaceBlocks(layout, lowerLeft, root);
   PlaceHazards(layout, lowerLeft, root);
+  PlacePickups(layout, lowerLeft, root);
   Vector2 left{lowerLeft.x - 1, lowerLeft.y};
   Vector2 right{lowerLeft.x + static_cast<float>(layout.width), lowerLeft.y};
   HazardObjects::CreateSideWall(left, layout.height).SetParent(&root);

@@ -7,7 +7,7 @@ namespace floe {
 
 // Builds one chunk of the endless track from its layout: a root object "Chunk NAME" at the
 // chunk's lower-left corner holding the fixed ice, the free blocks, the hazards, the ice under
-// each pickup's place and the two side walls beside the six columns.
+// each pickup's place, the pickups and the two side walls beside the six columns.
 namespace ChunkPlacer {
 
 GameObject& Place(const BoardLayout& layout, const std::string& name, Vector2 lowerLeft);

@@ -8,11 +8,15 @@
 #include "character/CharacterController.h"
 #include "character/PlayerFactory.h"
 #include "menus/SoundManager.h"
+#include "pickups/PickupObjects.h"
+#include "pickups/PowerupManager.h"
+#include "pickups/RunTally.h"
 #include "platform/audio/Audio.h"
 #include "platform/log/Debug.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UIImage.h"
 #include "run/CameraMovement.h"
 #include "run/InGame.h"
@@ -22,6 +26,8 @@
 #include "run/WaterController.h"
 #include "scenes/BoardScene.h"
 #include "scenes/ChunkPlacer.h"
+#include "scenes/ConsumableBar.h"
+#include "scenes/PowerupBadge.h"
 
 namespace floe {
 namespace {
@@ -101,6 +107,14 @@ void WireCharacter(GameObject& player, const EndlessHud::Built& hud) {
     return HazardObjects::CreateSplash(at);
   };
 }
+// The powerups ride on the character, with the magnet's catch area carried beside it.
+PowerupManager& WirePowerups(GameObject& player) {
+  GameObject& area = PickupObjects::CreateMagnetArea(player.transform.position().xy());
+  player.GetComponent<CharacterController>()->fishMagnet = area;
+  auto& powerups = player.AddComponent<PowerupManager>();
+  powerups.fishMagnet = area;
+  return powerups;
+}
 }  // namespace
 
 EndlessHud::Values EndlessScene::Values::DefaultHud() {
@@ -147,6 +161,7 @@ std::string EndlessScene::Build(const std::vector<ChunkLibrary::Chunk>& chunks,
   SoundManager::CreateObject();
   EndlessHud::Built hud = EndlessHud::Create(values.hud);
   GameObject& ingame = GameObject::Create("InGame");
+  ingame.AddComponent<RunTally>();
   // The track updates before the end-of-run test, so that after a respawn the test looks at
   // the chunk the camera shows.
   auto& track = ingame.AddComponent<LevelSelector>();
@@ -166,6 +181,13 @@ std::string EndlessScene::Build(const std::vector<ChunkLibrary::Chunk>& chunks,
   CreateWater(values);
   BoardObjects::CreatePathfinder(kStart.y, player);
   BoardObjects::CreateTouchInput();
+  PowerupManager& powerups = WirePowerups(player);
+  // A canvas of their own under the run screen's, so that its panels (pause, respawn offer,
+  // game over) cover the badge and the consumable buttons and take the touches on them.
+  GameObject& pickupsCanvas = GameObject::Create("PickupsUI");
+  pickupsCanvas.AddComponent<Canvas>().sortingOrder = -1;
+  PowerupBadge::Create(pickupsCanvas, &powerups);
+  ConsumableBar::Create(pickupsCanvas);
   return "";
 }
 

@@ -155,6 +155,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& body) {
     def.angle = rot * kDegToRad;
     def.linearVelocity.Set(body.storedVelocity_.x, body.storedVelocity_.y);
     def.bullet = body.bodyType == Rigidbody2D::BodyType::Dynamic;
+    def.allowSleep = !body.neverSleep;
     body.body_ = world_->CreateBody(&def);
   } else if (!NearlyEqual(pos, body.syncedPosition_) ||
              std::abs(rot - body.syncedRotation_) > 1e-4f) {

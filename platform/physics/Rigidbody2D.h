@@ -20,6 +20,10 @@ class Rigidbody2D : public Component {
   float linearDamping = 0;
   float angularDamping = 0.05f;
   bool freezeRotation = false;
+  // A body at rest normally sleeps, and a sleeping body meets nothing new that does not move
+  // itself (a trigger placed on it, or one fixed in place that is carried over it). Set before
+  // the body joins the world.
+  bool neverSleep = false;
 
   // Joins the physics world as soon as it is added.
   void OnAdded() override;

@@ -13,6 +13,7 @@
 #include "menus/LocalUISoundHelper.h"
 #include "menus/PlayExplosionSong.h"
 #include "menus/ToggleVolume.h"
+#include "platform/animation/Animator.h"
 #include "platform/io/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -146,26 +147,51 @@ TEST_F(SoundManagerTest, ARandomEffectIsAnyOfTheClipsAtAPitchThatStaysInItsRange
   EXPECT_FLOAT_EQ(sound().efxSource->pitch, 1.5f);
 }
 
-TEST_F(SoundManagerTest, SceneHelpersPlayThroughTheSoundManagerOfAnotherScene) {
+TEST_F(SoundManagerTest, ButtonsOfAnotherScenePlayThroughTheSoundManager) {
   LocalUISoundHelper* buttons = nullptr;
-  PlayExplosionSong* explosion = nullptr;
-  GameObject* splash = nullptr;
-  LoadScene("Level", [&] {
-    buttons = &GameObject::Create("Buttons").AddComponent<LocalUISoundHelper>();
-    explosion = &GameObject::Create("Explosion").AddComponent<PlayExplosionSong>();
-    explosion->explosionSound = AudioClip::Load("lose");
-    splash = &GameObject::Create("Splash");
-    splash->AddComponent<DestroySelf>();
-  });
+  LoadScene("Level",
+            [&] { buttons = &GameObject::Create("Buttons").AddComponent<LocalUISoundHelper>(); });
   Step();
   buttons->PlayUISound(AudioClip::Load("collect"));
   EXPECT_EQ(backend().LastClip(kEffects), "collect");
-  explosion->OnStateEnter();
-  EXPECT_EQ(backend().LastClip(kEffects), "lose");
-  Ref<GameObject> watched = *splash;
-  splash->GetComponent<DestroySelf>()->OnStateEnter();
+}
+
+// An explosion as the animation plays it: the blast state's entry plays the sound, the next
+// state's entry removes the animated object (the root that carries the animator), children
+// and all, and nothing else.
+TEST_F(SoundManagerTest, AnimationStatesPlayTheExplosionAndRemoveTheAnimatedObject) {
+  GameObject* root = nullptr;
+  GameObject* bystander = nullptr;
+  LoadScene("Level", [&] {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->states.emplace_back("Armed");
+    AnimatorState blast("Blast", {}, 0.1f, false);
+    blast.onEnter.push_back(PlayExplosionSong{AudioClip::Load("explosion")});
+    controller->states.push_back(std::move(blast));
+    AnimatorState gone("Gone");
+    gone.onEnter.push_back(DestroySelf{});
+    controller->states.push_back(std::move(gone));
+    controller->transitions.emplace_back(
+        "Armed", "Blast", std::vector<AnimatorCondition>{{AnimatorCondition::Mode::If, "Explode"}});
+    controller->transitions.emplace_back("Blast", "Gone", std::vector<AnimatorCondition>{}, true);
+    root = &GameObject::Create("Bomb");
+    GameObject::Create("Cell", root);
+    root->AddComponent<Animator>(controller);
+    bystander = &GameObject::Create("Bystander");
+  });
+  Ref<GameObject> watched = *root;
+  Ref<GameObject> cell = root->GetChild(0);
+  Ref<GameObject> other = *bystander;
+  Step(5);
+  EXPECT_NE(backend().LastClip(kEffects), "explosion") << "nothing plays before the flag";
+  root->GetComponent<Animator>()->SetBool("Explode", true);
   Step();
+  EXPECT_EQ(backend().LastClip(kEffects), "explosion");
+  EXPECT_TRUE(watched) << "the blast plays out before the object goes";
+  Step(10);
   EXPECT_FALSE(watched);
+  EXPECT_FALSE(cell);
+  EXPECT_TRUE(other);
 }
 
 TEST_F(SoundManagerTest, TheAudioManagerFlipsTheStoredFlagOnlyAndStaysTheOnlyOne) {

@@ -39,11 +39,12 @@ floe=$1 data=$2
 "$floe" --size 540x960 --data-dir "$data" --log 2>"$data/log.txt" &
 game=$!
 window=$(timeout 20 xdotool search --sync --name '^Floe$' | head -1)
+# Two seconds a click: a sanitized build on a busy two-core machine needs them for a scene load.
 click() {  # x y, then a pause for the frame and any scene load
   xdotool mousemove --window "$window" "$1" "$2" click 1
-  sleep 1
+  sleep 2
 }
-sleep 1
+sleep 2
 click 270 715   # the consent panel's ACCEPT
 click 82 825    # Shop
 click 432 309   # the first upgrade's price button (Slow thaw, 100 fish)
@@ -55,7 +56,7 @@ click 225 665   # the pause panel's sound switch: effects and music off together
 click 270 570   # HOME
 click 457 825   # More
 click 392 675   # Quit
-for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
 if kill -0 "$game" 2>/dev/null; then
   kill "$game"
   echo "the game did not quit"
@@ -63,7 +64,7 @@ if kill -0 "$game" 2>/dev/null; then
 fi
 wait "$game"
 SH
-timeout 90 xvfb-run -a -s "-screen 0 800x1100x24" bash "$work/clicks.sh" "$floe" "$data"
+timeout 180 xvfb-run -a -s "-screen 0 800x1100x24" bash "$work/clicks.sh" "$floe" "$data"
 
 fail() { echo "$1"; cat "$data/log.txt"; exit 1; }
 grep -q '"GDPRAccepted": *1' "$data/settings.json" || fail "the consent was not stored"

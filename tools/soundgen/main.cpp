@@ -8,6 +8,7 @@
 
 #include "tools/soundgen/Effects.h"
 #include "tools/soundgen/Music.h"
+#include "tools/soundgen/PickupEffects.h"
 #include "tools/soundgen/Wav.h"
 
 namespace {
@@ -27,6 +28,10 @@ constexpr Recipe kRecipes[] = {{"drag_start.wav", soundgen::DragStart},
                                {"click.wav", soundgen::Click},
                                {"collect.wav", soundgen::Collect},
                                {"explosion.wav", soundgen::Explosion},
+                               {"snowflake.wav", soundgen::SnowflakeChime},
+                               {"star.wav", soundgen::StarChime},
+                               {"powerup.wav", soundgen::PowerupRise},
+                               {"teleport.wav", soundgen::Teleport},
                                {"music_loop.wav", soundgen::MusicLoop}};
 
 template <int S, int N>

@@ -1,0 +1,11 @@
+#include "pickups/TimeFreeze.h"
+
+#include "pickups/PowerupManager.h"
+
+namespace floe {
+
+void TimeFreeze::Use(PowerupManager& manager) {
+  manager.UseTimeFreeze();
+}
+
+}  // namespace floe
