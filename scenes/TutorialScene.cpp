@@ -4,6 +4,7 @@
 #include "board/HazardObjects.h"
 #include "board/IceBlock.h"
 #include "character/CharacterController.h"
+#include "pickups/PickupObjects.h"
 #include "platform/log/Debug.h"
 #include "run/InGame.h"
 #include "run/Temperature.h"
@@ -63,6 +64,9 @@ void TutorialScene::Build(const BoardLayout& layout) {
   temperature.SetInitialTemperature(layout.temperature.value_or(kColdest));
   built.player->GetComponent<CharacterController>()->isTutorial = true;
   GameObject& bank = CreateWalls(layout);
+  for (const auto& pickup : layout.pickups)
+    PickupObjects::Create(pickup.kind,
+                          {static_cast<float>(pickup.cell.x), static_cast<float>(pickup.cell.y)});
   // The snap step asks for block a, the one nearest the start.
   GameObject* asked = built.board.freeBlocks.front();
   for (std::size_t i = 0; i < layout.freeBlocks.size(); ++i)
