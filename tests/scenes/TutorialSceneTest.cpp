@@ -76,7 +76,7 @@ TEST_F(TutorialSceneTest, TheScriptedPlayerGoesFromTheFirstTouchToTheMainScreen)
   EXPECT_TRUE(store().tutorialDone);
   PlayerData saved = SaveSystem::LoadData().value();
   EXPECT_TRUE(saved.finishedTutorial);
-  EXPECT_EQ(saved.fish, 6);  // one on the ice at the end of each stretch, on the way
+  EXPECT_EQ(saved.fish, 6);                 // one on the ice at the end of each stretch, on the way
   EXPECT_EQ(saved.questsAssignedTime, 0u);  // the first finish lets fresh quests be drawn
   ASSERT_TRUE(saved.activeQuests.has_value());
   for (const auto& quest : *saved.activeQuests) EXPECT_EQ(quest, nullptr);
