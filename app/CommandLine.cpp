@@ -49,6 +49,7 @@ const char* CommandLine::Usage() {
          "  --record FILE      write the run's touches as an input script that replays it\n"
          "  --no-ads           no advert is ever ready\n"
          "  --chunks DIR       play the endless track from the chunk files in DIR\n"
+         "  --level FILE       with --scene CampaignLevel: play this level file\n"
          "  --summary          print one JSON line about the run at exit\n"
          "  --leaderboard URL  share the leaderboards on redis://HOST:PORT/DB (also\n"
          "                     FLOE_LEADERBOARD; password from FLOE_REDIS_PASSWORD)\n"
@@ -132,6 +133,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       out.summary = true;
     } else if (a == "--chunks") {
       if (!value(out.chunksDir)) return false;
+    } else if (a == "--level") {
+      if (!value(out.levelFile)) return false;
     } else if (a == "--help" || a == "-h") {
       out.help = true;
     } else if (a == "--frames") {

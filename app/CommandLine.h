@@ -18,8 +18,9 @@ struct CommandLine {
   bool help = false;
   std::string scene;            // empty: the game's first scene
   std::set<std::string> given;  // the options the command line set itself
-  std::string chunksDir;        // empty: the endless track's chunks under content/chunks/
-  bool summary = false;         // print one JSON line about the run at exit
+  std::string levelFile;  // a campaign level file for "CampaignLevel"; empty: the selected level
+  std::string chunksDir;  // empty: the endless track's chunks under content/chunks/
+  bool summary = false;   // print one JSON line about the run at exit
 
   // Parses the options after the program name. On a bad option returns false with a message.
   // The leaderboard's server is --leaderboard's or else the FLOE_LEADERBOARD environment

@@ -29,8 +29,8 @@ SaveRecord ReadRecord(const std::string& path) {
   std::string error;
   auto bytes = AtomicFile(path).Read(error);
   if (!bytes) throw std::runtime_error(error);
-  NrbfGraph graph = NrbfReader(SaveFormat::AllClasses()).Read(*bytes);
-  std::string root = NrbfRecordView::ClassNameOf(graph, graph.root);
+  NrbfGraph graph = SaveFormat::AnyReader().Read(*bytes);
+  std::string root(NrbfRecordView::ClassNameOf(graph, graph.root));
   if (root == "PlayerData") return PlayerDataCodec::FromGraph(graph, graph.root);
   if (root == "CampaignData") return CampaignDataCodec::FromGraph(graph, graph.root);
   throw NrbfError("the root record is " + (root.empty() ? std::string("not a record") : root) +
@@ -53,16 +53,8 @@ int Check(const std::string& path, std::ostream& out) {
 
 int Write(const std::string& path, std::istream& in, std::ostream& out) {
   std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  auto json = SaveRecordJson::Json::parse(text);
-  std::string type = json.is_object() ? json.value("$type", "") : "";
-  std::vector<uint8_t> bytes;
-  if (type == "PlayerData") {
-    bytes = PlayerDataCodec::Encode(SaveRecordJson::PlayerFromJson(json));
-  } else if (type == "CampaignData") {
-    bytes = CampaignDataCodec::Encode(SaveRecordJson::CampaignFromJson(json));
-  } else {
-    throw SaveJsonError("the JSON needs \"$type\": \"PlayerData\" or \"CampaignData\"");
-  }
+  std::string type;
+  std::vector<uint8_t> bytes = SaveRecordJson::BytesFromText(text, type);
   std::string error;
   if (!AtomicFile(path).Replace(bytes, error)) throw std::runtime_error(error);
   out << "wrote " << type << " to " << path << '\n';

@@ -6,6 +6,7 @@
 
 #include "app/Backends.h"
 #include "app/BoardCommand.h"
+#include "app/CampaignBotCommand.h"
 #include "app/CommandLine.h"
 #include "app/LongLivedObjects.h"
 #include "app/RunSummary.h"
@@ -14,6 +15,7 @@
 #include "platform/render/screen/ScreenPresenter.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/MobileServices.h"
+#include "scenes/CampaignLevelScene.h"
 #include "scenes/ChunkLibrary.h"
 #include "scenes/EndlessScene.h"
 #include "scenes/Scenes.h"
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "save") return RunSaveCommand(argc, argv);
   if (argc > 1 && std::string(argv[1]) == "board")
     return RunBoardCommand({argv + 2, argv + argc}, std::cout, std::cerr);
+  if (argc > 1 && std::string(argv[1]) == "bot" && IsCampaignBotCommand({argv + 2, argv + argc}))
+    return RunCampaignBotCommand({argv + 2, argv + argc}, std::cout, std::cerr);
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine options;
   std::string error;
@@ -37,6 +41,7 @@ int main(int argc, char** argv) {
   }
   RegisterScenes();
   if (!options.chunksDir.empty()) ChunkLibrary::SetDirectory(options.chunksDir);
+  if (!options.levelFile.empty()) CampaignLevelScene::SetLevelFile(options.levelFile);
   std::string scene = options.scene.empty() ? FirstScene() : options.scene;
   // A run that cannot be built does not start: the designer sees what is wrong at once.
   if (scene == EndlessScene::kName || !options.chunksDir.empty()) {

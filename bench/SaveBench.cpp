@@ -1,6 +1,8 @@
 // The player file's save-and-load round trip: through our codec in memory, beside the same round
 // trip through Mono's binary formatter (the peer program of the save tests, timed in its own
-// process and reported per round trip), and through the save system with real files.
+// process and reported per round trip), and through the save system with real files. Two
+// records: a player well into the game with three quests, and the default record of a first
+// start. Each of our round trips reports its heap allocations ("allocs").
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "platform/io/ResourcePath.h"
 #include "platform/scene/Engine.h"
 #include "progress/PlayerDataCodec.h"
@@ -78,19 +81,23 @@ std::optional<std::string> Output(const std::string& command) {
   return output;
 }
 
-void BM_PlayerFileRoundTripOurCodec(benchmark::State& state) {
-  std::vector<uint8_t> bytes = PlayerDataCodec::Encode(FullPlayer());
+// Write then read, in memory: what a save and the next start's load do with the bytes.
+void OurRoundTrip(benchmark::State& state, const PlayerData& record) {
+  std::vector<uint8_t> bytes = PlayerDataCodec::Encode(record);
+  uint64_t before = AllocationCounter::Count();
   for (auto _ : state) {
     bytes = PlayerDataCodec::Encode(PlayerDataCodec::Decode(bytes));
     benchmark::DoNotOptimize(bytes.data());
   }
+  uint64_t allocations = AllocationCounter::Count() - before;
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BM_PlayerFileRoundTripOurCodec);
 
 // Each iteration starts the peer, which times `kTrips` deserialize-and-serialize round trips of
 // the same bytes after a warm-up; the iteration's time is one of those round trips.
-void BM_PlayerFileRoundTripMonoBinaryFormatter(benchmark::State& state) {
+void MonoRoundTrip(benchmark::State& state, const PlayerData& record) {
   constexpr int kTrips = 5000;
   std::string dir = ScratchDir();
   std::string sources = ResourcePath::SourceDir() + "/tests/progress/mono/";
@@ -100,7 +107,7 @@ void BM_PlayerFileRoundTripMonoBinaryFormatter(benchmark::State& state) {
     state.SkipWithError("cannot build the Mono peer (mono-mcs and mono-runtime needed)");
     return;
   }
-  std::vector<uint8_t> bytes = PlayerDataCodec::Encode(FullPlayer());
+  std::vector<uint8_t> bytes = PlayerDataCodec::Encode(record);
   std::ofstream(dir + "/player.qelm", std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
@@ -116,7 +123,26 @@ void BM_PlayerFileRoundTripMonoBinaryFormatter(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
   std::filesystem::remove_all(dir);
 }
+
+void BM_PlayerFileRoundTripOurCodec(benchmark::State& state) {
+  OurRoundTrip(state, FullPlayer());
+}
+BENCHMARK(BM_PlayerFileRoundTripOurCodec);
+
+void BM_PlayerFileRoundTripMonoBinaryFormatter(benchmark::State& state) {
+  MonoRoundTrip(state, FullPlayer());
+}
 BENCHMARK(BM_PlayerFileRoundTripMonoBinaryFormatter)->UseManualTime()->Iterations(3);
+
+void BM_DefaultRecordRoundTripOurCodec(benchmark::State& state) {
+  OurRoundTrip(state, PlayerData::Default());
+}
+BENCHMARK(BM_DefaultRecordRoundTripOurCodec);
+
+void BM_DefaultRecordRoundTripMonoBinaryFormatter(benchmark::State& state) {
+  MonoRoundTrip(state, PlayerData::Default());
+}
+BENCHMARK(BM_DefaultRecordRoundTripMonoBinaryFormatter)->UseManualTime()->Iterations(3);
 
 // SaveData then LoadData over real files: atomic replace with backup, flushes included.
 void BM_PlayerFileSaveAndLoadThroughFiles(benchmark::State& state) {

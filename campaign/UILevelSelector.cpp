@@ -41,7 +41,8 @@ void UILevelSelector::SelectLevel(const std::shared_ptr<Level>& level) {
   StarImages::Fill(stars, level->Stars, fullStar);
   if (!PlayButton) return;
   PlayButton->onClick.RemoveAllListeners();
-  PlayButton->onClick.AddListener([this, name = level->LevelName] {
+  // A level saved without a name (null) is looked up as "" and so not found.
+  PlayButton->onClick.AddListener([this, name = level->LevelName.value_or("")] {
     if (levelController) levelController->StartLevel(name);
   });
 }

@@ -1,61 +1,66 @@
 #include "nrbf/NrbfClassBuilder.h"
 
+#include "nrbf/NrbfLayoutBuilder.h"
 #include "nrbf/NrbfTypeName.h"
 
 namespace floe {
 
-NrbfClassBuilder::NrbfClassBuilder(NrbfGraph& graph, std::string className, std::string library)
-    : graph_(graph), layout_(std::make_shared<NrbfClassLayout>()) {
-  layout_->name = std::move(className);
-  layout_->library = std::move(library);
+NrbfClassBuilder::NrbfClassBuilder(NrbfGraph& graph, std::string_view className,
+                                   std::string_view library)
+    : graph_(graph), layout_(graph.AddLayout()) {
+  layout_.name = layout_.Own(std::string(className));
+  layout_.library = library.empty() ? std::string_view{} : layout_.Own(std::string(library));
 }
 
-NrbfClassBuilder& NrbfClassBuilder::Object(std::string member, NrbfMemberType type,
+NrbfClassBuilder& NrbfClassBuilder::Object(std::string_view member, const NrbfMemberType& type,
                                            NrbfValue value) {
-  layout_->members.push_back({std::move(member), std::move(type)});
-  values_.push_back(std::move(value));
+  NrbfMemberType kept = type;
+  if (!type.className.empty()) kept.className = layout_.Own(std::string(type.className));
+  if (!type.library.empty()) kept.library = layout_.Own(std::string(type.library));
+  if (auto* primitive = std::get_if<NrbfPrimitive>(&value); primitive && !primitive->text.empty()) {
+    primitive->text = graph_.Keep(std::string(primitive->text));
+  }
+  layout_.members.push_back({layout_.Own(std::string(member)), kept});
+  values_.push_back(value);
   return *this;
 }
 
-NrbfClassBuilder& NrbfClassBuilder::Int32(std::string member, int32_t value) {
-  return Object(std::move(member), NrbfMemberType::Primitive(NrbfPrimitiveType::Int32),
+NrbfClassBuilder& NrbfClassBuilder::Int32(std::string_view member, int32_t value) {
+  return Object(member, NrbfMemberType::Primitive(NrbfPrimitiveType::Int32),
                 NrbfPrimitive::Int32(value));
 }
 
-NrbfClassBuilder& NrbfClassBuilder::Boolean(std::string member, bool value) {
-  return Object(std::move(member), NrbfMemberType::Primitive(NrbfPrimitiveType::Boolean),
+NrbfClassBuilder& NrbfClassBuilder::Boolean(std::string_view member, bool value) {
+  return Object(member, NrbfMemberType::Primitive(NrbfPrimitiveType::Boolean),
                 NrbfPrimitive::Boolean(value));
 }
 
-NrbfClassBuilder& NrbfClassBuilder::UInt64(std::string member, uint64_t value) {
-  return Object(std::move(member), NrbfMemberType::Primitive(NrbfPrimitiveType::UInt64),
+NrbfClassBuilder& NrbfClassBuilder::UInt64(std::string_view member, uint64_t value) {
+  return Object(member, NrbfMemberType::Primitive(NrbfPrimitiveType::UInt64),
                 NrbfPrimitive::UInt64(value));
 }
 
-NrbfClassBuilder& NrbfClassBuilder::String(std::string member, const std::string& value) {
-  return Object(std::move(member), NrbfMemberType::String(), graph_.AddString(value));
+NrbfClassBuilder& NrbfClassBuilder::String(std::string_view member, std::string_view value) {
+  return Object(member, NrbfMemberType::String(),
+                graph_.AddString(graph_.Keep(std::string(value))));
 }
 
-NrbfClassBuilder& NrbfClassBuilder::Int32Array(std::string member,
+NrbfClassBuilder& NrbfClassBuilder::Int32Array(std::string_view member,
                                                const std::vector<int32_t>& values) {
-  std::vector<NrbfPrimitive> elements;
-  elements.reserve(values.size());
-  for (int32_t value : values) elements.push_back(NrbfPrimitive::Int32(value));
-  return Object(std::move(member), NrbfMemberType::PrimitiveArray(NrbfPrimitiveType::Int32),
-                graph_.AddPrimitiveArray(NrbfPrimitiveType::Int32, std::move(elements)));
+  return Object(member, NrbfMemberType::PrimitiveArray(NrbfPrimitiveType::Int32),
+                graph_.AddInt32Array(values));
 }
 
-NrbfClassBuilder& NrbfClassBuilder::BooleanArray(std::string member,
+NrbfClassBuilder& NrbfClassBuilder::BooleanArray(std::string_view member,
                                                  const std::vector<bool>& values) {
-  std::vector<NrbfPrimitive> elements;
-  elements.reserve(values.size());
-  for (bool value : values) elements.push_back(NrbfPrimitive::Boolean(value));
-  return Object(std::move(member), NrbfMemberType::PrimitiveArray(NrbfPrimitiveType::Boolean),
-                graph_.AddPrimitiveArray(NrbfPrimitiveType::Boolean, std::move(elements)));
+  return Object(member, NrbfMemberType::PrimitiveArray(NrbfPrimitiveType::Boolean),
+                graph_.AddBooleanArray(values));
 }
 
 NrbfRef NrbfClassBuilder::Build() {
-  return graph_.Add(NrbfClass{std::move(layout_), std::move(values_)});
+  std::string plain = NrbfTypeNameWithoutLibraries(layout_.name);
+  layout_.plainName = plain == layout_.name ? layout_.name : layout_.Own(std::move(plain));
+  return graph_.AddClass(layout_, values_);
 }
 
 namespace {
@@ -70,17 +75,24 @@ size_t ListCapacity(size_t count) {
 
 }  // namespace
 
-NrbfRef AddNrbfList(NrbfGraph& graph, const std::string& elementClass, const std::string& library,
-                    const std::vector<NrbfValue>& entries) {
-  NrbfArray items{NrbfMemberType::Class(elementClass, library), entries};
-  items.elements.resize(ListCapacity(entries.size()), NrbfNull{});
-  NrbfRef itemsRef = graph.Add(std::move(items));
+NrbfRef AddNrbfList(NrbfGraph& graph, const NrbfClassLayout& list,
+                    const NrbfMemberType& elementType, std::span<const NrbfValue> entries) {
+  size_t capacity = ListCapacity(entries.size());
+  uint32_t first = graph.Append(entries);
+  const NrbfValue null = NrbfNull{};
+  for (size_t i = entries.size(); i < capacity; ++i) graph.Append({&null, 1});
+  NrbfRef items = graph.Add(NrbfArray{elementType, first, static_cast<uint32_t>(capacity)});
   auto count = static_cast<int32_t>(entries.size());
-  return NrbfClassBuilder(graph, NrbfListClassName(elementClass, library), "")
-      .Object("_items", NrbfMemberType::Class(elementClass + "[]", library), itemsRef)
-      .Int32("_size", count)
-      .Int32("_version", count)  // one modification per Add
-      .Build();
+  const NrbfValue values[] = {items, NrbfPrimitive::Int32(count),
+                              NrbfPrimitive::Int32(count)};  // one modification per Add
+  return graph.AddClass(list, values);
+}
+
+NrbfRef AddNrbfList(NrbfGraph& graph, std::string_view elementClass, std::string_view library,
+                    std::span<const NrbfValue> entries) {
+  NrbfClassLayout& layout = graph.AddLayout();
+  NrbfMemberType elementType = FillNrbfListLayout(layout, elementClass, library);
+  return AddNrbfList(graph, layout, elementType, entries);
 }
 
 }  // namespace floe

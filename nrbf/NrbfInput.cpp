@@ -9,24 +9,15 @@ void NrbfInput::Fail(const std::string& what) const {
   throw NrbfError(what + " at byte " + std::to_string(offset_));
 }
 
-uint64_t NrbfInput::Fixed(int size) {
-  if (Remaining() < static_cast<size_t>(size)) Fail("stream ends early");
-  uint64_t value = 0;
-  for (int i = 0; i < size; ++i) value |= uint64_t{bytes_[offset_ + i]} << (8 * i);
-  offset_ += size;
-  return value;
+void NrbfInput::EndsEarly() const {
+  Fail("stream ends early");
 }
 
-uint8_t NrbfInput::U8() {
-  return static_cast<uint8_t>(Fixed(1));
-}
-
-int32_t NrbfInput::I32() {
-  return static_cast<int32_t>(static_cast<uint32_t>(Fixed(4)));
-}
-
-uint64_t NrbfInput::U64() {
-  return Fixed(8);
+std::span<const uint8_t> NrbfInput::Bytes(size_t count) {
+  if (Remaining() < count) EndsEarly();
+  std::span<const uint8_t> bytes = bytes_.subspan(offset_, count);
+  offset_ += count;
+  return bytes;
 }
 
 uint32_t NrbfInput::Count(const char* what, size_t minBytesEach) {
@@ -38,7 +29,7 @@ uint32_t NrbfInput::Count(const char* what, size_t minBytesEach) {
   return static_cast<uint32_t>(count);
 }
 
-std::string NrbfInput::String() {
+std::string_view NrbfInput::String() {
   // The length is a 7-bit encoded integer of at most five bytes.
   uint32_t length = 0;
   for (int shift = 0;; shift += 7) {
@@ -52,7 +43,7 @@ std::string NrbfInput::String() {
     Fail("string of " + std::to_string(length) + " bytes exceeds the bytes left");
   std::string_view raw(reinterpret_cast<const char*>(bytes_.data() + offset_), length);
   offset_ += length;
-  return SanitizeUtf8(raw);
+  return raw;
 }
 
 uint16_t NrbfInput::Utf8Char() {

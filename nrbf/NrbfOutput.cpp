@@ -1,5 +1,6 @@
 #include "nrbf/NrbfOutput.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -8,16 +9,8 @@
 
 namespace floe {
 
-void NrbfOutput::Fixed(uint64_t value, int size) {
-  for (int i = 0; i < size; ++i) bytes_.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-void NrbfOutput::I32(int32_t value) {
-  Fixed(static_cast<uint32_t>(value), 4);
-}
-
-void NrbfOutput::U64(uint64_t value) {
-  Fixed(value, 8);
+void NrbfOutput::Grow(size_t count) {
+  bytes_.resize(std::max(bytes_.size() * 2, size_ + count + 64));
 }
 
 void NrbfOutput::String(std::string_view text) {
@@ -30,7 +23,7 @@ void NrbfOutput::String(std::string_view text) {
     length >>= 7;
     U8(length != 0 ? (byte | 0x80) : byte);
   } while (length != 0);
-  bytes_.insert(bytes_.end(), text.begin(), text.end());
+  if (!text.empty()) std::memcpy(Room(text.size()), text.data(), text.size());
 }
 
 void NrbfOutput::Primitive(const NrbfPrimitive& value) {
@@ -41,7 +34,7 @@ void NrbfOutput::Primitive(const NrbfPrimitive& value) {
     case NrbfPrimitiveType::Char: {
       std::string utf8;
       AppendUtf8(utf8, static_cast<uint16_t>(value.bits));
-      bytes_.insert(bytes_.end(), utf8.begin(), utf8.end());
+      std::memcpy(Room(utf8.size()), utf8.data(), utf8.size());
       return;
     }
     case NrbfPrimitiveType::Decimal:

@@ -1,10 +1,10 @@
 #include "nrbf/NrbfReader.h"
 
-#include <unordered_map>
-
 #include "nrbf/NrbfError.h"
+#include "nrbf/NrbfIdTable.h"
 #include "nrbf/NrbfInput.h"
 #include "nrbf/NrbfTypeName.h"
+#include "nrbf/Utf8.h"
 
 namespace floe {
 namespace {
@@ -17,11 +17,21 @@ struct RecordValue {
 
 // One pass over one message. While reading, references hold the stream's object ids; they are
 // turned into graph indexes once every object has been seen, so forward references work.
+// The values of the object being read wait on a stack (nested records push theirs above and
+// take them off again) and go to the graph's pool together once the object is complete.
 class Parser {
  public:
-  Parser(std::span<const uint8_t> bytes, const std::set<std::string>& accepted,
-         const NrbfLimits& limits)
-      : in_(bytes), accepted_(accepted), limits_(limits) {}
+  Parser(std::span<const uint8_t> bytes, const NrbfClassNames& accepted, const NrbfLimits& limits)
+      : accepted_(accepted),
+        limits_(limits),
+        objectIds_(bytes.size() + 16),
+        layoutIds_(bytes.size() + 16),
+        libraryIds_(bytes.size() + 16) {
+    // Rough sizes of a save file (one object per 64 bytes, one value per 8) spare most growth.
+    graph_.Reserve(bytes.size() / 64 + 4, bytes.size() / 8 + 8);
+    stack_.reserve(64);
+    in_ = NrbfInput(graph_.KeepBytes(bytes));
+  }
 
   NrbfGraph Run() {
     Header();
@@ -34,6 +44,13 @@ class Parser {
  private:
   [[noreturn]] void Fail(const std::string& what) const {
     throw NrbfError(what + " at byte " + std::to_string(in_.Offset()));
+  }
+
+  // Text from the stream: a view of the bytes when it is well-formed UTF-8, else the text with
+  // replacement characters as .NET decodes it.
+  std::string_view Text(std::string_view raw) {
+    if (IsValidUtf8(raw)) return raw;
+    return graph_.Keep(SanitizeUtf8(raw));
   }
 
   void Header() {
@@ -86,10 +103,11 @@ class Parser {
 
   void Library() {
     int32_t id = in_.I32();
-    std::string name = in_.String();
-    if (!libraries_.emplace(id, std::move(name)).second) {
+    std::string_view name = Text(in_.String());
+    if (!libraryIds_.Insert(id, static_cast<uint32_t>(libraries_.size()))) {
       Fail("library id " + std::to_string(id) + " defined twice");
     }
+    libraries_.push_back(name);
   }
 
   void Spend(size_t count) {
@@ -97,12 +115,19 @@ class Parser {
     elements_ += count;
   }
 
-  void Register(int32_t id, NrbfObject object) {
+  void Register(int32_t id, const NrbfObject& object) {
     if (id == 0) Fail("object id 0");
-    NrbfRef ref = graph_.Add(std::move(object));
-    if (!indexOfId_.emplace(id, ref.index).second) {
+    NrbfRef ref = graph_.Add(object);
+    if (!objectIds_.Insert(id, ref.index)) {
       Fail("object id " + std::to_string(id) + " defined twice");
     }
+  }
+
+  // Moves the values from `base` up off the stack into the pool; returns where they start.
+  uint32_t TakeValues(size_t base) {
+    uint32_t first = graph_.Append(std::span<const NrbfValue>(stack_).subspan(base));
+    stack_.resize(base);
+    return first;
   }
 
   // Reads the object record whose type byte has been read; returns its stream id.
@@ -130,10 +155,20 @@ class Parser {
     }
   }
 
-  void CheckAccepted(const std::string& className) {
-    if (accepted_.count(NrbfTypeNameWithoutLibraries(className)) == 0) {
-      Fail("class '" + className + "' is not accepted");
+  // The name without library parts when the class is accepted; fails otherwise. Most names
+  // have no generic arguments and are their own plain name.
+  std::string_view PlainAcceptedName(std::string_view className, NrbfClassLayout* owner) {
+    std::string_view plain = className;
+    std::string stripped;
+    if (className.find('[') != std::string_view::npos) {
+      stripped = NrbfTypeNameWithoutLibraries(className);
+      plain = stripped;
     }
+    if (accepted_.find(plain) == accepted_.end()) {
+      Fail("class '" + std::string(className) + "' is not accepted");
+    }
+    if (stripped.empty()) return className;
+    return owner != nullptr ? owner->Own(std::move(stripped)) : std::string_view{};
   }
 
   NrbfPrimitiveType PrimitiveType() {
@@ -142,9 +177,9 @@ class Parser {
     return static_cast<NrbfPrimitiveType>(code);
   }
 
-  std::string LibraryName(int32_t id, bool required) {
-    auto found = libraries_.find(id);
-    if (found != libraries_.end()) return found->second;
+  std::string_view LibraryName(int32_t id, bool required) {
+    auto found = libraryIds_.Find(id);
+    if (found) return libraries_[*found];
     if (required) Fail("unknown library id " + std::to_string(id));
     return {};
   }
@@ -161,10 +196,10 @@ class Parser {
         type.primitive = PrimitiveType();
         break;
       case NrbfBinaryType::SystemClass:
-        type.className = in_.String();
+        type.className = Text(in_.String());
         break;
       case NrbfBinaryType::Class:
-        type.className = in_.String();
+        type.className = Text(in_.String());
         type.library = LibraryName(in_.I32(), false);
         break;
       default:
@@ -175,50 +210,52 @@ class Parser {
 
   int32_t ClassWithTypes(bool hasLibrary, int depth) {
     int32_t id = in_.I32();
-    auto layout = std::make_shared<NrbfClassLayout>();
-    layout->name = in_.String();
-    CheckAccepted(layout->name);
+    NrbfClassLayout& layout = graph_.AddLayout();
+    layout.name = Text(in_.String());
+    layout.plainName = PlainAcceptedName(layout.name, &layout);
     uint32_t count = in_.Count("member count", 2);  // each member: a name and a kind byte
-    layout->members.resize(count);
-    for (auto& member : layout->members) member.name = in_.String();
-    std::vector<uint8_t> kinds(count);
-    for (auto& kind : kinds) kind = in_.U8();
-    for (uint32_t i = 0; i < count; ++i) layout->members[i].type = TypeDetails(kinds[i]);
-    if (hasLibrary) layout->library = LibraryName(in_.I32(), true);
-    layouts_[id] = layout;
-    return ClassValues(id, std::move(layout), depth);
+    layout.members.resize(count);
+    for (auto& member : layout.members) member.name = Text(in_.String());
+    std::span<const uint8_t> kinds = in_.Bytes(count);
+    for (uint32_t i = 0; i < count; ++i) layout.members[i].type = TypeDetails(kinds[i]);
+    if (hasLibrary) layout.library = LibraryName(in_.I32(), true);
+    layoutIds_.Set(id, static_cast<uint32_t>(layouts_.size()));
+    layouts_.push_back(&layout);
+    return ClassValues(id, layout, depth);
   }
 
   int32_t ClassWithId(int depth) {
     int32_t id = in_.I32();
     int32_t metadataId = in_.I32();
-    auto found = layouts_.find(metadataId);
-    if (found == layouts_.end()) Fail("class metadata " + std::to_string(metadataId) + " unknown");
-    return ClassValues(id, found->second, depth);
+    auto found = layoutIds_.Find(metadataId);
+    if (!found) Fail("class metadata " + std::to_string(metadataId) + " unknown");
+    return ClassValues(id, *layouts_[*found], depth);
   }
 
-  int32_t ClassValues(int32_t id, std::shared_ptr<const NrbfClassLayout> layout, int depth) {
+  int32_t ClassValues(int32_t id, const NrbfClassLayout& layout, int depth) {
     // Each value takes at least one byte, which bounds the members by the bytes left.
-    if (layout->members.size() > in_.Remaining()) Fail("class values exceed the bytes left");
-    Spend(layout->members.size());
-    NrbfClass object{layout, {}};
-    object.values.reserve(layout->members.size());
-    for (const auto& member : layout->members) {
+    if (layout.members.size() > in_.Remaining()) Fail("class values exceed the bytes left");
+    Spend(layout.members.size());
+    size_t base = stack_.size();
+    for (const auto& member : layout.members) {
       if (member.type.kind == NrbfBinaryType::Primitive) {
-        object.values.emplace_back(in_.Primitive(member.type.primitive));
+        stack_.emplace_back(in_.Primitive(member.type.primitive));
         continue;
       }
       RecordValue value = ValueRecord(depth + 1);
-      if (value.nulls > 1) Fail("a run of nulls in the members of '" + layout->name + "'");
-      object.values.push_back(value.nulls == 1 ? NrbfValue{NrbfNull{}} : value.value);
+      if (value.nulls > 1) {
+        Fail("a run of nulls in the members of '" + std::string(layout.name) + "'");
+      }
+      stack_.push_back(value.nulls == 1 ? NrbfValue{NrbfNull{}} : value.value);
     }
-    Register(id, std::move(object));
+    auto count = static_cast<uint32_t>(layout.members.size());
+    Register(id, NrbfClass{&layout, TakeValues(base), count});
     return id;
   }
 
   int32_t StringObject() {
     int32_t id = in_.I32();
-    Register(id, NrbfString{in_.String()});
+    Register(id, NrbfString{Text(in_.String())});
     return id;
   }
 
@@ -238,10 +275,9 @@ class Parser {
   int32_t PrimitiveElements(int32_t id, uint32_t length, NrbfPrimitiveType type) {
     CheckPrimitiveLength(length, type);
     Spend(length);
-    NrbfArray array{NrbfMemberType::Primitive(type), {}};
-    array.elements.reserve(length);
-    for (uint32_t i = 0; i < length; ++i) array.elements.emplace_back(in_.Primitive(type));
-    Register(id, std::move(array));
+    size_t base = stack_.size();
+    for (uint32_t i = 0; i < length; ++i) stack_.emplace_back(in_.Primitive(type));
+    Register(id, NrbfArray{NrbfMemberType::Primitive(type), TakeValues(base), length});
     return id;
   }
 
@@ -249,24 +285,28 @@ class Parser {
     int32_t id = in_.I32();
     int32_t length = in_.I32();
     if (length < 0) Fail("negative array length");
-    return RecordElements(id, static_cast<uint32_t>(length), std::move(elementType), depth);
+    return RecordElements(id, static_cast<uint32_t>(length), elementType, depth);
   }
 
-  int32_t RecordElements(int32_t id, uint32_t length, NrbfMemberType elementType, int depth) {
+  int32_t RecordElements(int32_t id, uint32_t length, const NrbfMemberType& elementType,
+                         int depth) {
     // Runs of nulls fill many slots from a few bytes, so the slots count against the limit.
     Spend(length);
-    NrbfArray array{std::move(elementType), {}};
-    while (array.elements.size() < length) {
+    size_t base = stack_.size();
+    size_t filled = 0;
+    while (filled < length) {
       RecordValue value = ValueRecord(depth + 1);
       if (value.nulls == 0) {
-        array.elements.push_back(value.value);
-      } else if (value.nulls > length - array.elements.size()) {
+        stack_.push_back(value.value);
+        ++filled;
+      } else if (value.nulls > length - filled) {
         Fail("a run of nulls overruns its array");
       } else {
-        array.elements.resize(array.elements.size() + value.nulls, NrbfNull{});
+        stack_.resize(stack_.size() + value.nulls, NrbfNull{});
+        filled += value.nulls;
       }
     }
-    Register(id, std::move(array));
+    Register(id, NrbfArray{elementType, TakeValues(base), length});
     return id;
   }
 
@@ -281,12 +321,12 @@ class Parser {
     NrbfMemberType elementType = TypeDetails(in_.U8());
     if (elementType.kind == NrbfBinaryType::Class ||
         elementType.kind == NrbfBinaryType::SystemClass) {
-      CheckAccepted(elementType.className);
+      PlainAcceptedName(elementType.className, nullptr);
     }
     if (elementType.kind == NrbfBinaryType::Primitive) {
       return PrimitiveElements(id, static_cast<uint32_t>(length), elementType.primitive);
     }
-    return RecordElements(id, static_cast<uint32_t>(length), std::move(elementType), depth);
+    return RecordElements(id, static_cast<uint32_t>(length), elementType, depth);
   }
 
   RecordValue ValueRecord(int depth) {
@@ -318,48 +358,41 @@ class Parser {
     return {NrbfNull{}, static_cast<uint32_t>(count)};
   }
 
-  void Resolve(NrbfValue& value) {
-    auto* ref = std::get_if<NrbfRef>(&value);
-    if (ref == nullptr) return;
-    auto id = static_cast<int32_t>(ref->index);
-    auto found = indexOfId_.find(id);
-    if (found == indexOfId_.end()) {
-      throw NrbfError("reference to undefined object " + std::to_string(id));
-    }
-    ref->index = found->second;
-  }
-
   void ResolveReferences() {
-    for (size_t i = 0; i < graph_.Size(); ++i) {
-      NrbfObject& object = graph_.At(NrbfRef{static_cast<uint32_t>(i)});
-      if (auto* cls = std::get_if<NrbfClass>(&object)) {
-        for (auto& value : cls->values) Resolve(value);
-      } else if (auto* array = std::get_if<NrbfArray>(&object)) {
-        for (auto& value : array->elements) Resolve(value);
-      }
+    for (NrbfValue& value : graph_.Pool()) {
+      auto* ref = std::get_if<NrbfRef>(&value);
+      if (ref == nullptr) continue;
+      auto id = static_cast<int32_t>(ref->index);
+      auto found = objectIds_.Find(id);
+      if (!found) throw NrbfError("reference to undefined object " + std::to_string(id));
+      ref->index = *found;
     }
-    auto root = indexOfId_.find(rootId_);
-    if (root == indexOfId_.end()) {
-      throw NrbfError("root object " + std::to_string(rootId_) + " is not in the stream");
-    }
-    graph_.root = NrbfRef{root->second};
+    auto root = objectIds_.Find(rootId_);
+    if (!root) throw NrbfError("root object " + std::to_string(rootId_) + " is not in the stream");
+    graph_.root = NrbfRef{*root};
   }
 
-  NrbfInput in_;
-  const std::set<std::string>& accepted_;
+  const NrbfClassNames& accepted_;
   const NrbfLimits& limits_;
   NrbfGraph graph_;
-  std::unordered_map<int32_t, uint32_t> indexOfId_;
-  std::unordered_map<int32_t, std::shared_ptr<const NrbfClassLayout>> layouts_;
-  std::unordered_map<int32_t, std::string> libraries_;
+  NrbfInput in_{{}};
+  std::vector<NrbfValue> stack_;
+  NrbfIdTable objectIds_;
+  NrbfIdTable layoutIds_;   // to positions in layouts_
+  NrbfIdTable libraryIds_;  // to positions in libraries_
+  std::vector<const NrbfClassLayout*> layouts_;
+  std::vector<std::string_view> libraries_;
   int32_t rootId_ = 0;
   size_t elements_ = 0;
 };
 
 }  // namespace
 
-NrbfReader::NrbfReader(std::set<std::string> acceptedClasses, NrbfLimits limits)
+NrbfReader::NrbfReader(NrbfClassNames acceptedClasses, NrbfLimits limits)
     : acceptedClasses_(std::move(acceptedClasses)), limits_(limits) {}
+
+NrbfReader::NrbfReader(const std::set<std::string>& acceptedClasses, NrbfLimits limits)
+    : acceptedClasses_(acceptedClasses.begin(), acceptedClasses.end()), limits_(limits) {}
 
 NrbfGraph NrbfReader::Read(std::span<const uint8_t> bytes) const {
   return Parser(bytes, acceptedClasses_, limits_).Run();

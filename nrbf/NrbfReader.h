@@ -19,14 +19,19 @@ struct NrbfLimits {
   size_t maxElements = 1u << 20;  // member values and array slots in the whole graph
 };
 
+// Class names looked up by view, without building a string for each lookup.
+using NrbfClassNames = std::set<std::string, std::less<>>;
+
 class NrbfReader {
  public:
-  explicit NrbfReader(std::set<std::string> acceptedClasses, NrbfLimits limits = {});
+  explicit NrbfReader(NrbfClassNames acceptedClasses, NrbfLimits limits = {});
+  explicit NrbfReader(const std::set<std::string>& acceptedClasses, NrbfLimits limits = {});
 
+  // The graph keeps its own copy of the bytes.
   NrbfGraph Read(std::span<const uint8_t> bytes) const;
 
  private:
-  std::set<std::string> acceptedClasses_;
+  NrbfClassNames acceptedClasses_;
   NrbfLimits limits_;
 };
 

@@ -1,37 +1,38 @@
 #include "nrbf/NrbfRecordView.h"
 
 #include "nrbf/NrbfError.h"
-#include "nrbf/NrbfTypeName.h"
 
 namespace floe {
 
 NrbfRecordView::NrbfRecordView(const NrbfGraph& graph, const NrbfValue& value,
                                std::string_view className)
     : graph_(graph), className_(className) {
-  std::string actual = ClassNameOf(graph, value);
+  std::string_view actual = ClassNameOf(graph, value);
   if (actual != className) {
-    throw NrbfError("expected a " + className_ + " record, found " +
-                    (actual.empty() ? std::string("something else") : "a " + actual));
+    throw NrbfError("expected a " + std::string(className_) + " record, found " +
+                    (actual.empty() ? std::string("something else") : "a " + std::string(actual)));
   }
   object_ = &std::get<NrbfClass>(graph.At(std::get<NrbfRef>(value)));
+  values_ = graph.Values(*object_);
 }
 
-std::string NrbfRecordView::ClassNameOf(const NrbfGraph& graph, const NrbfValue& value) {
+std::string_view NrbfRecordView::ClassNameOf(const NrbfGraph& graph, const NrbfValue& value) {
   const auto* ref = std::get_if<NrbfRef>(&value);
   if (ref == nullptr || !graph.Contains(*ref)) return {};
   const auto* object = std::get_if<NrbfClass>(&graph.At(*ref));
   if (object == nullptr) return {};
-  return NrbfTypeNameWithoutLibraries(object->layout->name);
+  return object->layout->plainName;
 }
 
 void NrbfRecordView::Fail(std::string_view member, const std::string& what) const {
-  throw NrbfError(className_ + "." + std::string(member) + ": " + what);
+  throw NrbfError(std::string(className_) + "." + std::string(member) + ": " + what);
 }
 
 const NrbfValue& NrbfRecordView::Value(std::string_view member) const {
-  int index = object_->Find(member);
+  int index = object_->layout->Find(member, next_);
   if (index < 0) Fail(member, "missing");
-  return object_->values[index];
+  next_ = static_cast<size_t>(index) + 1;
+  return values_[index];
 }
 
 bool NrbfRecordView::IsNull(std::string_view member) const {
@@ -60,13 +61,13 @@ uint64_t NrbfRecordView::UInt64(std::string_view member) const {
   return Primitive(member, NrbfPrimitiveType::UInt64).bits;
 }
 
-std::string NrbfRecordView::String(std::string_view member) const {
+std::optional<std::string> NrbfRecordView::String(std::string_view member) const {
   const NrbfValue& value = Value(member);
-  if (std::holds_alternative<NrbfNull>(value)) return {};
+  if (std::holds_alternative<NrbfNull>(value)) return std::nullopt;
   const auto* ref = std::get_if<NrbfRef>(&value);
   const auto* str = ref ? std::get_if<NrbfString>(&graph_.At(*ref)) : nullptr;
   if (str == nullptr) Fail(member, "expected a string");
-  return str->value;
+  return std::string(str->value);
 }
 
 const NrbfArray* NrbfRecordView::ArrayOf(std::string_view member, const NrbfValue& value) const {
@@ -77,56 +78,56 @@ const NrbfArray* NrbfRecordView::ArrayOf(std::string_view member, const NrbfValu
   return array;
 }
 
-std::vector<NrbfValue> NrbfRecordView::Array(std::string_view member) const {
+std::span<const NrbfValue> NrbfRecordView::Array(std::string_view member) const {
   const NrbfArray* array = ArrayOf(member, Value(member));
-  return array ? array->elements : std::vector<NrbfValue>{};
+  return array ? graph_.Elements(*array) : std::span<const NrbfValue>{};
 }
 
-std::vector<NrbfPrimitive> NrbfRecordView::PrimitiveArray(std::string_view member,
+std::span<const NrbfValue> NrbfRecordView::PrimitiveArray(std::string_view member,
                                                           NrbfPrimitiveType type) const {
-  std::vector<NrbfPrimitive> result;
-  const NrbfArray* array = ArrayOf(member, Value(member));
-  if (array == nullptr) return result;
-  result.reserve(array->elements.size());
-  for (const auto& element : array->elements) {
+  std::span<const NrbfValue> elements = Array(member);
+  for (const auto& element : elements) {
     const auto* primitive = std::get_if<NrbfPrimitive>(&element);
     if (primitive == nullptr || primitive->type != type) {
       Fail(member, std::string("expected an array of ") + NrbfPrimitiveName(type));
     }
-    result.push_back(*primitive);
   }
-  return result;
+  return elements;
 }
 
 std::vector<int32_t> NrbfRecordView::Int32Array(std::string_view member) const {
+  std::span<const NrbfValue> elements = PrimitiveArray(member, NrbfPrimitiveType::Int32);
   std::vector<int32_t> result;
-  for (const auto& p : PrimitiveArray(member, NrbfPrimitiveType::Int32)) {
-    result.push_back(static_cast<int32_t>(static_cast<uint32_t>(p.bits)));
+  result.reserve(elements.size());
+  for (const auto& element : elements) {
+    result.push_back(
+        static_cast<int32_t>(static_cast<uint32_t>(std::get<NrbfPrimitive>(element).bits)));
   }
   return result;
 }
 
 std::vector<bool> NrbfRecordView::BooleanArray(std::string_view member) const {
+  std::span<const NrbfValue> elements = PrimitiveArray(member, NrbfPrimitiveType::Boolean);
   std::vector<bool> result;
-  for (const auto& p : PrimitiveArray(member, NrbfPrimitiveType::Boolean)) result.push_back(p.bits);
+  result.reserve(elements.size());
+  for (const auto& element : elements) result.push_back(std::get<NrbfPrimitive>(element).bits);
   return result;
 }
 
-std::vector<NrbfValue> NrbfRecordView::ListEntries(std::string_view member) const {
+std::span<const NrbfValue> NrbfRecordView::ListEntries(std::string_view member) const {
   const NrbfValue& value = Value(member);
   if (std::holds_alternative<NrbfNull>(value)) return {};
-  std::string listClass = ClassNameOf(graph_, value);
-  if (listClass.rfind("System.Collections.Generic.List`1[[", 0) != 0) {
+  std::string_view listClass = ClassNameOf(graph_, value);
+  if (!listClass.starts_with("System.Collections.Generic.List`1[[")) {
     Fail(member, "expected a generic list");
   }
   NrbfRecordView list(graph_, value, listClass);
-  std::vector<NrbfValue> items = list.Array("_items");
+  std::span<const NrbfValue> items = list.Array("_items");
   int32_t size = list.Int32("_size");
   if (size < 0 || static_cast<size_t>(size) > items.size()) {
     Fail(member, "list size " + std::to_string(size) + " outside its items");
   }
-  items.resize(size);
-  return items;
+  return items.first(static_cast<size_t>(size));
 }
 
 }  // namespace floe

@@ -91,12 +91,12 @@ NrbfMemberType NrbfMemberType::String() {
   return {NrbfBinaryType::String, NrbfPrimitiveType::None, {}, {}};
 }
 
-NrbfMemberType NrbfMemberType::SystemClass(std::string name) {
-  return {NrbfBinaryType::SystemClass, NrbfPrimitiveType::None, std::move(name), {}};
+NrbfMemberType NrbfMemberType::SystemClass(std::string_view name) {
+  return {NrbfBinaryType::SystemClass, NrbfPrimitiveType::None, name, {}};
 }
 
-NrbfMemberType NrbfMemberType::Class(std::string name, std::string library) {
-  return {NrbfBinaryType::Class, NrbfPrimitiveType::None, std::move(name), std::move(library)};
+NrbfMemberType NrbfMemberType::Class(std::string_view name, std::string_view library) {
+  return {NrbfBinaryType::Class, NrbfPrimitiveType::None, name, library};
 }
 
 }  // namespace floe

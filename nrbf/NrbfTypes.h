@@ -3,7 +3,7 @@
 // values. Numbers are the ones the stream carries.
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace floe {
 
@@ -70,11 +70,11 @@ int NrbfPrimitiveSize(NrbfPrimitiveType type);
 const char* NrbfPrimitiveName(NrbfPrimitiveType type);
 
 // One primitive value. Fixed-size values keep their little-endian bits; Char keeps its UTF-16
-// code unit in `bits`; Decimal keeps its text form in `text`.
+// code unit in `bits`; Decimal keeps its text form in `text`, a view into text its graph keeps.
 struct NrbfPrimitive {
   NrbfPrimitiveType type = NrbfPrimitiveType::Int32;
   uint64_t bits = 0;
-  std::string text;
+  std::string_view text;
 
   static NrbfPrimitive Int32(int32_t value);
   static NrbfPrimitive Boolean(bool value);
@@ -82,18 +82,19 @@ struct NrbfPrimitive {
   bool operator==(const NrbfPrimitive&) const = default;
 };
 
-// The declared type of a member or of an array's elements.
+// The declared type of a member or of an array's elements. The names are views: into the bytes
+// of the graph that was read, or into text that outlives the graph (a class layout's own).
 struct NrbfMemberType {
   NrbfBinaryType kind = NrbfBinaryType::Object;
   NrbfPrimitiveType primitive = NrbfPrimitiveType::None;  // Primitive and PrimitiveArray
-  std::string className;                                  // SystemClass and Class
-  std::string library;                                    // Class only
+  std::string_view className;                             // SystemClass and Class
+  std::string_view library;                               // Class only
 
   static NrbfMemberType Primitive(NrbfPrimitiveType type);
   static NrbfMemberType PrimitiveArray(NrbfPrimitiveType type);
   static NrbfMemberType String();
-  static NrbfMemberType SystemClass(std::string name);
-  static NrbfMemberType Class(std::string name, std::string library);
+  static NrbfMemberType SystemClass(std::string_view name);
+  static NrbfMemberType Class(std::string_view name, std::string_view library);
   bool operator==(const NrbfMemberType&) const = default;
 };
 

@@ -1,7 +1,6 @@
 #include "nrbf/NrbfWriter.h"
 
-#include <map>
-#include <queue>
+#include <functional>
 #include <unordered_map>
 
 #include "nrbf/NrbfError.h"
@@ -10,9 +9,53 @@
 namespace floe {
 namespace {
 
+using NameKey = std::pair<std::string_view, std::string_view>;
+
+struct NameKeyHash {
+  size_t operator()(const NameKey& key) const {
+    std::hash<std::string_view> hash;
+    return hash(key.first) * 31 + hash(key.second);
+  }
+};
+
+// Entries found by a pair of names: a short list while there are few (a save file names a
+// handful of classes and one library, so nothing is allocated for an index), indexed by hash
+// once there are many, so that no graph makes the lookups quadratic.
+template <class Entry>
+class NamedEntries {
+ public:
+  Entry* Find(const NameKey& key) {
+    if (index_.empty()) {
+      for (auto& [name, entry] : list_) {
+        if (name == key) return &entry;
+      }
+      return nullptr;
+    }
+    auto found = index_.find(key);
+    return found == index_.end() ? nullptr : &list_[found->second].second;
+  }
+
+  void Add(const NameKey& key, Entry entry) {
+    list_.emplace_back(key, entry);
+    if (list_.size() == kListed + 1) {
+      for (size_t i = 0; i < list_.size(); ++i) index_.emplace(list_[i].first, i);
+    } else if (list_.size() > kListed) {
+      index_.emplace(key, list_.size() - 1);
+    }
+  }
+
+ private:
+  static constexpr size_t kListed = 16;
+  std::vector<std::pair<NameKey, Entry>> list_;
+  std::unordered_map<NameKey, size_t, NameKeyHash> index_;
+};
+
 class Emitter {
  public:
-  explicit Emitter(const NrbfGraph& graph) : graph_(graph) {}
+  explicit Emitter(const NrbfGraph& graph)
+      : graph_(graph), ids_(graph.Size(), 0), out_(256 + graph.Size() * 48) {
+    queue_.reserve(graph.Size());
+  }
 
   std::vector<uint8_t> Run() {
     bool isNew = false;
@@ -22,12 +65,8 @@ class Emitter {
     out_.I32(-1);  // header id
     out_.I32(1);   // major version
     out_.I32(0);   // minor version
-    queue_.push(graph_.root);
-    while (!queue_.empty()) {
-      NrbfRef next = queue_.front();
-      queue_.pop();
-      Object(next);
-    }
+    queue_.push_back(graph_.root);
+    for (size_t next = 0; next < queue_.size(); ++next) Object(queue_[next]);
     out_.Record(NrbfRecordType::MessageEnd);
     return out_.Take();
   }
@@ -42,16 +81,17 @@ class Emitter {
       isNew = false;
       return lastId_;
     }
-    auto [entry, added] = ids_.emplace(ref.index, nextId_);
+    int32_t& id = ids_[ref.index];
+    isNew = id == 0;
+    if (isNew) id = nextId_;
     ++nextId_;
-    isNew = added;
     lastLookup_ = ref.index;
-    lastId_ = entry->second;
-    return entry->second;
+    lastId_ = id;
+    return id;
   }
 
   // The id of an object already referenced (and so queued).
-  int32_t KnownId(NrbfRef ref) const { return ids_.at(ref.index); }
+  int32_t KnownId(NrbfRef ref) const { return ids_[ref.index]; }
 
   void Object(NrbfRef ref) {
     const NrbfObject& object = graph_.At(ref);
@@ -64,12 +104,11 @@ class Emitter {
     }
   }
 
-  int32_t Library(const std::string& name) {
-    auto found = libraries_.find(name);
-    if (found != libraries_.end()) return found->second;
+  int32_t Library(std::string_view name) {
+    if (const int32_t* known = libraries_.Find({name, {}})) return *known;
     int32_t id = nextId_++;
     lastLookup_ = -1;
-    libraries_.emplace(name, id);
+    libraries_.Add({name, {}}, id);
     out_.Record(NrbfRecordType::BinaryLibrary);
     out_.I32(id);
     out_.String(name);
@@ -77,26 +116,35 @@ class Emitter {
   }
 
   void Class(NrbfRef ref, const NrbfClass& object) {
-    if (!object.layout) throw NrbfError("class object without layout");
+    if (object.layout == nullptr) throw NrbfError("class object without layout");
     const NrbfClassLayout& layout = *object.layout;
-    if (object.values.size() != layout.members.size()) {
-      throw NrbfError("class '" + layout.name + "' has a value count unlike its members");
+    if (object.count != layout.members.size()) {
+      throw NrbfError("class '" + std::string(layout.name) +
+                      "' has a value count unlike its members");
     }
     int32_t id = KnownId(ref);
-    auto key = layout.name + '\n' + layout.library;
-    auto known = metadata_.find(key);
-    if (known != metadata_.end() && *known->second.layout == layout) {
+    // The class record written last for a class of that name and library, if any.
+    Metadata* known = metadata_.Find({layout.name, layout.library});
+    if (known != nullptr && known->layout->SameAs(layout)) {
       out_.Record(NrbfRecordType::ClassWithId);
       out_.I32(id);
-      out_.I32(known->second.id);
+      out_.I32(known->id);
     } else {
       ClassRecord(id, layout);
-      metadata_[key] = Metadata{&layout, id};
+      if (known != nullptr) {
+        *known = Metadata{&layout, id};
+      } else {
+        metadata_.Add({layout.name, layout.library}, Metadata{&layout, id});
+      }
     }
-    for (size_t i = 0; i < layout.members.size(); ++i) {
-      Member(layout.name + "." + layout.members[i].name, layout.members[i].type, object.values[i]);
-    }
+    std::span<const NrbfValue> values = graph_.Values(object);
+    for (size_t i = 0; i < values.size(); ++i) Member(layout, i, layout.members[i].type, values[i]);
   }
+
+  struct Metadata {
+    const NrbfClassLayout* layout;
+    int32_t id;
+  };
 
   void ClassRecord(int32_t id, const NrbfClassLayout& layout) {
     bool system = layout.library.empty();
@@ -133,13 +181,22 @@ class Emitter {
     }
   }
 
-  void Member(const std::string& where, const NrbfMemberType& type, const NrbfValue& value) {
+  // One member value (`index` of `layout`) or one array slot (no layout).
+  void Member(const NrbfClassLayout* layout, size_t index, const NrbfMemberType& type,
+              const NrbfValue& value) {
     if (type.kind != NrbfBinaryType::Primitive) return ValueRecord(value);
     const auto* primitive = std::get_if<NrbfPrimitive>(&value);
     if (primitive == nullptr || primitive->type != type.primitive) {
+      std::string where = layout != nullptr ? std::string(layout->name) + "." +
+                                                  std::string(layout->members[index].name)
+                                            : "array element";
       throw NrbfError(where + ": value does not match its primitive type");
     }
     out_.Primitive(*primitive);
+  }
+  void Member(const NrbfClassLayout& layout, size_t index, const NrbfMemberType& type,
+              const NrbfValue& value) {
+    Member(&layout, index, type, value);
   }
 
   // A value written as a record: null, a typed primitive, a string in place or a reference.
@@ -162,7 +219,7 @@ class Emitter {
     if (isNew && std::holds_alternative<NrbfString>(target)) {
       return String(ref, std::get<NrbfString>(target));
     }
-    if (isNew) queue_.push(ref);
+    if (isNew) queue_.push_back(ref);
     out_.Record(NrbfRecordType::MemberReference);
     out_.I32(id);
   }
@@ -176,17 +233,18 @@ class Emitter {
   void Array(NrbfRef ref, const NrbfArray& array) {
     const NrbfMemberType& type = array.elementType;
     int32_t id = KnownId(ref);
-    int32_t length = static_cast<int32_t>(array.elements.size());
+    std::span<const NrbfValue> elements = graph_.Elements(array);
+    auto length = static_cast<int32_t>(elements.size());
     if (type.kind == NrbfBinaryType::Primitive) {
       out_.Record(NrbfRecordType::ArraySinglePrimitive);
       out_.I32(id);
       out_.I32(length);
       out_.U8(static_cast<uint8_t>(type.primitive));
-      for (const auto& element : array.elements) Member("array element", type, element);
+      for (const auto& element : elements) Member(nullptr, 0, type, element);
       return;
     }
     ArrayHeader(id, length, type);
-    Elements(array.elements);
+    Elements(elements);
   }
 
   void ArrayHeader(int32_t id, int32_t length, const NrbfMemberType& type) {
@@ -210,7 +268,7 @@ class Emitter {
     TypeDetails(type);
   }
 
-  void Elements(const std::vector<NrbfValue>& elements) {
+  void Elements(std::span<const NrbfValue> elements) {
     size_t nulls = 0;
     for (const auto& element : elements) {
       if (std::holds_alternative<NrbfNull>(element)) {
@@ -237,17 +295,12 @@ class Emitter {
     }
   }
 
-  struct Metadata {
-    const NrbfClassLayout* layout;
-    int32_t id;
-  };
-
   const NrbfGraph& graph_;
+  std::vector<int32_t> ids_;  // by graph index, 0 while not yet referenced
   NrbfOutput out_;
-  std::unordered_map<uint32_t, int32_t> ids_;
-  std::map<std::string, int32_t> libraries_;
-  std::unordered_map<std::string, Metadata> metadata_;
-  std::queue<NrbfRef> queue_;
+  NamedEntries<int32_t> libraries_;
+  NamedEntries<Metadata> metadata_;
+  std::vector<NrbfRef> queue_;  // objects in order of first reference, written from the front
   int32_t nextId_ = 1;
   int64_t lastLookup_ = -1;  // the object of the previous lookup, -1 for none
   int32_t lastId_ = 0;

@@ -1,5 +1,7 @@
 #include "nrbf/Utf8.h"
 
+#include <cstring>
+
 namespace floe {
 namespace {
 
@@ -56,6 +58,27 @@ std::string SanitizeUtf8(std::string_view text) {
     }
   }
   return out;
+}
+
+bool IsValidUtf8(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    // Eight ASCII bytes at a time: the usual case of every name and most texts.
+    uint64_t chunk = 0;
+    if (text.size() - i >= 8 && (std::memcpy(&chunk, text.data() + i, 8), true) &&
+        (chunk & 0x8080808080808080ULL) == 0) {
+      i += 8;
+      continue;
+    }
+    if (static_cast<uint8_t>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    int length = SequenceLength(text.substr(i));
+    if (length < 0) return false;
+    i += length;
+  }
+  return true;
 }
 
 void AppendUtf8(std::string& out, uint16_t codeUnit) {

@@ -1,41 +1,38 @@
 #include "progress/CampaignDataCodec.h"
 
 #include "nrbf/NrbfClassBuilder.h"
-#include "nrbf/NrbfReader.h"
+#include "nrbf/NrbfObjectBuilder.h"
 #include "nrbf/NrbfRecordView.h"
-#include "nrbf/NrbfTypeName.h"
 #include "nrbf/NrbfWriter.h"
 #include "progress/SaveFormat.h"
+#include "progress/SaveLayouts.h"
 
 namespace floe {
 namespace {
 
-std::string Prop(std::string_view name) {
-  return SaveFormat::Property(name);
-}
-
 NrbfValue AddLevel(NrbfGraph& graph, const std::shared_ptr<Level>& level) {
   if (!level) return NrbfNull{};
-  return NrbfClassBuilder(graph, "Level", SaveFormat::kLibrary)
-      .Int32(Prop("ID"), level->ID)
-      .String(Prop("LevelName"), level->LevelName)
-      .Boolean(Prop("Completed"), level->Completed)
-      .Int32(Prop("Stars"), level->Stars)
-      .Boolean(Prop("Locked"), level->Locked)
-      .Int32(Prop("AwardsGiven"), level->AwardsGiven)
+  return NrbfObjectBuilder(graph, SaveLayouts::Level())
+      .Int32(level->ID)
+      .String(level->LevelName)
+      .Boolean(level->Completed)
+      .Int32(level->Stars)
+      .Boolean(level->Locked)
+      .Int32(level->AwardsGiven)
       .Build();
 }
 
 std::shared_ptr<Level> ReadLevel(const NrbfGraph& graph, const NrbfValue& value) {
   if (std::holds_alternative<NrbfNull>(value)) return nullptr;
   NrbfRecordView record(graph, value, "Level");
+  const SaveLayouts::Names& names = SaveLayouts::Members();
   auto level = std::make_shared<Level>();
-  level->ID = record.Int32(Prop("ID"));
-  level->LevelName = record.String(Prop("LevelName"));
-  level->Completed = record.Boolean(Prop("Completed"));
-  level->Stars = record.Int32(Prop("Stars"));
-  level->Locked = record.Boolean(Prop("Locked"));
-  level->AwardsGiven = record.Int32(Prop("AwardsGiven"));
+  level->ID = record.Int32(names.id);
+  level->LevelName = record.String(names.levelName);
+  level->Completed = record.Boolean(names.levelCompleted);
+  level->Stars = record.Int32(names.stars);
+  level->Locked = record.Boolean(names.locked);
+  level->AwardsGiven = record.Int32(names.awardsGiven);
   return level;
 }
 
@@ -43,12 +40,13 @@ std::shared_ptr<Level> ReadLevel(const NrbfGraph& graph, const NrbfValue& value)
 
 NrbfRef CampaignDataCodec::ToGraph(NrbfGraph& graph, const CampaignData& data) {
   std::vector<NrbfValue> levels;
+  levels.reserve(data.levels.size());
   for (const auto& level : data.levels) levels.push_back(AddLevel(graph, level));
-  NrbfRef list = AddNrbfList(graph, "Level", SaveFormat::kLibrary, levels);
-  return NrbfClassBuilder(graph, "CampaignData", SaveFormat::kLibrary)
-      .Int32("campaignVersion", data.campaignVersion)
-      .Object("levels",
-              NrbfMemberType::SystemClass(NrbfListClassName("Level", SaveFormat::kLibrary)), list)
+  const NrbfListLayout& list = SaveLayouts::LevelList();
+  NrbfRef levelList = AddNrbfList(graph, *list.layout, list.elementType, levels);
+  return NrbfObjectBuilder(graph, SaveLayouts::Campaign())
+      .Int32(data.campaignVersion)
+      .Value(levelList)
       .Build();
 }
 
@@ -56,20 +54,21 @@ CampaignData CampaignDataCodec::FromGraph(const NrbfGraph& graph, const NrbfValu
   NrbfRecordView record(graph, root, "CampaignData");
   CampaignData data;
   data.campaignVersion = record.Int32("campaignVersion");
-  for (const auto& level : record.ListEntries("levels")) {
-    data.levels.push_back(ReadLevel(graph, level));
-  }
+  std::span<const NrbfValue> levels = record.ListEntries("levels");
+  data.levels.reserve(levels.size());
+  for (const auto& level : levels) data.levels.push_back(ReadLevel(graph, level));
   return data;
 }
 
 std::vector<uint8_t> CampaignDataCodec::Encode(const CampaignData& data) {
   NrbfGraph graph;
+  graph.Reserve(data.levels.size() + 8, data.levels.size() * 8 + 32);
   graph.root = ToGraph(graph, data);
   return NrbfWriter().Write(graph);
 }
 
 CampaignData CampaignDataCodec::Decode(std::span<const uint8_t> bytes) {
-  NrbfGraph graph = NrbfReader(SaveFormat::CampaignClasses()).Read(bytes);
+  NrbfGraph graph = SaveFormat::CampaignReader().Read(bytes);
   return FromGraph(graph, graph.root);
 }
 

@@ -174,9 +174,9 @@ void GameManager::ReloadData() {
 void GameManager::SaveProgress() {
   auto quests = readQuests;
   uint64_t questTime = readQuestTime;
-  if (questSource) {
-    quests = questSource->SaveQuests();
-    questTime = questSource->QuestTime();
+  if (auto* rotation = QuestRecordSource::current) {
+    quests = rotation->SaveQuests();
+    questTime = rotation->QuestTime();
   }
   SaveSystem::SaveData(fish, Gfish, lives, upgradeLevels, cosumableUses, characters, quests,
                        questTime, livesAssignedTime, Candy, true);

@@ -29,9 +29,6 @@ class GameManager : public Component, public IQuestStore {
   enum Consumable : int32_t { extrablock = 0, bomb = 1, teleport = 2 };
 
   static inline GameManager* instance = nullptr;
-  // The quest rotation while it lives (not owned; it clears itself); without it, saves keep the
-  // quests last read from the file.
-  static inline QuestRecordSource* questSource = nullptr;
 
   int32_t maxLives = 5;
   bool tutorialDone = false;
@@ -75,7 +72,6 @@ class GameManager : public Component, public IQuestStore {
   void SaveTutorial();
 
   SavedQuests LoadQuests() override;
-  void SetQuestSource(QuestRecordSource* source) override { questSource = source; }
 
   // The scene object "GameManager" holding a new progress store.
   static GameObject& CreateObject();

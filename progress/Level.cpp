@@ -4,7 +4,8 @@
 
 namespace floe {
 
-Level::Level(int32_t id, std::string levelName, bool completed, int32_t stars, bool locked)
+Level::Level(int32_t id, std::optional<std::string> levelName, bool completed, int32_t stars,
+             bool locked)
     : ID(id),
       LevelName(std::move(levelName)),
       Completed(completed),

@@ -2,6 +2,7 @@
 // Progress of one campaign level.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace floe {
@@ -10,7 +11,8 @@ class Level {
  public:
   Level() = default;
   // Stars already earned count as rewarded.
-  Level(int32_t id, std::string levelName, bool completed, int32_t stars, bool locked);
+  Level(int32_t id, std::optional<std::string> levelName, bool completed, int32_t stars,
+        bool locked);
 
   void Complete() { Completed = true; }
   // Stars only grow; a finish with fewer stars changes nothing.
@@ -21,7 +23,7 @@ class Level {
   void GiveRewards(int32_t stars);
 
   int32_t ID = 0;
-  std::string LevelName;
+  std::optional<std::string> LevelName;  // null in some saved files, and kept so
   bool Completed = false;
   int32_t Stars = 0;
   bool Locked = false;

@@ -1,30 +1,32 @@
 #include "progress/PlayerDataCodec.h"
 
-#include "nrbf/NrbfClassBuilder.h"
-#include "nrbf/NrbfReader.h"
+#include "nrbf/NrbfObjectBuilder.h"
 #include "nrbf/NrbfRecordView.h"
 #include "nrbf/NrbfWriter.h"
+#include "progress/PlayerFileReader.h"
+#include "progress/PlayerFileWriter.h"
 #include "progress/QuestSavingCodec.h"
 #include "progress/SaveFormat.h"
+#include "progress/SaveLayouts.h"
 
 namespace floe {
 namespace {
 
 NrbfValue AddQuests(NrbfGraph& graph, const PlayerData& data) {
   if (!data.activeQuests) return NrbfNull{};
-  NrbfArray array{NrbfMemberType::Class("QuestSaving", SaveFormat::kLibrary), {}};
-  for (const auto& quest : *data.activeQuests) {
-    array.elements.push_back(QuestSavingCodec::Add(graph, quest));
-  }
-  return graph.Add(std::move(array));
+  std::vector<NrbfValue> quests;
+  quests.reserve(data.activeQuests->size());
+  for (const auto& quest : *data.activeQuests)
+    quests.push_back(QuestSavingCodec::Add(graph, quest));
+  return graph.AddArray(SaveLayouts::QuestElement(), quests);
 }
 
 std::optional<std::vector<std::shared_ptr<QuestSaving>>> ReadQuests(const NrbfRecordView& record) {
   if (record.IsNull("activeQuests")) return std::nullopt;
+  std::span<const NrbfValue> entries = record.Array("activeQuests");
   std::vector<std::shared_ptr<QuestSaving>> quests;
-  for (const auto& entry : record.Array("activeQuests")) {
-    quests.push_back(QuestSavingCodec::Read(record.Graph(), entry));
-  }
+  quests.reserve(entries.size());
+  for (const auto& entry : entries) quests.push_back(QuestSavingCodec::Read(record.Graph(), entry));
   return quests;
 }
 
@@ -33,18 +35,18 @@ std::optional<std::vector<std::shared_ptr<QuestSaving>>> ReadQuests(const NrbfRe
 NrbfRef PlayerDataCodec::ToGraph(NrbfGraph& graph, const PlayerData& data) {
   // Built up front so the record below can refer to it; ids follow first reference anyway.
   NrbfValue quests = AddQuests(graph, data);
-  return NrbfClassBuilder(graph, "PlayerData", SaveFormat::kLibrary)
-      .Int32("fish", data.fish)
-      .Int32("Gfish", data.Gfish)
-      .Boolean("finishedTutorial", data.finishedTutorial)
-      .Int32Array("upgradesLevels", data.upgradesLevels)
-      .Int32Array("powerupUses", data.powerupUses)
-      .Object("activeQuests", NrbfMemberType::Class("QuestSaving[]", SaveFormat::kLibrary), quests)
-      .UInt64("questsAssignedTime", data.questsAssignedTime)
-      .BooleanArray("characters", data.characters)
-      .Int32("specialCurrency", data.specialCurrency)
-      .UInt64("lifeAssignedTime", data.lifeAssignedTime)
-      .Int32("lives", data.lives)
+  return NrbfObjectBuilder(graph, SaveLayouts::Player())
+      .Int32(data.fish)
+      .Int32(data.Gfish)
+      .Boolean(data.finishedTutorial)
+      .Int32Array(data.upgradesLevels)
+      .Int32Array(data.powerupUses)
+      .Value(quests)
+      .UInt64(data.questsAssignedTime)
+      .BooleanArray(data.characters)
+      .Int32(data.specialCurrency)
+      .UInt64(data.lifeAssignedTime)
+      .Int32(data.lives)
       .Build();
 }
 
@@ -66,13 +68,23 @@ PlayerData PlayerDataCodec::FromGraph(const NrbfGraph& graph, const NrbfValue& r
 }
 
 std::vector<uint8_t> PlayerDataCodec::Encode(const PlayerData& data) {
+  return PlayerFileWriter::Write(data);
+}
+
+std::vector<uint8_t> PlayerDataCodec::EncodeThroughGraph(const PlayerData& data) {
   NrbfGraph graph;
+  graph.Reserve(64, 256);  // a player with three quests, without regrowing
   graph.root = ToGraph(graph, data);
   return NrbfWriter().Write(graph);
 }
 
 PlayerData PlayerDataCodec::Decode(std::span<const uint8_t> bytes) {
-  NrbfGraph graph = NrbfReader(SaveFormat::PlayerClasses()).Read(bytes);
+  if (auto data = PlayerFileReader::TryRead(bytes)) return std::move(*data);
+  return DecodeThroughGraph(bytes);
+}
+
+PlayerData PlayerDataCodec::DecodeThroughGraph(std::span<const uint8_t> bytes) {
+  NrbfGraph graph = SaveFormat::PlayerReader().Read(bytes);
   return FromGraph(graph, graph.root);
 }
 

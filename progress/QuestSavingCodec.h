@@ -2,6 +2,9 @@
 // Maps saved quests, their goals and rewards to and from the object graph of a save file.
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "nrbf/NrbfGraph.h"
 #include "quests/QuestSaving.h"
@@ -13,6 +16,11 @@ class QuestSavingCodec {
   // A null quest becomes a null value and back.
   static NrbfValue Add(NrbfGraph& graph, const std::shared_ptr<QuestSaving>& quest);
   static std::shared_ptr<QuestSaving> Read(const NrbfGraph& graph, const NrbfValue& value);
+
+  // A goal of one of the six saved classes; nothing for any other class name.
+  static std::shared_ptr<Goal> MakeGoal(std::string_view className, int32_t id,
+                                        std::optional<std::string> description, bool completed,
+                                        int32_t current, int32_t required);
 
  private:
   static NrbfValue AddGoal(NrbfGraph& graph, const std::shared_ptr<Goal>& goal);

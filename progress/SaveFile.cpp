@@ -60,14 +60,13 @@ std::optional<std::vector<uint8_t>> SaveFile::Load() {
   if (kept != Unwritten().byPath.end()) return kept->second;
   if (!file_.Exists()) {
     if (!file_.BackupExists()) return std::nullopt;
-    Debug::LogWarning("Save file " + Path() + " is missing; its backup is used");
-    return FromBackup();
+    return FromBackup(true);
   }
   std::string error;
   auto bytes = file_.Read(error);
   if (bytes && Passes(*bytes, error)) return bytes;
   MoveAside(file_, error);
-  return FromBackup();
+  return FromBackup(false);
 }
 
 void SaveFile::MoveAside(AtomicFile& file, const std::string& reason) const {
@@ -81,7 +80,7 @@ void SaveFile::MoveAside(AtomicFile& file, const std::string& reason) const {
   }
 }
 
-std::optional<std::vector<uint8_t>> SaveFile::FromBackup() {
+std::optional<std::vector<uint8_t>> SaveFile::FromBackup(bool fileMissing) {
   if (!file_.BackupExists()) return std::nullopt;
   std::string error;
   auto bytes = file_.ReadBackup(error);
@@ -90,8 +89,17 @@ std::optional<std::vector<uint8_t>> SaveFile::FromBackup() {
     MoveAside(backup, error);
     return std::nullopt;
   }
-  Debug::Log("Continuing from the backup " + file_.BackupPath());
-  Save(*bytes);  // the good content becomes the file again for the next start
+  // The good content becomes the file again for the next start. A player who meant to start
+  // over must delete the backup too, so a restore never passes without a word.
+  bool restored = Save(*bytes);
+  if (fileMissing && restored) {
+    Debug::Log("Save file not found; restored " + Path() + " from the backup " +
+               file_.BackupPath());
+  } else if (fileMissing) {
+    Debug::Log("Save file not found; continuing from the backup " + file_.BackupPath());
+  } else {
+    Debug::Log("Continuing from the backup " + file_.BackupPath());
+  }
   return bytes;
 }
 

@@ -37,6 +37,21 @@ const std::set<std::string>& SaveFormat::AllClasses() {
   return classes;
 }
 
+const NrbfReader& SaveFormat::PlayerReader() {
+  static const NrbfReader reader(PlayerClasses());
+  return reader;
+}
+
+const NrbfReader& SaveFormat::CampaignReader() {
+  static const NrbfReader reader(CampaignClasses());
+  return reader;
+}
+
+const NrbfReader& SaveFormat::AnyReader() {
+  static const NrbfReader reader(AllClasses());
+  return reader;
+}
+
 std::string SaveFormat::Property(std::string_view name) {
   return "<" + std::string(name) + ">k__BackingField";
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "nrbf/NrbfReader.h"
+
 namespace floe {
 
 class SaveFormat {
@@ -16,6 +18,11 @@ class SaveFormat {
   static const std::set<std::string>& PlayerClasses();
   static const std::set<std::string>& CampaignClasses();
   static const std::set<std::string>& AllClasses();
+
+  // Readers that accept those classes, made once: reading a file builds no class set.
+  static const NrbfReader& PlayerReader();
+  static const NrbfReader& CampaignReader();
+  static const NrbfReader& AnyReader();
 
   // The member under which a stored property's value is kept: "<Name>k__BackingField".
   static std::string Property(std::string_view name);

@@ -2,6 +2,9 @@
 
 #include <limits>
 
+#include "progress/CampaignDataCodec.h"
+#include "progress/PlayerDataCodec.h"
+
 #include "quests/CollectGoal.h"
 #include "quests/DistanceGoal.h"
 #include "quests/GamePlayedGoal.h"
@@ -45,10 +48,11 @@ class JsonRecord {
     return value.get<bool>();
   }
 
-  std::string String(const char* member) const {
+  // A string member, which may be null as in the C# records.
+  std::optional<std::string> String(const char* member) const {
     const Json& value = At(member);
-    if (value.is_null()) return {};
-    if (!value.is_string()) Fail(member, "expected a string");
+    if (value.is_null()) return std::nullopt;
+    if (!value.is_string()) Fail(member, "expected a string or null");
     return value.get<std::string>();
   }
 
@@ -101,6 +105,10 @@ class JsonRecord {
   std::string name_;
 };
 
+Json TextToJson(const std::optional<std::string>& text) {
+  return text ? Json(*text) : Json(nullptr);
+}
+
 Json GoalToJson(const std::shared_ptr<Goal>& goal) {
   if (!goal) return nullptr;
   Json json{{"$type", goal->ClassName()}};
@@ -110,10 +118,25 @@ Json GoalToJson(const std::shared_ptr<Goal>& goal) {
     json["PowerupID"] = powerup->PowerupID;
   }
   json["currentAmount"] = goal->CurrentAmount();
-  json["Description"] = goal->Description;
+  json["Description"] = TextToJson(goal->Description);
   json["Completed"] = goal->Completed;
   json["RequiredAmount"] = goal->RequiredAmount;
   return json;
+}
+
+std::shared_ptr<Goal> MakeGoal(const JsonRecord& r, const std::string& type, bool done,
+                               int32_t current, int32_t required) {
+  if (type == "CollectGoal")
+    return std::make_shared<CollectGoal>(r.Int32("CollectibleID"), "", done, current, required);
+  if (type == "PowerupGoal")
+    return std::make_shared<PowerupGoal>(r.Int32("PowerupID"), "", done, current, required);
+  if (type == "DistanceGoal") return std::make_shared<DistanceGoal>("", done, current, required);
+  if (type == "TotalDistanceGoal")
+    return std::make_shared<TotalDistanceGoal>("", done, current, required);
+  if (type == "GamePlayedGoal")
+    return std::make_shared<GamePlayedGoal>("", done, current, required);
+  if (type == "IceSnapGoal") return std::make_shared<IceSnapGoal>("", done, current, required);
+  throw SaveJsonError("unknown goal class " + type);
 }
 
 std::shared_ptr<Goal> GoalFromJson(const Json& json) {
@@ -127,21 +150,9 @@ std::shared_ptr<Goal> GoalFromJson(const Json& json) {
   bool done = r.Boolean("Completed");
   int32_t current = r.Int32("currentAmount");
   int32_t required = r.Int32("RequiredAmount");
-  if (type == "CollectGoal")
-    return std::make_shared<CollectGoal>(r.Int32("CollectibleID"), description, done, current,
-                                         required);
-  if (type == "PowerupGoal")
-    return std::make_shared<PowerupGoal>(r.Int32("PowerupID"), description, done, current,
-                                         required);
-  if (type == "DistanceGoal")
-    return std::make_shared<DistanceGoal>(description, done, current, required);
-  if (type == "TotalDistanceGoal")
-    return std::make_shared<TotalDistanceGoal>(description, done, current, required);
-  if (type == "GamePlayedGoal")
-    return std::make_shared<GamePlayedGoal>(description, done, current, required);
-  if (type == "IceSnapGoal")
-    return std::make_shared<IceSnapGoal>(description, done, current, required);
-  throw SaveJsonError("unknown goal class " + type);
+  std::shared_ptr<Goal> goal = MakeGoal(r, type, done, current, required);
+  goal->Description = std::move(description);
+  return goal;
 }
 
 Json RewardToJson(const std::shared_ptr<ItemReward>& reward) {
@@ -168,8 +179,8 @@ Json QuestToJson(const std::shared_ptr<QuestSaving>& quest) {
   for (const auto& goal : quest->Goals) goals.push_back(GoalToJson(goal));
   return Json{{"$type", "QuestSaving"},
               {"Goals", goals},
-              {"QuestName", quest->QuestName},
-              {"Description", quest->Description},
+              {"QuestName", TextToJson(quest->QuestName)},
+              {"Description", TextToJson(quest->Description)},
               {"Reward", RewardToJson(quest->Reward)},
               {"Completed", quest->Completed}};
 }
@@ -190,7 +201,7 @@ Json LevelToJson(const std::shared_ptr<Level>& level) {
   if (!level) return nullptr;
   return Json{{"$type", "Level"},
               {"ID", level->ID},
-              {"LevelName", level->LevelName},
+              {"LevelName", TextToJson(level->LevelName)},
               {"Completed", level->Completed},
               {"Stars", level->Stars},
               {"Locked", level->Locked},
@@ -266,6 +277,20 @@ CampaignData SaveRecordJson::CampaignFromJson(const Json& json) {
   data.campaignVersion = r.Int32("campaignVersion");
   for (const auto& level : r.Array("levels")) data.levels.push_back(LevelFromJson(level));
   return data;
+}
+
+std::vector<uint8_t> SaveRecordJson::BytesFromText(std::string_view text, std::string& type) {
+  Json json;
+  try {
+    json = Json::parse(text);
+  } catch (const Json::exception& e) {
+    throw SaveJsonError(std::string("not JSON: ") + e.what());
+  }
+  auto found = json.is_object() ? json.find("$type") : json.end();
+  type = found != json.end() && found->is_string() ? found->get<std::string>() : "";
+  if (type == "PlayerData") return PlayerDataCodec::Encode(PlayerFromJson(json));
+  if (type == "CampaignData") return CampaignDataCodec::Encode(CampaignFromJson(json));
+  throw SaveJsonError("the JSON needs \"$type\": \"PlayerData\" or \"CampaignData\"");
 }
 
 }  // namespace floe

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "progress/CampaignData.h"
 #include "progress/PlayerData.h"
@@ -25,6 +27,10 @@ class SaveRecordJson {
   static Json ToJson(const CampaignData& data);
   static PlayerData PlayerFromJson(const Json& json);
   static CampaignData CampaignFromJson(const Json& json);
+
+  // The save-file bytes of the record a JSON text describes, whichever of the two it is, and its
+  // class name. Any text that is not such a record ends in a SaveJsonError.
+  static std::vector<uint8_t> BytesFromText(std::string_view text, std::string& type);
 };
 
 }  // namespace floe

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace floe {
@@ -27,7 +28,7 @@ class Goal : public std::enable_shared_from_this<Goal> {
   void Evaluate();
   void Complete() { Completed = true; }
 
-  std::string Description;
+  std::optional<std::string> Description;  // null in some saved files, and kept so
   bool Completed = false;
   int32_t RequiredAmount = 0;
 

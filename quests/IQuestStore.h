@@ -31,9 +31,6 @@ class IQuestStore {
   virtual void SaveProgress() = 0;
   virtual void AddFish(int32_t amount) = 0;
   virtual void AddGfish(int32_t amount) = 0;
-  // The rotation the saves take their quests from, or null: the quests last read are kept.
-  // The source is not owned; it clears itself before it goes.
-  virtual void SetQuestSource(QuestRecordSource* source) = 0;
 };
 
 }  // namespace floe

@@ -87,12 +87,12 @@ GameObject& QuestManager::CreateObject(std::vector<std::string> backlog) {
 
 void QuestManager::Awake() {
   if (!ClaimSingleton(instance, *this)) return;
-  if (IQuestStore::current) IQuestStore::current->SetQuestSource(this);
+  QuestRecordSource::current = this;
   LoadQuests();
 }
 
 void QuestManager::OnDestroy() {
-  if (instance == this && IQuestStore::current) IQuestStore::current->SetQuestSource(nullptr);
+  if (QuestRecordSource::current == this) QuestRecordSource::current = nullptr;
   ReleaseSingleton(instance, *this);
 }
 

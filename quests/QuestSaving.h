@@ -3,6 +3,7 @@
 // live quest it was taken from.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,9 @@ namespace floe {
 
 struct QuestSaving {
   std::vector<std::shared_ptr<Goal>> Goals;  // an entry may be null in a foreign file
-  std::string QuestName;
-  std::string Description;
+  // Strings may be null, as in the C# record; a file keeps null as null.
+  std::optional<std::string> QuestName;
+  std::optional<std::string> Description;
   std::shared_ptr<ItemReward> Reward;  // may be null
   bool Completed = false;
 };

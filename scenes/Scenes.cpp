@@ -5,6 +5,8 @@
 #include "platform/scene/SceneManager.h"
 #include "scenes/BoardHud.h"
 #include "scenes/BoardScene.h"
+#include "scenes/CampaignLevelScene.h"
+#include "scenes/CampaignScene.h"
 #include "scenes/EndlessScene.h"
 #include "scenes/MainScreenScene.h"
 #include "scenes/QuestPanel.h"
@@ -34,6 +36,8 @@ void RegisterScenes() {
   scenes.Register(TutorialScene::kName, TutorialScene::BuildFromContent,
                   TutorialScene::kBuildIndex);
   scenes.Register("Shop", ShopScene::Build);
+  scenes.Register(CampaignScene::kName, CampaignScene::Build);
+  scenes.Register(CampaignLevelScene::kName, [] { CampaignLevelScene::Build(); });
   // For designers only (`--scene Sandbox`): no menu leads there.
   scenes.Register("Sandbox", BuildSandbox);
 }

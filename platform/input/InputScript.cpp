@@ -1,5 +1,6 @@
 #include "platform/input/InputScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -8,6 +9,13 @@
 
 namespace floe {
 namespace {
+// Bounds that keep any script small: frames beyond some 19 days of play at 60 fps, a drag
+// longer than a minute, or more touches than hours of play would feed are refused (a range
+// such as 1-9000000000000000000 used to queue a move for every frame, and overflow after it).
+constexpr std::int64_t kMaxFrame = 100'000'000;
+constexpr std::int64_t kMaxDragFrames = 3'600;
+constexpr std::size_t kMaxCommands = 500'000;
+
 bool ParseFrames(const std::string& token, std::int64_t& first, std::int64_t& last) {
   try {
     std::size_t dash = token.find('-');
@@ -16,7 +24,7 @@ bool ParseFrames(const std::string& token, std::int64_t& first, std::int64_t& la
     if (used != (dash == std::string::npos ? token.size() : dash)) return false;
     last = dash == std::string::npos ? first : std::stoll(token.substr(dash + 1), &used);
     if (dash != std::string::npos && used != token.size() - dash - 1) return false;
-    return first >= 1 && last >= first;
+    return first >= 1 && last >= first && last <= kMaxFrame;
   } catch (const std::exception&) {
     return false;
   }
@@ -52,11 +60,14 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
   int lineNo = 0;
   auto fail = [&](const std::string& message) {
     error = fileName + ":" + std::to_string(lineNo) + ": " + message;
-    commands_.clear();
-    header_.clear();
+    Clear();
     return false;
   };
+  auto tooLong = [&] {
+    return fail("a script holds at most " + std::to_string(kMaxCommands) + " touches");
+  };
   while (std::getline(lines, line)) {
+    if (touches_ > kMaxCommands) return tooLong();
     ++lineNo;
     if (line.rfind("#!", 0) == 0) {
       if (!ParseHeaderLine(line.substr(2))) return fail("a header line is '#! NAME VALUE'");
@@ -69,7 +80,8 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
     if (w.empty()) continue;
     std::int64_t first = 0, last = 0;
     if (!ParseFrames(w[0], first, last))
-      return fail("expected a frame number (1 or more) or a range FIRST-LAST");
+      return fail("expected a frame number (1 to " + std::to_string(kMaxFrame) +
+                  ") or a range FIRST-LAST");
     bool world = w.back() == "world";
     if (world) w.pop_back();
     const std::string& verb = w.size() > 1 ? w[1] : "";
@@ -81,35 +93,48 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
     if (takesFinger && !n.empty() && !IsFinger(n[0]))
       return fail("a finger ID is a whole number from 0 to 9");
     bool ranged = first != last;
+    auto add = [&](const Command& command) {
+      commands_.emplace(first, Single{command, static_cast<std::size_t>(lineNo)});
+      ++touches_;
+    };
     if (verb == "drag") {
       if (n.size() != 5 || !ranged)
         return fail("drag takes FIRST-LAST drag ID X1 Y1 X2 Y2 [world]");
-      AddDrag(first, last, static_cast<int>(n[0]), {n[1], n[2]}, {n[3], n[4]}, world);
+      if (last - first > kMaxDragFrames)
+        return fail("a drag lasts at most " + std::to_string(kMaxDragFrames) + " frames");
+      drags_.push_back(Drag{first,
+                            last,
+                            static_cast<int>(n[0]),
+                            {n[1], n[2]},
+                            {n[3], n[4]},
+                            world,
+                            static_cast<std::size_t>(lineNo)});
+      touches_ += static_cast<std::size_t>(last - first) + 2;
       continue;
     }
     if (ranged) return fail("only drag takes a frame range");
     if (verb == "down" || verb == "move" || verb == "up") {
       if (n.size() != 3) return fail(verb + " takes ID X Y [world]");
       Kind k = verb == "down" ? Kind::Down : verb == "move" ? Kind::Move : Kind::Up;
-      commands_.emplace(first, Command{k, static_cast<int>(n[0]), {n[1], n[2]}, world});
+      add(Command{k, static_cast<int>(n[0]), {n[1], n[2]}, world});
     } else if (verb == "cancel") {
       if (n.size() != 1) return fail("cancel takes ID");
-      commands_.emplace(first, Command{Kind::Cancel, static_cast<int>(n[0]), {}, false});
+      add(Command{Kind::Cancel, static_cast<int>(n[0]), {}, false});
     } else if (verb == "mousemove") {
       if (n.size() != 2) return fail("mousemove takes X Y [world]");
-      commands_.emplace(first, Command{Kind::MouseMove, 0, {n[0], n[1]}, world});
+      add(Command{Kind::MouseMove, 0, {n[0], n[1]}, world});
     } else if (verb == "mousecancel") {
       if (!n.empty()) return fail("mousecancel takes nothing");
-      commands_.emplace(first, Command{Kind::MouseCancel, 0, {}, false});
+      add(Command{Kind::MouseCancel, 0, {}, false});
     } else if (verb == "press" || verb == "release") {
       if (n.size() != 2) return fail(verb + " takes X Y [world]");
-      commands_.emplace(
-          first, Command{verb == "press" ? Kind::Press : Kind::Release, 0, {n[0], n[1]}, world});
+      add(Command{verb == "press" ? Kind::Press : Kind::Release, 0, {n[0], n[1]}, world});
     } else {
       return fail("unknown command '" + verb +
                   "' (down, move, up, cancel, press, release, mousemove, mousecancel, drag)");
     }
   }
+  if (touches_ > kMaxCommands) return tooLong();
   return true;
 }
 
@@ -127,24 +152,55 @@ std::optional<std::string> InputScript::Header(const std::string& name) const {
   return it->second;
 }
 
-void InputScript::AddDrag(std::int64_t first, std::int64_t last, int finger, Vector2 from,
-                          Vector2 to, bool world) {
+void InputScript::Clear() {
+  commands_.clear();
+  drags_.clear();
+  touches_ = 0;
+  header_.clear();
+}
+
+std::int64_t InputScript::lastFrame() const {
+  std::int64_t last = commands_.empty() ? 0 : commands_.rbegin()->first;
+  for (const Drag& drag : drags_) last = std::max(last, drag.last + 1);
+  return last;
+}
+
+bool InputScript::DragCommand(const Drag& drag, std::int64_t frame, Command& command) {
   using Kind = Command::Kind;
-  commands_.emplace(first, Command{Kind::Down, finger, from, world});
-  auto span = static_cast<float>(last - first);
-  for (std::int64_t f = first + 1; f < last; ++f) {
-    float t = static_cast<float>(f - first) / span;
-    commands_.emplace(f, Command{Kind::Move, finger, from + (to - from) * t, world});
+  if (frame < drag.first || frame > drag.last + 1) return false;
+  command.finger = drag.finger;
+  command.world = drag.world;
+  if (frame == drag.first) {
+    command.kind = Kind::Down;
+    command.point = drag.from;
+  } else if (frame == drag.last + 1) {
+    command.kind = Kind::Up;
+    command.point = drag.to;
+  } else if (frame == drag.last) {
+    command.kind = Kind::Move;
+    command.point = drag.to;
+  } else {
+    float t = static_cast<float>(frame - drag.first) / static_cast<float>(drag.last - drag.first);
+    command.kind = Kind::Move;
+    command.point = drag.from + (drag.to - drag.from) * t;
   }
-  commands_.emplace(last, Command{Kind::Move, finger, to, world});
-  commands_.emplace(last + 1, Command{Kind::Up, finger, to, world});
+  return true;
 }
 
 void InputScript::Feed(std::int64_t frame, InputState& input,
                        const WorldToScreen& worldToScreen) const {
+  // This frame's commands from single lines and from drags, in the order of their lines.
+  std::vector<Single> due;
   auto [begin, end] = commands_.equal_range(frame);
-  for (auto it = begin; it != end; ++it) {
-    const Command& c = it->second;
+  for (auto it = begin; it != end; ++it) due.push_back(it->second);
+  for (const Drag& drag : drags_) {
+    Command command{};
+    if (DragCommand(drag, frame, command)) due.push_back(Single{command, drag.line});
+  }
+  std::stable_sort(due.begin(), due.end(),
+                   [](const Single& a, const Single& b) { return a.line < b.line; });
+  for (const Single& single : due) {
+    const Command& c = single.command;
     Vector2 p = c.point;
     if (c.world && worldToScreen) p = worldToScreen(p);
     switch (c.kind) {

@@ -43,13 +43,29 @@ class InputScript {
   // A setting of the header, the lines "#! NAME VALUE" (a recording's scene, seed, clock,
   // screen size, frame time and frame count), which older readers take as comments.
   std::optional<std::string> Header(const std::string& name) const;
-  std::int64_t lastFrame() const { return commands_.empty() ? 0 : commands_.rbegin()->first; }
+  std::int64_t lastFrame() const;
 
  private:
-  void AddDrag(std::int64_t first, std::int64_t last, int finger, Vector2 from, Vector2 to,
-               bool world);
+  // A drag is kept whole and its touches made as its frames come, so that a long drag costs
+  // no more memory than a tap.
+  struct Drag {
+    std::int64_t first, last;
+    int finger;
+    Vector2 from, to;
+    bool world;
+    std::size_t line;  // commands of one frame run in the order of their lines
+  };
+  struct Single {
+    Command command;
+    std::size_t line;
+  };
+  void Clear();
+  // The drag's touch on `frame`, if it has one.
+  static bool DragCommand(const Drag& drag, std::int64_t frame, Command& command);
   bool ParseHeaderLine(const std::string& text);
-  std::multimap<std::int64_t, Command> commands_;
+  std::multimap<std::int64_t, Single> commands_;
+  std::vector<Drag> drags_;
+  std::size_t touches_ = 0;  // every touch the script makes, drags' included
   std::map<std::string, std::string> header_;
 };
 

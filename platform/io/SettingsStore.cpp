@@ -2,33 +2,50 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
+
 #include "platform/io/FileSystem.h"
 #include "platform/log/Debug.h"
 
 namespace floe {
+
+std::optional<SettingsStore::Values> SettingsStore::Parse(std::string_view text) {
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (!doc.is_object()) return std::nullopt;
+  Values values;
+  for (auto& [key, value] : doc.items()) {
+    if (!value.is_number_integer()) return std::nullopt;
+    // An unsigned number beyond the signed range is out of range too, not a wrapped negative.
+    if (value.is_number_unsigned() &&
+        value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) {
+      return std::nullopt;
+    }
+    long long number = value.get<long long>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+      return std::nullopt;
+    }
+    values[key] = static_cast<int>(number);
+  }
+  return values;
+}
+
+std::string SettingsStore::ToText(const Values& values) {
+  nlohmann::json doc = nlohmann::json::object();
+  for (auto& [key, value] : values) doc[key] = value;
+  return doc.dump(2) + "\n";
+}
 
 void SettingsStore::Open(const std::string& filePath) {
   path_ = filePath;
   values_.clear();
   auto content = FileSystem::ReadFile(path_);
   if (!content) return;
-  nlohmann::json doc = nlohmann::json::parse(*content, nullptr, false);
-  bool valid = doc.is_object();
-  if (valid) {
-    for (auto& [key, value] : doc.items()) {
-      if (!value.is_number_integer() || value.get<long long>() < std::numeric_limits<int>::min() ||
-          value.get<long long>() > std::numeric_limits<int>::max()) {
-        valid = false;
-        break;
-      }
-      values_[key] = value.get<int>();
-    }
+  auto values = Parse(*content);
+  if (values) {
+    values_ = std::move(*values);
+    return;
   }
-  if (!valid) {
-    values_.clear();
-    FileSystem::SetAsideBadFile(
-        path_, "Settings file " + path_ + " is not a JSON object of integers; using defaults");
-  }
+  FileSystem::SetAsideBadFile(
+      path_, "Settings file " + path_ + " is not a JSON object of integers; using defaults");
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
@@ -57,9 +74,7 @@ void SettingsStore::DeleteAll() {
 
 void SettingsStore::Persist() {
   if (path_.empty()) return;
-  nlohmann::json doc = nlohmann::json::object();
-  for (auto& [key, value] : values_) doc[key] = value;
-  if (!FileSystem::WriteFileAtomically(path_, doc.dump(2) + "\n") && !warnedUnwritable_) {
+  if (!FileSystem::WriteFileAtomically(path_, ToText(values_)) && !warnedUnwritable_) {
     warnedUnwritable_ = true;  // keep playing from memory; say so once
     Debug::LogWarning("Cannot write settings to " + path_ + "; settings are kept in memory only");
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,14 @@ namespace floe {
 // directory and written atomically on every change.
 class SettingsStore {
  public:
+  using Values = std::map<std::string, int, std::less<>>;
+
+  // The values a settings file holds: a JSON object of integers that fit an int. Nothing for
+  // any other text.
+  static std::optional<Values> Parse(std::string_view text);
+  // The file's text for these values; Parse reads it back as the same values.
+  static std::string ToText(const Values& values);
+
   // Reads the file; bad content is logged, moved aside and replaced by defaults.
   void Open(const std::string& filePath);
   int GetInt(std::string_view key, int defaultValue = 0) const;
@@ -20,7 +29,7 @@ class SettingsStore {
  private:
   void Persist();
   std::string path_;
-  std::map<std::string, int, std::less<>> values_;
+  Values values_;
   bool warnedUnwritable_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/services/NotificationSchedule.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Clock.h"
@@ -39,12 +40,28 @@ nlohmann::json ToJson(const ScheduledNotification& n) {
           {"repeat", NotificationSchedule::RepeatName(n.repeat)}};
 }
 
+// The last tick of year 9999, the end of the calendar the clock counts in.
+constexpr std::int64_t kLastTick = 3'155'378'975'999'999'999;
+
+// A whole number from `low` to `high`; signed and unsigned JSON numbers alike.
+bool InRange(const nlohmann::json& value, std::int64_t low, std::int64_t high) {
+  if (value.is_number_unsigned()) {  // every number from 0 up reads as unsigned
+    std::uint64_t number = value.get<std::uint64_t>();
+    return number <= std::uint64_t(high) && (low <= 0 || number >= std::uint64_t(low));
+  }
+  if (!value.is_number_integer()) return false;
+  std::int64_t number = value.get<std::int64_t>();
+  return number >= low && number <= high;
+}
+
 std::optional<ScheduledNotification> FromJson(const nlohmann::json& j) {
   if (!j.is_object()) return std::nullopt;
   for (const char* key : {"title", "subtitle", "body", "smallIcon", "repeat"})
     if (!j.contains(key) || !j[key].is_string()) return std::nullopt;
-  for (const char* key : {"id", "scheduledAt", "firstDelivery"})
-    if (!j.contains(key) || !j[key].is_number_integer()) return std::nullopt;
+  if (!j.contains("id") || !InRange(j["id"], 1, std::numeric_limits<int>::max() - 1))
+    return std::nullopt;
+  for (const char* key : {"scheduledAt", "firstDelivery"})
+    if (!j.contains(key) || !InRange(j[key], 0, kLastTick)) return std::nullopt;
   auto repeat = NotificationSchedule::RepeatFromName(j["repeat"].get<std::string>());
   if (!repeat) return std::nullopt;
   return ScheduledNotification{j["id"].get<int>(),
@@ -76,28 +93,41 @@ std::optional<NotificationRepeat> NotificationSchedule::RepeatFromName(const std
   return std::nullopt;
 }
 
+std::optional<std::vector<ScheduledNotification>> NotificationSchedule::Parse(
+    const std::string& text) {
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (!doc.is_object() || !doc.contains("notifications") || !doc["notifications"].is_array())
+    return std::nullopt;
+  std::vector<ScheduledNotification> pending;
+  for (const auto& entry : doc["notifications"]) {
+    auto n = FromJson(entry);
+    if (!n) return std::nullopt;
+    pending.push_back(*n);
+  }
+  return pending;
+}
+
+std::string NotificationSchedule::ToText(const std::vector<ScheduledNotification>& pending) {
+  nlohmann::json list = nlohmann::json::array();
+  for (auto& n : pending) list.push_back(ToJson(n));
+  nlohmann::json doc = {{"notifications", list}};
+  return doc.dump(2) + "\n";
+}
+
 void NotificationSchedule::Open(const std::string& filePath) {
   path_ = filePath;
   pending_.clear();
   nextId_ = 1;
   auto content = FileSystem::ReadFile(path_);
   if (!content) return;
-  nlohmann::json doc = nlohmann::json::parse(*content, nullptr, false);
-  bool valid = doc.is_object() && doc.contains("notifications") && doc["notifications"].is_array();
-  for (std::size_t i = 0; valid && i < doc["notifications"].size(); ++i) {
-    auto n = FromJson(doc["notifications"][i]);
-    valid = n.has_value();
-    if (valid) {
-      pending_.push_back(*n);
-      nextId_ = std::max(nextId_, n->id + 1);
-    }
-  }
-  if (!valid) {
-    pending_.clear();
-    nextId_ = 1;
+  auto pending = Parse(*content);
+  if (!pending) {
     FileSystem::SetAsideBadFile(
         path_, "Notification schedule " + path_ + " is unreadable; starting empty");
+    return;
   }
+  pending_ = std::move(*pending);
+  for (const auto& n : pending_) nextId_ = std::max(nextId_, n.id + 1);
 }
 
 int NotificationSchedule::Schedule(const NotificationContent& content, std::chrono::seconds delay,
@@ -118,10 +148,7 @@ void NotificationSchedule::CancelAll() {
 
 void NotificationSchedule::Persist() {
   if (path_.empty()) return;
-  nlohmann::json list = nlohmann::json::array();
-  for (auto& n : pending_) list.push_back(ToJson(n));
-  nlohmann::json doc = {{"notifications", list}};
-  if (!FileSystem::WriteFileAtomically(path_, doc.dump(2) + "\n") && !warnedUnwritable_) {
+  if (!FileSystem::WriteFileAtomically(path_, ToText(pending_)) && !warnedUnwritable_) {
     warnedUnwritable_ = true;
     Debug::LogWarning("Cannot write the notification schedule " + path_ +
                       "; it is kept in memory only");

@@ -40,6 +40,13 @@ class NotificationSchedule {
   const std::vector<ScheduledNotification>& pending() const { return pending_; }
   void CancelAll();
 
+  // The notifications a schedule file holds; nothing for a text that is not one. Ids are from
+  // 1 to below the largest int and times are tick counts within years 1 to 9999, so nothing
+  // read can overflow when the next id or delivery is worked out.
+  static std::optional<std::vector<ScheduledNotification>> Parse(const std::string& text);
+  // The file's text for these notifications; Parse reads it back as the same.
+  static std::string ToText(const std::vector<ScheduledNotification>& pending);
+
   static const char* RepeatName(NotificationRepeat repeat);
   static std::optional<NotificationRepeat> RepeatFromName(const std::string& name);
 

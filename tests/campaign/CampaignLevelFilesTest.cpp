@@ -27,7 +27,7 @@ std::string LevelPath(const std::string& name) {
 std::vector<std::string> CampaignNames() {
   std::vector<std::string> names;
   for (const auto& level : SaveSystem::CreateLatestVersionLevels())
-    names.push_back(level->LevelName);
+    names.push_back(level->LevelName.value_or(""));
   return names;
 }
 

@@ -1,6 +1,8 @@
 // The save-file reader over arbitrary bytes, as the game uses it: it must end every input with a
 // record or an NrbfError, never crash, hang or allocate without bound. Whatever reads as a save
-// record must also write and read back as the same record.
+// record must also write and read back as the same record. The one-pass player file reader and
+// the general one must agree: the first reads nothing the second refuses, and what both read is
+// the same record; the direct writer writes the bytes the graph writer writes.
 
 #include <cstdint>
 #include <cstdio>
@@ -12,12 +14,28 @@
 #include "nrbf/NrbfRecordView.h"
 #include "progress/CampaignDataCodec.h"
 #include "progress/PlayerDataCodec.h"
+#include "progress/PlayerFileReader.h"
 #include "progress/SaveFormat.h"
 #include "progress/SaveRecordJson.h"
 
 namespace {
 
 using floe::SaveRecordJson;
+
+[[noreturn]] void Fault(const char* what) {
+  std::fprintf(stderr, "%s\n", what);
+  std::abort();
+}
+
+void CheckOnePassReader(std::span<const uint8_t> bytes,
+                        const std::optional<floe::PlayerData>& player) {
+  auto fast = floe::PlayerFileReader::TryRead(bytes);
+  if (!fast) return;
+  if (!player) Fault("the one-pass reader read a file the general reader refuses");
+  if (SaveRecordJson::ToJson(*fast) != SaveRecordJson::ToJson(*player)) {
+    Fault("the two readers read different records");
+  }
+}
 
 template <class Codec, class Record>
 void CheckRoundTrip(const Record& record) {
@@ -36,14 +54,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::optional<PlayerData> player;
   std::optional<CampaignData> campaign;
   try {
-    NrbfGraph graph = NrbfReader(SaveFormat::AllClasses()).Read(bytes);
-    std::string root = NrbfRecordView::ClassNameOf(graph, graph.root);
+    NrbfGraph graph = SaveFormat::AnyReader().Read(bytes);
+    std::string_view root = NrbfRecordView::ClassNameOf(graph, graph.root);
     if (root == "PlayerData") player = PlayerDataCodec::FromGraph(graph, graph.root);
     if (root == "CampaignData") campaign = CampaignDataCodec::FromGraph(graph, graph.root);
   } catch (const NrbfError&) {
-    return 0;  // rejected with a reason: the expected end of most inputs
+    player.reset();
+    campaign.reset();  // rejected with a reason: the expected end of most inputs
   }
   // Outside the try: a record we read but cannot write back is a fault.
+  CheckOnePassReader(bytes, player);
+  if (player && PlayerDataCodec::Encode(*player) != PlayerDataCodec::EncodeThroughGraph(*player)) {
+    Fault("the direct writer and the graph writer write different bytes");
+  }
   if (player) CheckRoundTrip<PlayerDataCodec>(*player);
   if (campaign) CheckRoundTrip<CampaignDataCodec>(*campaign);
   return 0;

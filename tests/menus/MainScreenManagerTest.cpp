@@ -13,6 +13,7 @@
 #include "platform/services/GameServices.h"
 #include "platform/services/HeadlessOverlayPresenter.h"
 #include "platform/services/MobileServices.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
 #include "scenes/MenuFixture.h"
 
@@ -145,8 +146,15 @@ TEST_F(MainScreenTest, TheStartChoiceOpensOverThePlayButtonAndCancelsByTapOrClos
     for (const char* part : {"CampaignButton", "EndlessButton", "CancelStartPanel"})
       EXPECT_TRUE(Active(std::string("MainScreen/") + part)) << part;
     EXPECT_FALSE(ButtonAt("MainScreen/PlayButton").interactable);
-    // A tap on the panel itself does not close it.
-    Tap("MainScreen/CancelStartPanel/StartDialog");
+    // A tap on the panel itself (its title, clear of the two choices) does not close it.
+    Rect dialog = Object("MainScreen/CancelStartPanel/StartDialog")
+                      ->GetComponent<RectTransform>()
+                      ->screenRect();
+    Vector2 title{dialog.x + dialog.width / 2, dialog.y + dialog.height * 0.1f};
+    engine().input().FingerDown(0, title);
+    Step();
+    engine().input().FingerUp(0, title);
+    Step();
     EXPECT_TRUE(Active("MainScreen/CancelStartPanel"));
     // The backdrop's corner, away from the dialog.
     if (std::string(cancel).ends_with("StartBackdrop")) {

@@ -84,9 +84,13 @@ const NrbfClass& ClassAt(const NrbfGraph& g, const NrbfValue& v) {
 
 const NrbfValue& Member(const NrbfGraph& g, const NrbfValue& v, const char* name) {
   const NrbfClass& c = ClassAt(g, v);
-  int index = c.Find(name);
+  int index = c.layout->Find(name);
   EXPECT_GE(index, 0) << name;
-  return c.values.at(index);
+  return g.Values(c)[index];
+}
+
+std::span<const NrbfValue> ArrayAt(const NrbfGraph& g, const NrbfValue& v) {
+  return g.Elements(std::get<NrbfArray>(g.At(std::get<NrbfRef>(v))));
 }
 
 TEST(NrbfReaderTest, ReadsEveryPrimitiveAndValueKindTheWriterWrites) {
@@ -117,9 +121,9 @@ TEST(NrbfReaderTest, ReadsEveryPrimitiveAndValueKindTheWriterWrites) {
   root.Object("boxed", NrbfMemberType{}, NrbfPrimitive::Int32(-7));
   root.Object("nothing", NrbfMemberType{}, NrbfNull{});
   root.String("text", "Pingüino 🐧");
-  NrbfArray strings{NrbfMemberType::String(),
-                    {graph.AddString("a"), NrbfNull{}, graph.AddString("a")}};
-  root.Object("strings", {NrbfBinaryType::StringArray, {}, {}, {}}, graph.Add(std::move(strings)));
+  const NrbfValue strings[] = {graph.AddString("a"), NrbfNull{}, graph.AddString("a")};
+  root.Object("strings", {NrbfBinaryType::StringArray, {}, {}, {}},
+              graph.AddArray(NrbfMemberType::String(), strings));
   graph.root = root.Build();
 
   std::vector<uint8_t> bytes = NrbfWriter().Write(graph);
@@ -135,13 +139,12 @@ TEST(NrbfReaderTest, ReadsEveryPrimitiveAndValueKindTheWriterWrites) {
   EXPECT_TRUE(std::holds_alternative<NrbfNull>(Member(back, back.root, "nothing")));
   auto text = std::get<NrbfRef>(Member(back, back.root, "text"));
   EXPECT_EQ(std::get<NrbfString>(back.At(text)).value, "Pingüino 🐧");
-  const auto& array =
-      std::get<NrbfArray>(back.At(std::get<NrbfRef>(Member(back, back.root, "strings"))));
-  ASSERT_EQ(array.elements.size(), 3u);
-  EXPECT_TRUE(std::holds_alternative<NrbfNull>(array.elements[1]));
+  auto array = ArrayAt(back, Member(back, back.root, "strings"));
+  ASSERT_EQ(array.size(), 3u);
+  EXPECT_TRUE(std::holds_alternative<NrbfNull>(array[1]));
   // The repeated string is written once and then referred to: both slots name one object.
-  EXPECT_EQ(array.elements[0], array.elements[2]);
-  EXPECT_EQ(std::get<NrbfString>(back.At(std::get<NrbfRef>(array.elements[0]))).value, "a");
+  EXPECT_EQ(array[0], array[2]);
+  EXPECT_EQ(std::get<NrbfString>(back.At(std::get<NrbfRef>(array[0]))).value, "a");
 }
 
 TEST(NrbfReaderTest, NullRunsUseTheShortestRecordAndReadBackAsSlots) {
@@ -158,20 +161,17 @@ TEST(NrbfReaderTest, NullRunsUseTheShortestRecordAndReadBackAsSlots) {
   };
   for (const auto& c : cases) {
     NrbfGraph graph;
-    NrbfArray items{NrbfMemberType::Class("Item", "Lib"),
-                    std::vector<NrbfValue>(c.nulls, NrbfNull{})};
-    graph.root =
-        NrbfClassBuilder(graph, "Root", "Lib")
-            .Object("items", NrbfMemberType::Class("Item[]", "Lib"), graph.Add(std::move(items)))
-            .Build();
+    std::vector<NrbfValue> nulls(c.nulls, NrbfNull{});
+    NrbfRef items = graph.AddArray(NrbfMemberType::Class("Item", "Lib"), nulls);
+    graph.root = NrbfClassBuilder(graph, "Root", "Lib")
+                     .Object("items", NrbfMemberType::Class("Item[]", "Lib"), items)
+                     .Build();
     std::vector<uint8_t> bytes = NrbfWriter().Write(graph);
     // The run is the last thing before the message end.
     std::vector<uint8_t> tail(bytes.end() - 1 - c.record.size(), bytes.end() - 1);
     EXPECT_EQ(tail, c.record) << c.nulls;
     NrbfGraph back = Read(bytes);
-    const auto& array =
-        std::get<NrbfArray>(back.At(std::get<NrbfRef>(Member(back, back.root, "items"))));
-    EXPECT_EQ(array.elements.size(), c.nulls);
+    EXPECT_EQ(ArrayAt(back, Member(back, back.root, "items")).size(), c.nulls);
   }
 }
 
@@ -184,9 +184,9 @@ TEST(NrbfReaderTest, FollowsReferencesToObjectsAndStringsDefinedLater) {
   s.Ref(1);  // and a cycle back to the root
   s.String(7, "late");
   NrbfGraph g = Read(s.End());
-  const auto& array = std::get<NrbfArray>(g.At(std::get<NrbfRef>(Member(g, g.root, "m"))));
-  EXPECT_EQ(std::get<NrbfString>(g.At(std::get<NrbfRef>(array.elements[0]))).value, "late");
-  EXPECT_EQ(std::get<NrbfRef>(array.elements[1]), g.root);
+  auto array = ArrayAt(g, Member(g, g.root, "m"));
+  EXPECT_EQ(std::get<NrbfString>(g.At(std::get<NrbfRef>(array[0]))).value, "late");
+  EXPECT_EQ(std::get<NrbfRef>(array[1]), g.root);
 }
 
 TEST(NrbfReaderTest, ReusesClassMetadataAndAcceptsAnyLibraryName) {
@@ -203,15 +203,15 @@ TEST(NrbfReaderTest, ReusesClassMetadataAndAcceptsAnyLibraryName) {
   const NrbfClass& listObject = ClassAt(back, Member(back, back.root, "list"));
   EXPECT_EQ(listObject.layout->name,
             "System.Collections.Generic.List`1[[Item, Any.Library, Version=9.9]]");
-  const auto& items = std::get<NrbfArray>(back.At(std::get<NrbfRef>(listObject.values[0])));
-  ASSERT_EQ(items.elements.size(), 4u);  // capacity 4 for three entries
+  auto items = ArrayAt(back, back.Values(listObject)[0]);
+  ASSERT_EQ(items.size(), 4u);  // capacity 4 for three entries
   for (int i = 0; i < 3; ++i) {
-    const NrbfClass& item = ClassAt(back, items.elements[i]);
+    const NrbfClass& item = ClassAt(back, items[i]);
     EXPECT_EQ(item.layout->library, "Any.Library, Version=9.9");
-    EXPECT_EQ(std::get<NrbfPrimitive>(item.values[0]), NrbfPrimitive::Int32(i));
+    EXPECT_EQ(std::get<NrbfPrimitive>(back.Values(item)[0]), NrbfPrimitive::Int32(i));
   }
   // Objects of one class share the layout read from its single full class record.
-  EXPECT_EQ(ClassAt(back, items.elements[0]).layout, ClassAt(back, items.elements[2]).layout);
+  EXPECT_EQ(ClassAt(back, items[0]).layout, ClassAt(back, items[2]).layout);
 }
 
 struct BadStream {
@@ -407,9 +407,9 @@ TEST(NrbfReaderTest, NullRunsCannotInflateTheGraphBeyondTheLimit) {
 
 TEST(NrbfReaderTest, EveryTruncationOfAValidStreamIsAnError) {
   NrbfGraph graph;
-  NrbfRef items = graph.Add(NrbfArray{
-      NrbfMemberType::Class("Item", "Lib"),
-      {NrbfClassBuilder(graph, "Item", "Lib").String("s", "é").Build(), NrbfNull{}, NrbfNull{}}});
+  const NrbfValue slots[] = {NrbfClassBuilder(graph, "Item", "Lib").String("s", "é").Build(),
+                             NrbfNull{}, NrbfNull{}};
+  NrbfRef items = graph.AddArray(NrbfMemberType::Class("Item", "Lib"), slots);
   graph.root = NrbfClassBuilder(graph, "Root", "Lib")
                    .Object("items", NrbfMemberType::Class("Item[]", "Lib"), items)
                    .UInt64("t", 42)

@@ -293,7 +293,7 @@ TEST_F(GameManagerTest, SavesTakeTheQuestsFromTheRotationOrKeepThoseOfTheFile) {
   data.questsAssignedTime = 99;
   WritePlayer(data);
   GameManager& gm = Start();
-  GameManager::questSource = nullptr;  // as if no quest rotation lived
+  QuestRecordSource::current = nullptr;  // as if no quest rotation lived
   gm.SaveProgress();
   PlayerData saved = ReadPlayer();
   EXPECT_EQ(SaveRecordJson::ToJson(saved)["activeQuests"],
@@ -302,9 +302,9 @@ TEST_F(GameManagerTest, SavesTakeTheQuestsFromTheRotationOrKeepThoseOfTheFile) {
   EXPECT_TRUE(saved.finishedTutorial) << "every save marks the tutorial as finished";
 
   FixedQuests rotation;
-  GameManager::questSource = &rotation;
+  QuestRecordSource::current = &rotation;
   gm.SaveProgress();
-  GameManager::questSource = nullptr;
+  QuestRecordSource::current = nullptr;
   saved = ReadPlayer();
   EXPECT_EQ(saved.questsAssignedTime, 4242u);
   EXPECT_EQ(SaveRecordJson::ToJson(saved)["activeQuests"][1]["QuestName"], "DistanceQuestMedium");

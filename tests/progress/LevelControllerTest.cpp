@@ -73,7 +73,7 @@ TEST_F(LevelControllerTest, ANewCampaignHasEightyLevelsWithOnlyTheFirstUnlocked)
     int32_t id = static_cast<int32_t>(i) + 1;
     EXPECT_EQ(level.ID, id);
     EXPECT_EQ(level.LevelName, (id <= 3 ? "Tutorial" : "Level") + std::to_string(id));
-    EXPECT_EQ(level.Locked, id != 1) << level.LevelName;
+    EXPECT_EQ(level.Locked, id != 1) << level.LevelName.value_or("(null)");
     EXPECT_FALSE(level.Completed);
     EXPECT_EQ(level.Stars, 0);
     EXPECT_EQ(level.AwardsGiven, 0);

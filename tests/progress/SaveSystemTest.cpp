@@ -200,6 +200,9 @@ TEST_F(SaveSystemTest, AMissingFileWithAGoodBackupComesBackFromTheBackup) {
   std::filesystem::remove(PlayerPath());
   EXPECT_EQ(AsJson(SaveSystem::LoadData()), AsJson(Played(10)));
   EXPECT_FALSE(Logged("Creating default file..."));
+  // The restore is said, so a player who deleted only the file learns why progress came back.
+  EXPECT_TRUE(Logged("Save file not found; restored " + PlayerPath() + " from the backup " +
+                     PlayerPath() + ".bak"));
   EXPECT_EQ(AsJson(ReadPlayer()), AsJson(Played(10)));
 }
 

@@ -45,6 +45,9 @@ TEST_F(InputScriptTest, CommandsBecomeTouchesOnTheirFrames) {
       {"1 press 5 6\n3 release 7 8", {"0:B@5,6 ", "0:S@5,6 ", "0:E@7,8 ", ""}},
       {"1 down 0 1 1\n2 cancel 0", {"0:B@1,1 ", "0:C@1,1 ", ""}},
       {"1-4 drag 0 0 0 30 0", {"0:B@0,0 ", "0:M@10,0 ", "0:M@20,0 ", "0:M@30,0 ", "0:E@30,0 "}},
+      // Two fingers at once: single touches on the frames of a drag.
+      {"2 down 1 50 50\n1-3 drag 0 0 0 20 0\n4 up 1 50 50",
+       {"0:B@0,0 ", "0:M@10,0 1:B@50,50 ", "0:M@20,0 1:S@50,50 ", "0:E@20,0 1:E@50,50 ", ""}},
       // The camera at (2.5, 5) shows that point at the centre of the 540 x 960 screen.
       {"1 down 2 2.5 5 world", {"2:B@270,480 ", "2:S@270,480 "}},
       // A held mouse button is touch 0: moving the mouse drags it; a cancel ends it.
@@ -86,6 +89,10 @@ TEST_F(InputScriptTest, ABadLineIsNamedAndNothingOfTheScriptIsKept) {
       {"1 mousecancel 3", "mousecancel takes nothing"},
       {"#! seed", "a header line is '#! NAME VALUE'"},
       {"#! seed 1 2", "a header line is '#! NAME VALUE'"},
+      // Ranges that would queue a touch for every frame of years of play.
+      {"1-9000000000000000000 drag 0 0 0 1 1", "expected a frame number (1 to 100000000)"},
+      {"100000001 down 0 1 1", "expected a frame number"},
+      {"1-3602 drag 0 0 0 1 1", "a drag lasts at most 3600 frames"},
   };
   for (const Case& c : cases) {
     InputScript script;
@@ -97,6 +104,21 @@ TEST_F(InputScriptTest, ABadLineIsNamedAndNothingOfTheScriptIsKept) {
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
     EXPECT_EQ(script.lastFrame(), 0) << "the good lines before the bad one are dropped too";
   }
+}
+
+// Every line may be fine and the whole still too much: the touches of one script are bounded.
+TEST_F(InputScriptTest, AScriptOfTooManyTouchesIsRefusedWhole) {
+  std::string text;
+  for (int drag = 0; drag < 130; ++drag) {  // 3602 touches each
+    int first = 1 + drag * 3'601;
+    text += std::to_string(first) + "-" + std::to_string(first + 3'600) + " drag 0 0 0 1 1\n";
+  }
+  std::string error;
+  EXPECT_TRUE(InputScript().Parse(text, "long.input", error)) << error;
+  InputScript script;
+  EXPECT_FALSE(script.Parse(text + text, "long.input", error));
+  EXPECT_NE(error.find("at most 500000 touches"), std::string::npos) << error;
+  EXPECT_EQ(script.lastFrame(), 0);
 }
 
 // A recording's header reads back as settings, the last line of a name winning; a script

@@ -81,10 +81,27 @@ TEST_F(NotificationScheduleTest, DeliveriesFollowTheFirstDueTimeAndTheRepeat) {
 }
 
 TEST_F(NotificationScheduleTest, AnUnreadableScheduleIsMovedAsideAndStartsEmpty) {
-  for (const char* content :
-       {"{", R"({"notifications":{}})", R"({"notifications":[{"id":1,"title":"t"}]})",
-        R"({"notifications":[{"id":1,"title":"t","subtitle":"s","body":"b","smallIcon":"i",)"
-        R"("scheduledAt":0,"firstDelivery":0,"repeat":"Sometimes"}]})"}) {
+  // One notification with these id and times (the other members good).
+  auto entry = [](const std::string& id, const std::string& at, const std::string& first) {
+    return R"({"notifications":[{"id":)" + id +
+           R"(,"title":"t","subtitle":"s","body":"b","smallIcon":"i","scheduledAt":)" + at +
+           R"(,"firstDelivery":)" + first + R"(,"repeat":"EveryDay"}]})";
+  };
+  const std::string contents[] = {
+      "{",
+      R"({"notifications":{}})",
+      R"({"notifications":[{"id":1,"title":"t"}]})",
+      R"({"notifications":[{"id":1,"title":"t","subtitle":"s","body":"b","smallIcon":"i",)"
+      R"("scheduledAt":0,"firstDelivery":0,"repeat":"Sometimes"}]})",
+      // Numbers that would overflow the next id or the next delivery once worked out.
+      entry("2147483647", "0", "0"),
+      entry("0", "0", "0"),
+      entry("1", "0", "-9223372036854775808"),
+      entry("1", "0", "18446744073709551615"),
+      entry("1", "-1", "0"),
+      entry("1", "0", "3155378976000000000"),
+  };
+  for (const std::string& content : contents) {
     SCOPED_TRACE(content);
     ASSERT_TRUE(FileSystem::WriteFileAtomically(File(), content));
     NotificationSchedule schedule;

@@ -38,7 +38,9 @@ TEST_F(ServicesTest, SettingsDefaultToZeroAndPersistAcrossARestart) {
 
 TEST_F(ServicesTest, BadSettingsContentGivesALogLineAndDefaultsAndIsKept) {
   const char* bad[] = {"{not json", "[1, 2]", "{\"Muted\": \"yes\"}", "{\"Muted\": 1.5}",
-                       "{\"Muted\": 99999999999}"};
+                       "{\"Muted\": 99999999999}",
+                       // The largest unsigned number once read as -1.
+                       "{\"Muted\": 18446744073709551615}"};
   for (const char* content : bad) {
     StopEngine();
     std::filesystem::remove_all(dataDir_);

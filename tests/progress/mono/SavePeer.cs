@@ -65,6 +65,20 @@ static class Cases {
     return data;
   }
 
+  // Null strings wherever a string can be null: quest names and descriptions in the quest
+  // array, goal descriptions in the goal lists, beside non-null ones and a null quest.
+  static PlayerData NullStrings() {
+    var data = Defaults();
+    data.activeQuests = new QuestSaving[] {
+      Quest(null, null, 100, new CollectGoal(0, null, false, 1, 25), new DistanceGoal(null, true, 10, 10)),
+      null,
+      Quest("IceSnapQuestEasy", null, 150, new IceSnapGoal("Snap 40 ice blocks", false, 3, 40),
+            new PowerupGoal(1, null, false, 0, 3)),
+      Quest(null, "Play 5 game", 500, new GamePlayedGoal(null, false, 4, 5)),
+    };
+    return data;
+  }
+
   static PlayerData TutorialQuests() {
     var data = Defaults();
     data.activeQuests = new QuestSaving[3];
@@ -103,11 +117,19 @@ static class Cases {
     return data;
   }
 
+  static CampaignData CampaignNullNames() {
+    var data = Campaign(4, 5, 2);
+    data.levels[1].LevelName = null;
+    data.levels[4].LevelName = null;
+    return data;
+  }
+
   public static Dictionary<string, object> All() {
     return new Dictionary<string, object> {
       { "player-defaults", Defaults() },
       { "player-full", Full() },
       { "player-nulls", Nulls() },
+      { "player-null-strings", NullStrings() },
       { "player-tutorial-quests", TutorialQuests() },
       { "player-strings", Strings() },
       { "player-extremes", Extremes() },
@@ -116,6 +138,7 @@ static class Cases {
       { "campaign-v2", Campaign(2, 40, 20) },
       { "campaign-v3", Campaign(3, 60, 59) },
       { "campaign-empty", Campaign(4, 0, 0) },
+      { "campaign-null-names", CampaignNullNames() },
     };
   }
 }

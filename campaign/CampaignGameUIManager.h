@@ -1,0 +1,64 @@
+#pragma once
+// The campaign level screen's manager, on the scene object "UIManager": the balances and lives,
+// the fish collected in this run, the one sound switch, pause, and the ways out of the level:
+// to the map or a retry (each costing a life for a level started from the map), to the map after
+// a finish, on to the next level, with an interstitial advert now and then.
+
+#include <string>
+
+#include "platform/core/Object.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIText.h"
+#include "quests/IUpdateDisplayable.h"
+
+namespace floe {
+
+class ICollectible;
+
+class CampaignGameUIManager : public Component, public IUpdateDisplayable {
+ public:
+  Ref<Button> homeButtonGO;   // the game-over panel's home
+  Ref<Button> retryButtonGO;  // the game-over panel's retry
+  Ref<Button> homeButtonP;    // the pause panel's home
+  Ref<UIText> fishText;
+  Ref<UIText> gFishText;
+  Ref<UIText> livesText;
+  Ref<Button> soundToggleButton;  // its glyph (first child's image) shows soundOn or soundOff
+  std::string soundOn;
+  std::string soundOff;
+  Ref<GameObject> pausePanel;
+  Ref<UIText> collectedFishText;
+  static inline int32_t collectedFish = 0;
+  // The level was started from the map (`LevelController.StartLevel`); a level file played on
+  // its own costs no life.
+  bool levelStarted = false;
+
+  CampaignGameUIManager();
+
+  void Start() override;
+  void OnDestroy() override;
+
+  void UpdateDisplay() override;
+  void UpdateEFXAndMusic();
+  void ReturnToMenuAndLoseLife();
+  void ReturnToMenu();
+  void CampaignMenu();
+  void RetryLevel();
+  void LoadLevel();
+  void PauseGameAction();
+  void UnPauseGameAction();
+  void LoadNextLevel();
+  // Draws 1 to 100 and shows a ready interstitial advert when the draw is below `percentage`.
+  static void ShowInterstitialAdWithChance(int percentage);
+
+ private:
+  void CollectFish(ICollectible& collectible);
+  // Takes the life of a left or retried level and locks the ways out while it goes.
+  void LoseLife();
+  void ShowSoundSwitch(bool muted);
+
+  bool leaving_ = false;
+};
+
+}  // namespace floe

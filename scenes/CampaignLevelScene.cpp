@@ -1,0 +1,181 @@
+#include "scenes/CampaignLevelScene.h"
+
+#include "board/BoardLoader.h"
+#include "campaign/CampaignGameUIManager.h"
+#include "campaign/CampaignLevelEnd.h"
+#include "campaign/UnlockEndless.h"
+#include "character/CharacterController.h"
+#include "pickups/PickupObjects.h"
+#include "pickups/PowerupManager.h"
+#include "platform/log/Debug.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "progress/LevelController.h"
+#include "scenes/BoardScene.h"
+#include "scenes/MenuWidgets.h"
+
+namespace floe {
+namespace {
+using namespace MenuWidgets;
+using Manager = CampaignGameUIManager;
+constexpr const char* kFullStar = "icon_star.svg";
+constexpr const char* kEmptyStar = "icon_star_empty.svg";
+
+std::string& LevelFile() {
+  static std::string file;
+  return file;
+}
+
+std::string& LevelsDirectory() {
+  static std::string dir;
+  return dir;
+}
+
+std::function<void()> Call(Manager& manager, void (Manager::*method)()) {
+  return [ref = Ref<Manager>(manager), method] {
+    if (Manager* m = ref.get()) (m->*method)();
+  };
+}
+
+// A hidden full-screen panel under `canvas` with a dialog; returns the dialog.
+GameObject& AddPanel(GameObject& canvas, const std::string& name, const std::string& box,
+                     const std::string& title) {
+  GameObject& panel = GameObject::Create(name, &canvas);
+  panel.AddComponent<RectTransform>().Stretch();
+  AddBackdrop(panel, name + "Backdrop");
+  return AddDialog(panel, box, title, {0, 0}, {860, 1000});
+}
+
+// The level's pickups on their cells (after the ice, so the board finds the ice under them),
+// and the powerups' holder on the character with the magnet's catch area beside it.
+void PlacePickups(const BoardLayout& layout) {
+  for (const auto& pickup : layout.pickups)
+    PickupObjects::Create(pickup.kind,
+                          {static_cast<float>(pickup.cell.x), static_cast<float>(pickup.cell.y)});
+  GameObject* player = GameObject::Find("Player");
+  if (!player) return;
+  GameObject& area = PickupObjects::CreateMagnetArea(player->transform.position().xy());
+  if (auto* character = player->GetComponent<CharacterController>()) character->fishMagnet = area;
+  player->AddComponent<PowerupManager>().fishMagnet = area;
+}
+
+void BuildTopBar(GameObject& canvas, Manager& manager, CampaignLevelEnd& end) {
+  GameObject& bar = AddRect(canvas, "TopBar", Anchor::Top, {0, -100}, {1080, 140});
+  GameObject& pause =
+      AddGlyphButton(bar, "PauseButton", "icon_pause.svg", Colors::kButtonBlue, Anchor::Left,
+                     {95, 0}, 120, Call(manager, &Manager::PauseGameAction))
+          .gameObject();
+  manager.soundOn = "icon_sound_on.svg";
+  manager.soundOff = "icon_sound_off.svg";
+  manager.soundToggleButton =
+      &AddGlyphButton(bar, "SoundToggle", manager.soundOn, Colors::kSea, Anchor::Left, {240, 0},
+                      120, Call(manager, &Manager::UpdateEFXAndMusic));
+  manager.collectedFishText =
+      &AddCurrencyPill(bar, "CollectedFish", "icon_fish.svg", Anchor::Right, {-450, 0}, {250, 104});
+  end.starsText = &AddCurrencyPill(bar, "Stars", kFullStar, Anchor::Right, {-150, 0}, {250, 104});
+  end.starsText->SetText("0 / 3");
+  if (GameObject* player = GameObject::Find("Player"))
+    if (auto* character = player->GetComponent<CharacterController>())
+      character->pauseButton = &pause;
+}
+
+// Returns the label of the fish won: those of this run and the bonus.
+UIText& BuildVictory(GameObject& canvas, Manager& manager) {
+  GameObject& box = AddPanel(canvas, "Victory", "VictoryBox", "LEVEL DONE");
+  GameObject& stars = AddRect(box, "Stars", Anchor::Center, {0, 230}, {600, 180});
+  for (int s = 0; s < 3; ++s)
+    AddPicture(stars, "Star" + std::to_string(s), kEmptyStar, Anchor::Center,
+               {static_cast<float>(s - 1) * 190, s == 1 ? 30.0f : 0.0f}, {170, 170});
+  UIText& fish =
+      AddCurrencyPill(box, "VictoryFish", "icon_fish.svg", Anchor::Center, {0, 30}, {360, 110});
+  AddCaptionButton(box, "NextButton", "NEXT", Colors::kGreen, Anchor::Bottom, {0, 330}, {560, 150},
+                   72, Call(manager, &Manager::LoadNextLevel), "icon_play.svg");
+  AddCaptionButton(box, "MapButton", "MAP", Colors::kButtonBlue, Anchor::Bottom, {0, 150},
+                   {560, 150}, 72, Call(manager, &Manager::CampaignMenu), "icon_home.svg");
+  box.parent()->SetActive(false);
+  return fish;
+}
+
+void BuildPause(GameObject& canvas, Manager& manager) {
+  GameObject& box = AddPanel(canvas, "Pause", "PauseBox", "PAUSED");
+  AddCaptionButton(box, "ResumeButton", "RESUME", Colors::kGreen, Anchor::Center, {0, 120},
+                   {560, 150}, 72, Call(manager, &Manager::UnPauseGameAction), "icon_play.svg");
+  AddCaptionButton(box, "RetryButton", "RETRY", Colors::kAmber, Anchor::Center, {0, -60},
+                   {560, 150}, 72, Call(manager, &Manager::RetryLevel), "icon_retry.svg");
+  manager.homeButtonP = &AddCaptionButton(
+      box, "HomeButton", "MAP", Colors::kCoral, Anchor::Center, {0, -240}, {560, 150}, 72,
+      Call(manager, &Manager::ReturnToMenuAndLoseLife), "icon_home.svg");
+  AddLabel(box, "LifeNote", "leaving or retrying costs a life", Anchor::Bottom, {0, 90}, {760, 60},
+           38);
+  manager.pausePanel = box.parent();
+  manager.pausePanel->SetActive(false);
+}
+
+void BuildGameOver(GameObject& canvas, Manager& manager) {
+  GameObject& box = AddPanel(canvas, "GameOver", "GameOverBox", "THE ICE MELTED");
+  manager.livesText =
+      &AddCurrencyPill(box, "Lives", "icon_heart.svg", Anchor::Center, {0, 140}, {320, 110});
+  manager.retryButtonGO =
+      &AddCaptionButton(box, "RetryButton", "RETRY", Colors::kAmber, Anchor::Center, {0, -60},
+                        {560, 150}, 72, Call(manager, &Manager::RetryLevel), "icon_retry.svg");
+  manager.homeButtonGO = &AddCaptionButton(
+      box, "HomeButton", "MAP", Colors::kCoral, Anchor::Center, {0, -240}, {560, 150}, 72,
+      Call(manager, &Manager::ReturnToMenuAndLoseLife), "icon_home.svg");
+  GameObject& panel = *box.parent();
+  panel.SetActive(false);
+  if (GameObject* player = GameObject::Find("Player"))
+    if (auto* character = player->GetComponent<CharacterController>())
+      character->gameOverScreen = &panel;
+}
+}  // namespace
+
+void CampaignLevelScene::SetLevelFile(const std::string& path) {
+  LevelFile() = path;
+}
+
+void CampaignLevelScene::SetLevelsDirectory(const std::string& dir) {
+  LevelsDirectory() = dir;
+}
+
+void CampaignLevelScene::Build() {
+  Time::SetTimeScale(1);
+  std::string name;
+  std::string file = LevelFile();
+  if (file.empty() && LevelController::instance && LevelController::instance->selectedLevel) {
+    name = LevelController::instance->selectedLevel->LevelName.value_or("");
+    file = LevelsDirectory().empty() ? BoardLoader::ContentPath("levels/" + name + ".txt")
+                                     : LevelsDirectory() + "/" + name + ".txt";
+  }
+  auto loaded = file.empty() ? BoardLoader::Result{} : BoardLoader::Load(file);
+  if (!loaded) {
+    BoardScene::CreateCamera();
+    Debug::LogError(file.empty() ? "No level selected" : loaded.error);
+    return;
+  }
+  Build(*loaded.layout, name);
+}
+
+void CampaignLevelScene::Build(const BoardLayout& layout, const std::string& name) {
+  BoardScene::Build(layout);
+  PlacePickups(layout);
+  Manager& manager = GameObject::Create("UIManager").AddComponent<Manager>();
+  manager.levelStarted = !name.empty();
+  GameObject& canvas = GameObject::Create("GameUI");
+  canvas.AddComponent<Canvas>();
+  UIText& victoryFish = BuildVictory(canvas, manager);
+  BuildPause(canvas, manager);
+  BuildGameOver(canvas, manager);
+  // After the victory screen: the end line finds it by name when it wakes.
+  auto& end = GameObject::Create("LevelEnd").AddComponent<CampaignLevelEnd>();
+  end.levelName = name;
+  end.endLineY = layout.endLineY.value_or(layout.origin.y + layout.height - 1);
+  end.emptyStar = kEmptyStar;
+  end.fullStar = kFullStar;
+  end.fishText = &victoryFish;
+  BuildTopBar(canvas, manager, end);
+  if (layout.unlockEndlessY)
+    GameObject::Create("UnlockEndless").AddComponent<UnlockEndless>().row = *layout.unlockEndlessY;
+}
+
+}  // namespace floe

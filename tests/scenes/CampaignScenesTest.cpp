@@ -1,0 +1,190 @@
+// The campaign's two scenes played as a person would: a level chosen on the map, started from
+// the level-start panel, finished or left through the level's panels, over real save files.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "bot/Bot.h"
+#include "campaign/CampaignGameUIManager.h"
+#include "campaign/CampaignLevelEnd.h"
+#include "pickups/ICollectible.h"
+#include "platform/io/Settings.h"
+#include "platform/scene/GameObject.h"
+#include "progress/LevelController.h"
+#include "progress/SaveSystem.h"
+#include "run/InGameEvents.h"
+#include "scenes/CampaignLevelScene.h"
+#include "scenes/MenuFixture.h"
+
+namespace floe {
+namespace {
+
+// The star as the pickups report it: the collectible with ID 11.
+class CollectedStar : public ICollectible {
+ public:
+  int ID() const override { return CampaignLevelEnd::kStarID; }
+  void Collect() override {}
+};
+
+// One block to snap beside the penguin's floe, and the penguin walks onto the end line.
+constexpr const char* kOneMove = "name: Tutorial1\norigin: 1 0\n======\n......\n#P#.a.\n";
+// Water between the penguin and the end line, and no block: the level goes on.
+constexpr const char* kNeverFinished =
+    "name: Tutorial1\norigin: 1 0\n======\n......\n......\n......\n#P#...\n";
+// The same with the endless mode's trigger on a floe on the way.
+constexpr const char* kOverTheTrigger =
+    "name: Tutorial1\norigin: 1 0\n======\nUUU...\n......\n#P#.a.\n";
+
+constexpr const char* kLevel1 = "CampaignUI/MapView/MapContent/Level1";
+constexpr const char* kPlay = "CampaignUI/LevelStart/LevelStartDialog/PlayButton";
+constexpr const char* kVictory = "GameUI/Victory";
+
+constexpr int kHalfSecond = 30;  // frames of 0.02 s, with room
+
+class CampaignScenesTest : public testing::MenuFixture {
+ protected:
+  void TearDown() override {
+    CampaignLevelScene::SetLevelsDirectory("");
+    CampaignLevelScene::SetLevelFile("");
+    MenuFixture::TearDown();
+  }
+  // The first level's file is `text`; the game starts on the map with `lives`.
+  void Start(const char* text, int lives) {
+    std::filesystem::path dir = dataDir_ / "levels";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "Tutorial1.txt") << text;
+    CampaignLevelScene::SetLevelsDirectory(dir.string());
+    Save save;
+    save.fish = 10;
+    save.lives = lives;
+    save.livesStamp = static_cast<uint64_t>(kStartTicks);
+    WriteSave(save);
+    StartGame("Campaign");
+  }
+  // The first level from the map: its button, then the panel's play button.
+  void PlayFirstLevel() {
+    Tap(kLevel1);
+    ASSERT_TRUE(Active("CampaignUI/LevelStart"));
+    Tap(kPlay);
+    Step(2);
+    ASSERT_NE(Object("LevelEnd"), nullptr) << "the level did not load";
+  }
+  void Collect(int stars) {
+    CollectedStar star;
+    for (int i = 0; i < stars; ++i) InGameEvents::ItemCollected(star);
+  }
+  // The game's own player plays the level through touches.
+  bool StepUntilVictory() {
+    Bot bot;
+    for (int i = 0; i < 900 && !Active(kVictory); ++i) {
+      bot.BeforeFrame(engine().input());
+      Step();
+    }
+    return Active(kVictory);
+  }
+  int LoggedExactly(const std::string& text) const {
+    const auto& lines = engine_->log().lines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const LogLine& l) { return l.text == text; }));
+  }
+  std::shared_ptr<Level> Record(const char* name) {
+    return LevelController::instance->FindLevel(name);
+  }
+};
+
+// First finish with two stars pays 100, a finish with three 50 more, a third finish nothing;
+// the stars, the next level's lock and the map's buttons follow.
+TEST_F(CampaignScenesTest, TheBonusIsPaidOnceForEachNewStar) {
+  Start(kOneMove, 3);
+  struct Finish {
+    int stars, bonus, fishAfter;
+  };
+  for (Finish finish : {Finish{2, 100, 110}, Finish{3, 50, 160}, Finish{3, 0, 160}}) {
+    PlayFirstLevel();
+    Collect(finish.stars);
+    ASSERT_TRUE(StepUntilVictory());
+    EXPECT_EQ(store().Fish(), finish.fishAfter) << finish.stars << " stars";
+    EXPECT_EQ(Text("GameUI/Victory/VictoryBox/VictoryFish/VictoryFishCount"),
+              std::to_string(finish.bonus));
+    EXPECT_EQ(Record("Tutorial1")->Stars, finish.stars);
+    EXPECT_EQ(store().Lives(), 3) << "a finished level costs no life";
+    Tap("GameUI/Victory/VictoryBox/MapButton");
+    Step(2);
+    ASSERT_NE(Object("CampaignUI"), nullptr);
+  }
+  EXPECT_FALSE(Record("Tutorial2")->Locked);
+  EXPECT_FALSE(Active("CampaignUI/MapView/MapContent/Level2/Lock"));
+  EXPECT_TRUE(Active("CampaignUI/MapView/MapContent/Level3/Lock"));
+  // The stars and the unlock are in the campaign file: a new start reads them back.
+  Restart("Campaign");
+  EXPECT_EQ(Record("Tutorial1")->Stars, 3);
+  EXPECT_FALSE(Record("Tutorial2")->Locked);
+}
+
+// A chance of 1 never shows the interstitial advert: the draw is never below 1.
+TEST_F(CampaignScenesTest, AChanceOfOneNeverShowsAnAdvert) {
+  Start(kOneMove, 3);
+  int before = LoggedExactly("False");
+  for (int i = 0; i < 200; ++i) CampaignGameUIManager::ShowInterstitialAdWithChance(1);
+  EXPECT_EQ(LoggedExactly("False") - before, 200);
+  EXPECT_EQ(LoggedExactly("True"), 0);
+}
+
+// Crossing the level's trigger opens the endless mode; a level without one leaves it shut.
+TEST_F(CampaignScenesTest, TheTriggerOnTheWayOpensTheEndlessMode) {
+  for (const char* level : {kOneMove, kOverTheTrigger}) {
+    Start(level, 3);
+    PlayFirstLevel();
+    ASSERT_TRUE(StepUntilVictory());
+    EXPECT_EQ(Settings::GetInt("TutorialDone"), level == kOverTheTrigger ? 1 : 0);
+    Restart("Campaign");
+  }
+}
+
+// Retrying or leaving an unfinished level spends a life; without lives a retry does nothing
+// and leaving still returns to the map.
+TEST_F(CampaignScenesTest, RetryAndLeaveSpendALifeUntilThereAreNone) {
+  Start(kNeverFinished, 2);
+  PlayFirstLevel();
+  Tap("GameUI/TopBar/PauseButton");
+  ASSERT_TRUE(Active("GameUI/Pause"));
+  Tap("GameUI/Pause/PauseBox/RetryButton");
+  EXPECT_FALSE(ButtonAt("GameUI/Pause/PauseBox/HomeButton").interactable)
+      << "the way out is shut while the life is spent";
+  Step(kHalfSecond);
+  EXPECT_EQ(store().Lives(), 1);
+  ASSERT_NE(Object("LevelEnd"), nullptr);
+  EXPECT_FALSE(Active("GameUI/Pause")) << "the retried level starts afresh";
+  Tap("GameUI/TopBar/PauseButton");
+  Tap("GameUI/Pause/PauseBox/HomeButton");
+  Step(kHalfSecond);
+  EXPECT_EQ(store().Lives(), 0);
+  ASSERT_NE(Object("CampaignUI"), nullptr);
+  // No lives: the play button offers lives instead of the level.
+  Tap(kLevel1);
+  Tap(kPlay);
+  Step(2);
+  EXPECT_EQ(Object("LevelEnd"), nullptr);
+  EXPECT_TRUE(Active("CampaignUI/ExtraLivesPanel"));
+  EXPECT_EQ(store().Lives(), 0);
+}
+
+// A level file played on its own (`--level FILE`) was never started from the map: leaving it
+// takes no life.
+TEST_F(CampaignScenesTest, ALevelFilePlayedOnItsOwnCostsNoLife) {
+  Start(kNeverFinished, 4);
+  CampaignLevelScene::SetLevelFile((dataDir_ / "levels" / "Tutorial1.txt").string());
+  ASSERT_TRUE(engine().LoadSceneNow(CampaignLevelScene::kName));
+  Step(2);
+  Tap("GameUI/TopBar/PauseButton");
+  Tap("GameUI/Pause/PauseBox/HomeButton");
+  Step(kHalfSecond);
+  EXPECT_EQ(store().Lives(), 4);
+  EXPECT_NE(Object("CampaignUI"), nullptr);
+}
+
+}  // namespace
+}  // namespace floe
