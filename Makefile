@@ -1,7 +1,7 @@
 # Floe: `make run` builds and plays, `make test` builds and runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test deps deps-build bench sanitize fuzz format loops clean web serve test-web
+.PHONY: all build run test deps deps-build bench sanitize soak fuzz format loops clean web serve test-web
 
 all: deps build
 
@@ -30,6 +30,13 @@ sanitize: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 ctest --preset sanitize
+
+# 1,000 bot runs under the sanitizers (RUNS=N for fewer); prints the resident memory after the
+# first run and at the end.
+soak: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS) --target floe
+	tools/soak
 
 # Only the fuzz targets and what they link: the tests are built by the other presets.
 fuzz: deps

@@ -1,34 +1,14 @@
 #include "app/BoardCommand.h"
 
-#include <filesystem>
 #include <ostream>
-#include <random>
 
+#include "app/TemporaryDir.h"
 #include "board/BoardLoader.h"
 #include "bot/BoardCheck.h"
 
 namespace floe {
 namespace {
 constexpr const char* kUsage = "usage: floe board FILE [--bot] [--json]\n";
-
-// A data directory of its own, so that a check never touches the player's progress.
-class TemporaryDir {
- public:
-  TemporaryDir() {
-    std::random_device entropy;
-    path_ = std::filesystem::temp_directory_path() /
-            ("floe-board-" + std::to_string(entropy()) + std::to_string(entropy()));
-    std::filesystem::create_directories(path_);
-  }
-  ~TemporaryDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string path() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
 }  // namespace
 
 int RunBoardCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -55,7 +35,7 @@ int RunBoardCommand(const std::vector<std::string>& args, std::ostream& out, std
     err << loaded.error << "\n";
     return 1;
   }
-  TemporaryDir data;
+  TemporaryDir data("floe-board-");
   BoardCheck::Options options;
   options.bot = bot;
   options.dataDir = data.path();

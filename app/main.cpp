@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
@@ -6,6 +9,7 @@
 
 #include "app/Backends.h"
 #include "app/BoardCommand.h"
+#include "app/BotCommand.h"
 #include "app/CampaignBotCommand.h"
 #include "app/CommandLine.h"
 #include "app/LongLivedObjects.h"
@@ -27,6 +31,13 @@ int main(int argc, char** argv) {
     return RunBoardCommand({argv + 2, argv + argc}, std::cout, std::cerr);
   if (argc > 1 && std::string(argv[1]) == "bot" && IsCampaignBotCommand({argv + 2, argv + argc}))
     return RunCampaignBotCommand({argv + 2, argv + argc}, std::cout, std::cerr);
+  if (argc > 1 && std::string(argv[1]) == "bot") {
+    // Progress is for a person watching; JSON piped into a file goes without it.
+    bool quiet = std::find(argv + 2, argv + argc, std::string("--json")) != argv + argc &&
+                 !::isatty(STDOUT_FILENO);
+    return RunBotCommand({argv + 2, argv + argc}, std::cout, std::cerr,
+                         quiet ? nullptr : &std::cerr);
+  }
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine options;
   std::string error;

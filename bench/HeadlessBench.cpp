@@ -39,5 +39,37 @@ void BM_SandboxHeadlessFramesWithBot(benchmark::State& state) {
 }
 BENCHMARK(BM_SandboxHeadlessFramesWithBot);
 
+// The endless run headless with the bot playing, as `floe bot` plays it: a fresh run whenever
+// the last one is over (its game-over screen stopped time) or the bot has long had no move.
+// The target is 20,000 frames a second (a 10-minute run simulated in under 2 s).
+void BM_EndlessHeadlessFrames(benchmark::State& state) {
+  EngineOptions options;
+  options.dataDir = "/tmp/floe-bench-endless";
+  options.seed = 1;
+  options.clockTicks = 638'700'000'000'000'000;
+  Engine engine(options);
+  HeadlessPresenter screen(engine);
+  RegisterScenes();
+  engine.LoadSceneNow("EndlessGame");
+  auto bot = std::make_unique<Bot>();
+  int idle = 0;
+  std::int64_t runs = 1;
+  for (auto _ : state) {
+    bot->BeforeFrame(engine.input());
+    engine.Frame(1.0f / 60.0f);
+    screen.Layout();
+    idle = bot->stuck() ? idle + 1 : 0;
+    if (idle > 30 * 60 || engine.time().timeScale == 0) {
+      engine.LoadSceneNow("EndlessGame");
+      bot = std::make_unique<Bot>();
+      idle = 0;
+      ++runs;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());  // frames
+  state.counters["runs"] = static_cast<double>(runs);
+}
+BENCHMARK(BM_EndlessHeadlessFrames)->MinTime(2.0);
+
 }  // namespace
 }  // namespace floe

@@ -42,7 +42,7 @@ GameObject& CreateWater();
 // The board's six columns lie at x = 1 to 6. The grid window is centred on x = 0, where the
 // node lookup measures columns from, and is an odd number of cells wide and high so that node
 // centres fall on whole numbers; it reaches from x = -7 to 7.
-constexpr Vector2 kGridWindow{15, 31};
+constexpr Vector2 kGridWindow{15, 61};
 constexpr int kFirstColumn = 1;
 constexpr int kColumns = 6;
 

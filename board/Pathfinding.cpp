@@ -26,7 +26,7 @@ void Pathfinding::Update() {
   if (!InGame::playerAlive || !seeker) return;
   Vector3 own = transform().position();
   Vector2 target = seeker->transform.position().xy();
-  if (Vector2::Distance(own.xy(), target) >= kFollowStep)
+  if (Vector2::Distance(own.xy(), target) >= kFollowStep - kFollowSlack)
     transform().SetPosition({own.x, own.y + kFollowStep, own.z});
 }
 

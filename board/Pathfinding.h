@@ -16,6 +16,11 @@ namespace floe {
 class Pathfinding : public Component {
  public:
   static constexpr float kFollowStep = 15;
+  // The object rises once the character stands in the cell 15 rows above it, not only at that
+  // cell's centre: a character stops up to its arrival radius (0.1) short of its last waypoint,
+  // so in the column nearest the object (x = 1) it would never be a full 15 away, and the
+  // search, whose window ends at that row, could never lead it higher.
+  static constexpr float kFollowSlack = 0.5f;
 
   Pathfinding();
 

@@ -17,6 +17,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneRegistry.h"
 #include "scenes/BoardScene.h"
+#include "scenes/ChunkLibrary.h"
+#include "scenes/EndlessScene.h"
 
 namespace floe {
 namespace {
@@ -110,7 +112,16 @@ std::optional<BoardCheck::Report> BoardCheck::Run(const BoardLayout& layout,
   engineOptions.dataDir = options.dataDir;
   engineOptions.seed = 1;
   engineOptions.clockTicks = 638'700'000'000'000'000;
-  SceneRegistry::Global().Register("BoardCheck", [layout] { BoardScene::Build(layout); });
+  // A board without a character start of a chunk's size is played as the endless track
+  // places a chunk: with its hazards, the ice under its pickups, its walls and the run's pace.
+  bool chunk = !layout.playerStart && layout.width == ChunkLibrary::kWidth &&
+               layout.height == EndlessScene::Values{}.levelLength;
+  SceneRegistry::Global().Register("BoardCheck", [layout, chunk] {
+    if (chunk)
+      BoardScene::BuildChunk(layout, EndlessScene::Values{}.movementSpeed);
+    else
+      BoardScene::Build(layout);
+  });
   Report report;
   report.goalY = GoalRow(layout);
   {

@@ -5,12 +5,15 @@
 #include "board/BoardObjects.h"
 #include "board/Grid.h"
 #include "board/IceBlock.h"
+#include "board/InvisibleBarrier.h"
 #include "board/Layers.h"
+#include "board/WaterSpout.h"
 #include "character/CharacterController.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UIEventSystem.h"
 
 namespace floe {
 
@@ -42,14 +45,19 @@ void ReadBlock(GameObject& root, BoardView& view) {
   seen.angle = Mathf::NormalizeAngle(root.transform.rotation());
   seen.allowRotation = block->allowRotation;
   seen.limitRotation = block->limitRotation;
-  bool inView = true;
+  bool inView = true, touchable = false;
   for (GameObject* cell : root.children()) {
     Vector2 at = cell->transform.position().xy();
     seen.exact.push_back(at);
     seen.cells.push_back(Cell::Of(at));
     inView = inView && view.OnScreen(seen.cells.back());
+    // A press where a control of the screen lies (the pause button) goes to the control.
+    if (!touchable && !UIEventSystem::RaycastAt(Camera::MainWorldToScreen(at))) {
+      seen.grab = at;
+      touchable = true;
+    }
   }
-  if (inView && !seen.cells.empty()) view.freeBlocks.push_back(std::move(seen));
+  if (inView && touchable) view.freeBlocks.push_back(std::move(seen));
 }
 }  // namespace
 
@@ -73,6 +81,7 @@ std::optional<BoardView> BoardView::Read() {
   if (!grid || !player || !camera || grid->MaxSize() <= 0) return std::nullopt;
   BoardView view;
   view.grid = GridCopy(*grid);
+  view.ahead = GridCopy(*grid, kRowsAhead);
   view.character = player->transform.position().xy();
   if (auto* character = player->GetComponent<CharacterController>())
     view.characterWalking = !character->waypoints.empty();
@@ -88,6 +97,8 @@ std::optional<BoardView> BoardView::Read() {
     Vector2 at = object->transform.position().xy();
     if (object->CompareTag("WalkableBlock") || object->CompareTag("Collectible"))
       view.snapNeighbours.insert(Cell::Of(at));
+    if (object->GetComponent<WaterSpout>() || object->GetComponent<InvisibleBarrier>())
+      view.noSnap.insert(Cell::Of(at));
     if (IsFreeBlockCell(*object)) continue;  // each block's own cells are listed with it
     for (Collider2D* collider : object->GetComponents<Collider2D>()) {
       if (!IsSolid(*collider)) continue;

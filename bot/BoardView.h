@@ -30,17 +30,23 @@ struct BoardView {
     Vector2 pivot;               // the root's position: the block turns about it
     std::vector<Cell> cells;     // where its cells lie now, in child order
     std::vector<Vector2> exact;  // the same, unrounded (a let-go block rests anywhere)
+    Vector2 grab;                // where a finger presses it: its first cell not under the HUD
     float angle = 0;             // degrees, 0 to 360
     bool allowRotation = true;
     bool limitRotation = false;
   };
 
-  GridCopy grid;
+  // Rows the look-ahead grid reaches above the game's window: one rise of the window.
+  static constexpr int kRowsAhead = 15;
+
+  GridCopy grid;   // the game's window, as the snap's rebuild will find it
+  GridCopy ahead;  // the same reaching kRowsAhead higher: ice the next window will join
   Vector2 character;
   bool characterWalking = false;
   std::vector<Block> freeBlocks;  // in view
   std::set<Cell> snapNeighbours;  // reached cells, the character's and pickups' cells
   std::set<Cell> occupied;        // anything solid a dragged block would run into
+  std::set<Cell> noSnap;          // spouts and barriers: a block with a cell there never snaps
   Vector2 viewMin, viewMax;       // the world rectangle on screen
   int firstColumn = 1, lastColumn = 6;
 

@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "board/IceBlock.h"
+#include "pickups/ExtraBlock.h"
 #include "platform/input/InputState.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
 namespace floe {
 namespace {
@@ -14,10 +17,12 @@ constexpr int kFinger = 0;
 constexpr int kTapFrames = 2;     // down, then up two frames later: well under 0.2 s
 constexpr int kHoldFrames = 9;    // longer than the 0.1 s a drag waits for
 constexpr int kSettleFrames = 6;  // the block catches up with the finger before the lift
+static_assert(kSettleFrames % 2 == 0, "the last settling move lies on the target");
+constexpr float kTremble = 0.05f;  // world units; the snap rounds it away
 constexpr int kSnapWaitFrames = 10;
 constexpr int kWalkWaitFrames = 1200;
 constexpr int kStillFramesToPlan = 4;
-constexpr int kMaxMissesInARow = 3;
+constexpr int kMaxMissesInARow = 12;
 constexpr int kMaxTapsBetweenSnaps = 8;
 constexpr int kFramesBetweenStuckPlans = 15;
 }  // namespace
@@ -41,12 +46,14 @@ void Bot::BeforeFrame(InputState& input) {
         ++stats_.moves;
         misses_ = 0;
         unturnable_.clear();
+        failed_.clear();
         tapsSinceSnap_ = 0;
         phase_ = Phase::AwaitWalk;
         waited_ = 0;
       } else if (++waited_ > kSnapWaitFrames) {
         ++stats_.missed;
         ++misses_;
+        failed_.insert(Planner::Sorted(aimedAt_));
         phase_ = Phase::AwaitWalk;
         waited_ = 0;
       }
@@ -90,61 +97,102 @@ void Bot::Plan() {
   for (std::size_t i = 0; i < view->freeBlocks.size(); ++i)
     if (tapsSinceSnap_ >= kMaxTapsBetweenSnaps || unturnable_.count(view->freeBlocks[i].root.get()))
       unturnable.insert(i);
-  auto move = misses_ < kMaxMissesInARow ? Planner::Best(*view, unturnable) : std::nullopt;
+  auto move = misses_ < kMaxMissesInARow ? Planner::Best(*view, unturnable, failed_) : std::nullopt;
   if (!move) {
-    stuck_ = true;
+    stuck_ = !UseExtraBlock(*view);
     return;
   }
   const BoardView::Block& block = view->freeBlocks[move->block];
   actedOn_ = block.root;
+  if (move->turns > 0 && !move->staging.empty()) {
+    // Out into open water first, where the turn has room; the next plan turns it there.
+    QueueDrag(block, move->staging, false);
+    return;
+  }
   if (move->turns > 0) {
     // Turn first, then look again: the turn may be taken back or shift the block aside.
     // A block whose turn changed nothing is taken as it lies from then on.
     ++stats_.taps;
     ++tapsSinceSnap_;
-    QueueTap(block.exact.front());
+    QueueTap(block.grab);
     lastTurnAngle_ = block.angle;
     checkTurn_ = true;
     return;
   }
-  QueueDrag(block, *move);
+  aimedAt_ = move->cells;
+  QueueDrag(block, move->route, true);
 }
 
 void Bot::QueueTap(Vector2 at) {
   dragging_ = false;
-  steps_.push_back(Touch{Touch::Kind::Down, at});
+  steps_.push_back(Touch{Touch::Kind::Down, at, std::nullopt});
   for (int i = 1; i < kTapFrames; ++i) steps_.push_back(std::nullopt);
-  steps_.push_back(Touch{Touch::Kind::Up, at});
+  steps_.push_back(Touch{Touch::Kind::Up, at, std::nullopt});
   for (int i = 0; i < 3; ++i) steps_.push_back(std::nullopt);  // the turn shows
 }
 
-void Bot::QueueDrag(const BoardView::Block& block, const Planner::Move& move) {
-  dragging_ = true;
+void Bot::QueueDrag(const BoardView::Block& block, const std::vector<Cell>& route, bool toSnap) {
+  dragging_ = toSnap;
   // The finger keeps its offset from the pivot: it presses the first cell and moves with it.
-  Vector2 grab = block.exact.front();
+  Vector2 grab = block.grab;
   Vector2 pivot = block.pivot;
-  steps_.push_back(Touch{Touch::Kind::Down, grab});
+  steps_.push_back(Touch{Touch::Kind::Down, grab, std::nullopt});
   for (int i = 0; i < kHoldFrames; ++i) steps_.push_back(std::nullopt);
   Vector2 at = pivot;
   std::vector<Vector2> way;
-  for (Cell c : move.route) way.push_back(c.world());
+  for (Cell c : route) way.push_back(c.world());
   for (Vector2 next : way) {
     float distance = Vector2::Distance(at, next);
     int frames = std::max(1, static_cast<int>(std::ceil(distance / kStepPerFrame)));
     for (int f = 1; f <= frames; ++f) {
       Vector2 p = at + (next - at) * (static_cast<float>(f) / static_cast<float>(frames));
-      steps_.push_back(Touch{Touch::Kind::Move, grab + (p - pivot)});
+      steps_.push_back(Touch{Touch::Kind::Move, grab + (p - pivot), std::nullopt});
     }
     at = next;
   }
-  // A last move onto the target: the block may have lagged behind a blocked step.
+  // Last moves onto the target, the finger trembling by a hair: the block may have lagged
+  // behind a blocked step, and only a finger that moves makes the block follow (and a block
+  // turned where it lies, with no way to go, must still be moved once to snap).
+  Vector2 end = grab + (at - pivot);
   for (int i = 0; i < kSettleFrames; ++i)
-    steps_.push_back(Touch{Touch::Kind::Move, grab + (at - pivot)});
-  steps_.push_back(Touch{Touch::Kind::Up, grab + (at - pivot)});
+    steps_.push_back(
+        Touch{Touch::Kind::Move, i % 2 == 0 ? end + Vector2(kTremble, 0) : end, std::nullopt});
+  steps_.push_back(Touch{Touch::Kind::Up, grab + (at - pivot), std::nullopt});
+}
+
+bool Bot::UseExtraBlock(const BoardView& view) {
+  ExtraBlock* button = nullptr;
+  for (auto& owned : Engine::Current().objects())
+    if (owned && owned->activeInHierarchy())
+      if (auto* found = owned->GetComponent<ExtraBlock>()) button = found;
+  auto* rect = button ? button->gameObject().GetComponent<RectTransform>() : nullptr;
+  if (!rect || button->Count() <= 0 || !button->interactable) return false;
+  std::optional<Cell> cell = Planner::BestSingleCell(view);
+  if (!cell) return false;
+  ++stats_.extraBlocks;
+  Rect r = rect->screenRect();
+  Vector2 press{r.x + r.width / 2, r.y + r.height / 2};
+  Vector2 at = cell->world();
+  dragging_ = false;  // the extra block is a marker of its own: the next plan sees the snap
+  steps_.push_back(Touch{Touch::Kind::Down, {}, press});
+  for (int i = 0; i < kHoldFrames; ++i) steps_.push_back(std::nullopt);
+  Vector2 from = Camera::main() ? Camera::main()->ScreenToWorldPoint(press).xy() : at;
+  int frames =
+      std::max(1, static_cast<int>(std::ceil(Vector2::Distance(from, at) / kStepPerFrame)));
+  for (int f = 1; f <= frames; ++f)
+    steps_.push_back(Touch{
+        Touch::Kind::Move,
+        from + (at - from) * (static_cast<float>(f) / static_cast<float>(frames)), std::nullopt});
+  for (int i = 0; i < kSettleFrames; ++i)
+    steps_.push_back(
+        Touch{Touch::Kind::Move, i % 2 == 0 ? at + Vector2(kTremble, 0) : at, std::nullopt});
+  steps_.push_back(Touch{Touch::Kind::Up, at, std::nullopt});
+  for (int i = 0; i < kSnapWaitFrames; ++i) steps_.push_back(std::nullopt);
+  return true;
 }
 
 void Bot::Feed(const Touch& touch, InputState& input) const {
-  Vector2 screen = Camera::MainWorldToScreen(touch.world);
+  Vector2 screen = touch.screen ? *touch.screen : Camera::MainWorldToScreen(touch.world);
   switch (touch.kind) {
     case Touch::Kind::Down:
       input.FingerDown(kFinger, screen);

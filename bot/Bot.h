@@ -22,9 +22,10 @@ class InputState;
 class Bot {
  public:
   struct Stats {
-    int moves = 0;   // blocks snapped
-    int taps = 0;    // turns asked for
-    int missed = 0;  // drags that ended without a snap
+    int moves = 0;        // blocks snapped
+    int taps = 0;         // turns asked for
+    int missed = 0;       // drags that ended without a snap
+    int extraBlocks = 0;  // extra blocks from the stock dragged onto the board
   };
 
   // Called before every frame with the engine's input.
@@ -42,6 +43,7 @@ class Bot {
   struct Touch {
     enum class Kind { Down, Move, Up } kind;
     Vector2 world;
+    std::optional<Vector2> screen;  // pixels, for a press on a control of the screen
   };
   // One frame's pointer action, or none.
   using Step = std::optional<Touch>;
@@ -50,7 +52,11 @@ class Bot {
   void Plan();
   void NoteTurnResult();
   void QueueTap(Vector2 at);
-  void QueueDrag(const BoardView::Block& block, const Planner::Move& move);
+  // When no block can help: an extra block from the stock, dragged from its button onto the
+  // best cell. False when there is none in stock or no cell it would help on.
+  bool UseExtraBlock(const BoardView& view);
+  // Presses the block, drags its pivot along `route` and lifts; `toSnap`: the lift should snap.
+  void QueueDrag(const BoardView::Block& block, const std::vector<Cell>& route, bool toSnap);
   void Feed(const Touch& touch, InputState& input) const;
   bool BlockSnapped() const;
 
@@ -66,7 +72,9 @@ class Bot {
   Ref<GameObject> actedOn_;
   // Blocks whose turns were taken back, by their root; cleared after each snap.
   std::set<const GameObject*> unturnable_;
-  int misses_ = 0;  // drags in a row that did not snap
+  int misses_ = 0;                      // drags in a row that did not snap
+  std::vector<Cell> aimedAt_;           // where the last drag meant the block to land
+  std::set<std::vector<Cell>> failed_;  // placements that did not snap; cleared by a snap
   // The last tap's block angle, checked at the next plan to learn whether the turn held.
   bool checkTurn_ = false;
   float lastTurnAngle_ = 0;

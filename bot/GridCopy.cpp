@@ -1,25 +1,39 @@
 #include "bot/GridCopy.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/Grid.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace floe {
 
-GridCopy::GridCopy(const Grid& grid)
-    : gridSizeX(grid.gridSizeX),
-      gridSizeY(grid.gridSizeY),
+GridCopy::GridCopy(const Grid& grid, int rowsAbove)
+    : gridSizeX(std::max(grid.gridSizeX, 0)),
+      gridSizeY(std::max(grid.gridSizeY, 0) + std::max(rowsAbove, 0)),
+      gameRows_(std::max(grid.gridSizeY, 0)),
       gridWorldSize_(grid.gridWorldSize),
       gridY_(grid.transform().position().y),
       nodeDiameter_(grid.nodeDiameter) {
-  nodes_.reserve(static_cast<std::size_t>(std::max(MaxSize(), 0)));
+  // Laid out where the grid object stands now and probed on the board as it is now: the grid
+  // object may have risen since the last build, and the snap the bot plans for rebuilds there.
+  float radius = grid.nodeRadius;
+  Vector2 bottomLeft = grid.transform().position().xy() - gridWorldSize_ / 2;
+  firstCentre_ = bottomLeft + Vector2(radius, radius);
+  std::vector<Collider2D*> hits;
+  PhysicsWorld::Current().OverlapPointLattice(firstCentre_, nodeDiameter_, gridSizeX, gridSizeY,
+                                              grid.walkableMask, hits);
+  nodes_.reserve(static_cast<std::size_t>(MaxSize()));
   for (int x = 0; x < gridSizeX; ++x) {
     for (int y = 0; y < gridSizeY; ++y) {
-      const Node& n = *grid.NodeAt(x, y);
-      nodes_.emplace_back(n.walkable, n.worldPosition, x, y);
+      Collider2D* hit = hits[static_cast<std::size_t>(x * gridSizeY + y)];
+      bool walkable = hit && Grid::IsWalkableTag(hit->syncedBodyOwnerOrSelf());
+      Vector2 centre = firstCentre_ + Vector2(static_cast<float>(x) * nodeDiameter_,
+                                              static_cast<float>(y) * nodeDiameter_);
+      nodes_.emplace_back(walkable, centre, x, y);
     }
   }
-  if (!nodes_.empty()) firstCentre_ = nodes_.front().worldPosition;
 }
 
 Node* GridCopy::NodeAt(int x, int y) const {
@@ -41,7 +55,7 @@ Node* GridCopy::NodeFromWorldPoint(Vector2 worldPos) const {
   float px = Mathf::Clamp01((worldPos.x + gridWorldSize_.x / 2) / gridWorldSize_.x);
   float py = Mathf::Clamp01((worldPos.y - gridY_ + gridWorldSize_.y / 2) / gridWorldSize_.y);
   return NodeAt(Mathf::RoundToInt(static_cast<float>(gridSizeX - 1) * px),
-                Mathf::RoundToInt(static_cast<float>(gridSizeY - 1) * py));
+                Mathf::RoundToInt(static_cast<float>(gameRows_ - 1) * py));
 }
 
 void GridCopy::ResetSearch() {

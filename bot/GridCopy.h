@@ -8,13 +8,17 @@ namespace floe {
 
 class Grid;
 
-// A copy of the game's walkability grid that the bot changes and floods freely: the same
-// nodes (walkability, centres, columns and rows), the same neighbour order and the same
-// node lookup, so that board/Flood.h runs on it exactly as on the game's grid.
+// The game's walkability grid as its next "UpdateGrid" would build it, which the bot changes
+// and floods freely: the same nodes (walkability, centres, columns and rows) probed on the
+// board as it is now at the grid object's current height, the same neighbour order and the
+// same node lookup, so that board/Flood.h runs on it exactly as on the rebuilt grid.
 class GridCopy {
  public:
   GridCopy() = default;
-  explicit GridCopy(const Grid& grid);
+  // Probes the board now, with the grid's mask and window. With `rowsAbove` the window reaches
+  // that many rows higher, as the bot's look ahead: the start node is still the one the game's
+  // lookup would give, so the flood's rows count from the same bottom row.
+  explicit GridCopy(const Grid& grid, int rowsAbove = 0);
 
   int gridSizeX = 0;
   int gridSizeY = 0;
@@ -36,6 +40,7 @@ class GridCopy {
   void ResetSearch();
 
  private:
+  int gameRows_ = 0;  // the game's own window, which the node lookup maps onto
   Vector2 gridWorldSize_;
   float gridY_ = 0;  // the grid object's height, which the node lookup measures rows from
   Vector2 firstCentre_;

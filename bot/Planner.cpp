@@ -1,8 +1,10 @@
 #include "bot/Planner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "board/Flood.h"
@@ -51,14 +53,33 @@ std::vector<Cell> RouteTo(const std::map<Cell, Cell>& cameFrom, Cell to) {
   return {route.rbegin(), route.rend()};
 }
 
+// The lowest row a block stands on: of two equal placements the lower block is used, since it
+// leaves the view first and the blocks above are the ones the climb meets next.
+int Bottom(const BoardView::Block& block) {
+  int bottom = block.cells.front().y;
+  for (Cell c : block.cells) bottom = std::min(bottom, c.y);
+  return bottom;
+}
+
+bool OverHazard(const BoardView& view, const std::vector<Cell>& cells) {
+  for (Cell c : cells)
+    if (view.noSnap.count(c)) return true;
+  return false;
+}
+
 // A preview marker snaps beside a reached cell, the character or a pickup.
-bool Snaps(const BoardView& view, const std::vector<Cell>& cells) {
+bool Snaps(const std::set<Cell>& snapBeside, const std::vector<Cell>& cells) {
   for (Cell c : cells)
     for (Cell d : {Cell{0, 1}, Cell{0, -1}, Cell{-1, 0}, Cell{1, 0}})
-      if (view.snapNeighbours.count({c.x + d.x, c.y + d.y})) return true;
+      if (snapBeside.count({c.x + d.x, c.y + d.y})) return true;
   return false;
 }
 }  // namespace
+
+std::vector<Cell> Planner::Sorted(std::vector<Cell> cells) {
+  std::sort(cells.begin(), cells.end());
+  return cells;
+}
 
 int Planner::TurnChoices(const BoardView::Block& block) {
   if (!block.allowRotation) return 1;
@@ -78,57 +99,159 @@ std::vector<Cell> Planner::Shape(const BoardView::Block& block, int turns) {
   return shape;
 }
 
-Planner::Reach Planner::Flood(const GridCopy& grid, Vector2 character) {
+Planner::Reach Planner::Flood(const GridCopy& grid, Vector2 character, std::vector<Cell>* cells) {
   Node* start = grid.NodeFromWorldPoint(character);
   if (!start) return {character.y, 0};
-  int taken = 0;
-  Node& target = floe::Flood(grid, *start, true, [&taken](const Node&) { ++taken; });
-  return {target.worldPosition.y, taken};
+  // Every node the flood touches is the start or a walkable node joined to it.
+  std::vector<char> seen(static_cast<std::size_t>(grid.MaxSize()), 0);
+  int reached = 0;
+  Node& target = floe::Flood(grid, *start, true, [&](const Node& node) {
+    char& mark = seen[static_cast<std::size_t>(node.gridX * grid.gridSizeY + node.gridY)];
+    if (mark == 0 && cells) cells->push_back(Cell::Of(node.worldPosition));
+    reached += mark == 0;
+    mark = 1;
+  });
+  return {target.worldPosition.y, reached};
 }
 
-std::optional<Planner::Move> Planner::Best(const BoardView& view,
-                                           const std::set<std::size_t>& unturnable) {
-  GridCopy grid = view.grid;
-  Reach now = Flood(grid, view.character);
-  std::optional<Move> best;
-  auto better = [](const Move& a, const Move& b) {
-    return std::make_tuple(a.reachAfter, a.newlyReached, -a.turns,
-                           -static_cast<int>(a.route.size())) >
-           std::make_tuple(b.reachAfter, b.newlyReached, -b.turns,
-                           -static_cast<int>(b.route.size()));
-  };
+namespace {
+// Every placement of the blocks not in `used` that a drag can reach through free cells and
+// whose markers would snap beside `snapBeside`, skipping spouts, barriers and `failed`.
+template <class Visit>
+void ForEachPlacement(const BoardView& view, const std::set<std::size_t>& unturnable,
+                      const std::set<std::vector<Cell>>& failed, std::size_t used,
+                      const std::vector<Cell>& placed, const std::set<Cell>& snapBeside,
+                      Visit&& visit) {
   for (std::size_t b = 0; b < view.freeBlocks.size(); ++b) {
+    if (b == used) continue;
     const BoardView::Block& block = view.freeBlocks[b];
     std::set<Cell> blocked = view.occupied;
+    blocked.insert(placed.begin(), placed.end());
     for (std::size_t other = 0; other < view.freeBlocks.size(); ++other)
-      if (other != b)
+      if (other != b && other != used)
         blocked.insert(view.freeBlocks[other].cells.begin(), view.freeBlocks[other].cells.end());
-    int choices = unturnable.count(b) ? 1 : TurnChoices(block);
+    int choices = unturnable.count(b) ? 1 : Planner::TurnChoices(block);
+    Cell at = Cell::Of(block.pivot);
+    std::vector<Cell> asItLies = Planner::Shape(block, 0);
     for (int turns = 0; turns < choices; ++turns) {
-      std::vector<Cell> shape = Shape(block, turns);
-      auto cameFrom = DragReach(view, Cell::Of(block.pivot), shape, blocked);
+      std::vector<Cell> shape = Planner::Shape(block, turns);
+      auto cameFrom = DragReach(view, at, shape, blocked);
+      std::vector<Cell> staging;
+      if (cameFrom.empty() && turns > 0) {
+        // No room to turn where it lies: first drag it, as it is, to the nearest open water
+        // where it can turn and where it would not snap on the way.
+        auto moves = DragReach(view, at, asItLies, blocked);
+        std::optional<Cell> open;
+        for (const auto& [p, unused] : moves) {
+          if (!DragReach(view, p, shape, blocked).empty() &&
+              !Snaps(snapBeside, Placed(p, asItLies)) &&
+              (!open || std::abs(p.x - at.x) + std::abs(p.y - at.y) <
+                            std::abs(open->x - at.x) + std::abs(open->y - at.y)))
+            open = p;
+        }
+        if (!open) continue;
+        staging = RouteTo(moves, *open);
+        cameFrom = DragReach(view, *open, shape, blocked);
+      }
       for (const auto& [pivot, unused] : cameFrom) {
         std::vector<Cell> cells = Placed(pivot, shape);
-        if (!Snaps(view, cells)) continue;
-        grid.ResetSearch();
-        std::vector<Node*> changed;
-        for (Cell c : cells) {
-          Node* n = grid.NodeAtCell(c.world());
-          if (n && !n->walkable) {
-            n->walkable = true;
-            changed.push_back(n);
-          }
-        }
-        Reach after = Flood(grid, view.character);
-        for (Node* n : changed) n->walkable = false;
-        Move move{
-            b, turns, cells, RouteTo(cameFrom, pivot), now.row, after.row, after.cells - now.cells};
-        if (move.newlyReached <= 0) continue;
-        if (!best || better(move, *best)) best = std::move(move);
+        if (!Snaps(snapBeside, cells) || OverHazard(view, cells) ||
+            failed.count(Planner::Sorted(cells)))
+          continue;
+        visit(b, turns, cells, cameFrom, pivot, staging);
       }
     }
   }
+}
+
+// The best-placed moves of the first step whose follow-up is looked at too.
+constexpr std::size_t kMovesLookedBeyond = 12;
+}  // namespace
+
+std::optional<Planner::Move> Planner::Best(const BoardView& view,
+                                           const std::set<std::size_t>& unturnable,
+                                           const std::set<std::vector<Cell>>& failed) {
+  GridCopy grid = view.grid;
+  GridCopy ahead = view.ahead;
+  Reach now = Flood(ahead, view.character);
+  std::vector<Move> moves;
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  ForEachPlacement(
+      view, unturnable, failed, kNone, {}, view.snapNeighbours,
+      [&](std::size_t b, int turns, const std::vector<Cell>& cells,
+          const std::map<Cell, Cell>& cameFrom, Cell pivot, const std::vector<Cell>& staging) {
+        Reach after = FloodWith(ahead, cells, view.character);
+        if (after.cells <= now.cells) return;
+        Reach sent = FloodWith(grid, cells, view.character);
+        moves.push_back(Move{b, turns, cells, RouteTo(cameFrom, pivot), now.row, after.row,
+                             sent.row, after.cells - now.cells, Bottom(view.freeBlocks[b]),
+                             after.row, staging});
+      });
+  auto key = [](const Move& m) {
+    return std::make_tuple(m.thenReach, -m.blockBottom, m.reachAfter, m.sentTo, m.newlyReached,
+                           -m.turns, -static_cast<int>(m.route.size()));
+  };
+  auto better = [&](const Move& a, const Move& b) { return key(a) > key(b); };
+  std::sort(moves.begin(), moves.end(), better);
+  // A player keeps the next step in mind: of the first few, the one whose best follow-up with
+  // another block climbs highest, so that a block is not spent where another would do.
+  for (std::size_t i = 0; i < std::min(moves.size(), kMovesLookedBeyond); ++i) {
+    Move& move = moves[i];
+    std::vector<Cell> reached;
+    FloodWith(ahead, move.cells, view.character, &reached);
+    std::set<Cell> snapBeside = view.snapNeighbours;
+    snapBeside.insert(reached.begin(), reached.end());
+    ForEachPlacement(view, unturnable, failed, move.block, move.cells, snapBeside,
+                     [&](std::size_t, int, const std::vector<Cell>& cells,
+                         const std::map<Cell, Cell>&, Cell, const std::vector<Cell>&) {
+                       std::vector<Cell> both = move.cells;
+                       both.insert(both.end(), cells.begin(), cells.end());
+                       move.thenReach =
+                           std::max(move.thenReach, FloodWith(ahead, both, view.character).row);
+                     });
+  }
+  std::sort(moves.begin(), moves.end(), better);
+  if (moves.empty()) return std::nullopt;
+  return moves.front();
+}
+
+std::optional<Cell> Planner::BestSingleCell(const BoardView& view) {
+  GridCopy ahead = view.ahead;
+  Reach now = Flood(ahead, view.character);
+  std::set<Cell> taken = view.occupied;
+  for (const auto& block : view.freeBlocks) taken.insert(block.cells.begin(), block.cells.end());
+  std::optional<Cell> best;
+  float bestRow = now.row;
+  for (int y = static_cast<int>(std::ceil(view.viewMin.y + 0.5f));
+       y <= static_cast<int>(std::floor(view.viewMax.y - 0.5f)); ++y)
+    for (int x = view.firstColumn; x <= view.lastColumn; ++x) {
+      Cell c{x, y};
+      if (taken.count(c) || view.noSnap.count(c) || !Snaps(view.snapNeighbours, {c})) continue;
+      Node* node = ahead.NodeAtCell(c.world());
+      if (!node || node->walkable) continue;
+      float row = FloodWith(ahead, {c}, view.character).row;
+      if (row > bestRow) {
+        bestRow = row;
+        best = c;
+      }
+    }
   return best;
+}
+
+Planner::Reach Planner::FloodWith(GridCopy& grid, const std::vector<Cell>& cells, Vector2 character,
+                                  std::vector<Cell>* reached) {
+  // No reset first: the flood reads only walkability and writes the parents it then uses.
+  std::vector<Node*> changed;
+  for (Cell c : cells) {
+    Node* n = grid.NodeAtCell(c.world());
+    if (n && !n->walkable) {
+      n->walkable = true;
+      changed.push_back(n);
+    }
+  }
+  Reach reach = Flood(grid, character, reached);
+  for (Node* n : changed) n->walkable = false;
+  return reach;
 }
 
 }  // namespace floe

@@ -10,8 +10,13 @@ namespace floe {
 // The bot's choice of the next placement. For each free block in view, each orientation its
 // turns give it and each place beside the reached ice that the block can be dragged to, it
 // tries the snap on a copy of the walkability grid and floods it from the character's cell
-// with the game's own flood; the best placement raises the highest reachable row the most,
-// then reaches the most new ice, then needs the fewest turns.
+// with the game's own flood. Of the best few it also tries the best follow-up with another
+// block; the best placement is the one whose follow-up climbs highest, then raises the highest
+// reachable row the most
+// (counted on a grid reaching a window's rise above the game's, so that ice the window does
+// not cover yet still counts), then the row the character is sent to now, then uses the lowest
+// block (the next one leaves the view first), then reaches the most new ice, then needs the
+// fewest turns and the shortest drag.
 class Planner {
  public:
   struct Move {
@@ -19,27 +24,44 @@ class Planner {
     int turns = 0;            // taps before the drag
     std::vector<Cell> cells;  // where the block's cells land
     std::vector<Cell> route;  // the pivot's cells from where it is to where it lands
-    float reachBefore = 0;    // world y of the highest reachable row now
+    float reachBefore = 0;    // world y of the highest reachable row now, looking ahead
     float reachAfter = 0;     // and after the snap
-    int newlyReached = 0;     // cells the snap joins to the character's ice
+    float sentTo = 0;         // world y of the row the game's search sends the character to
+    int newlyReached = 0;     // cells the snap joins to the character's ice, looking ahead
+    int blockBottom = 0;      // the lowest row the block stands on now
+    float thenReach = 0;      // the highest row after the best follow-up with another block
+    // When the block has no room to turn where it lies: the pivot's way, unturned, to open
+    // water where it can turn (the drag comes after the turn, at the next plan).
+    std::vector<Cell> staging;
   };
 
   // The best move that joins new ice, or nullopt when no block can do so. Blocks in
-  // `unturnable` are taken as they lie (their turns were taken back).
-  static std::optional<Move> Best(const BoardView& view, const std::set<std::size_t>& unturnable);
+  // `unturnable` are taken as they lie (their turns were taken back); placements in `failed`
+  // (their cells, sorted) were tried and did not snap.
+  static std::optional<Move> Best(const BoardView& view, const std::set<std::size_t>& unturnable,
+                                  const std::set<std::vector<Cell>>& failed = {});
 
   // What the game's flood reaches from the character on `grid`: the world y of its target row
-  // and the number of nodes it takes out.
+  // and the number of nodes it reaches (the start among them).
   struct Reach {
     float row = 0;
     int cells = 0;
   };
-  static Reach Flood(const GridCopy& grid, Vector2 character);
+  // The one cell an extra block from the stock should land on: the one beside the reached ice
+  // that raises the highest reachable row the most, or nullopt when none raises it.
+  static std::optional<Cell> BestSingleCell(const BoardView& view);
+  // With `cells`, the cells reached are listed there too.
+  static Reach Flood(const GridCopy& grid, Vector2 character, std::vector<Cell>* cells = nullptr);
+  // The same with the block's cells snapped at `cells` (the grid is left as it was).
+  static Reach FloodWith(GridCopy& grid, const std::vector<Cell>& cells, Vector2 character,
+                         std::vector<Cell>* reached = nullptr);
 
   // The block's cell offsets from its pivot after `turns` taps (quarter turns, counter-
   // clockwise; a block with limitRotation toggles).
   static std::vector<Cell> Shape(const BoardView::Block& block, int turns);
   static int TurnChoices(const BoardView::Block& block);
+  // A placement's cells in a fixed order, as `failed` keeps them.
+  static std::vector<Cell> Sorted(std::vector<Cell> cells);
 };
 
 }  // namespace floe

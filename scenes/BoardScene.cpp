@@ -9,6 +9,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "run/CameraMovement.h"
 #include "run/InGame.h"
+#include "scenes/ChunkPlacer.h"
 
 namespace floe {
 namespace {
@@ -46,12 +47,25 @@ Camera& BoardScene::CreateCamera() {
 }
 
 BoardScene::Built BoardScene::Build(const BoardLayout& layout, float walkingSpeed) {
+  return Build(layout, walkingSpeed, false);
+}
+
+BoardScene::Built BoardScene::BuildChunk(const BoardLayout& layout, float walkingSpeed) {
+  return Build(layout, walkingSpeed, true);
+}
+
+BoardScene::Built BoardScene::Build(const BoardLayout& layout, float walkingSpeed, bool asChunk) {
   Built built;
   built.camera = &CreateCamera();
   // A copy met in a later scene removes itself: the first sound manager stays.
   SoundManager::CreateObject();
   GameObject::Create("InGame").AddComponent<InGame>();
-  built.board = BoardBuilder::Place(layout);
+  if (asChunk) {
+    Vector2 lowerLeft{static_cast<float>(layout.origin.x), static_cast<float>(layout.origin.y)};
+    ChunkPlacer::Place(layout, layout.name.empty() ? "board" : layout.name, lowerLeft);
+  } else {
+    built.board = BoardBuilder::Place(layout);
+  }
   // Without a start the character stands in the middle of the bottom row.
   BoardCell start = layout.playerStart.value_or(BoardCell{3, layout.origin.y});
   built.player = &CreatePlayer(At(start), walkingSpeed);

@@ -20,8 +20,15 @@ class BoardScene {
   };
   static constexpr float kWalkingSpeed = 2;
   static Built Build(const BoardLayout& layout, float walkingSpeed = kWalkingSpeed);
+  // The same scene around one chunk of the endless track, placed as the track places it
+  // (hazards, the ice under pickups, the side walls; no free-block list in `board`), with the
+  // character at the middle of its bottom row.
+  static Built BuildChunk(const BoardLayout& layout, float walkingSpeed);
   // The main camera, tagged "MainCamera".
   static Camera& CreateCamera();
+
+ private:
+  static Built Build(const BoardLayout& layout, float walkingSpeed, bool asChunk);
 };
 
 }  // namespace floe

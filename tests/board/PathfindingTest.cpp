@@ -107,5 +107,23 @@ TEST_F(PathfindingTest, TheGridObjectFollowsTheCharacterInStepsOf15) {
   EXPECT_FLOAT_EQ(astar_->transform.position().y, 30);
 }
 
+// A character walking up the column nearest the grid object (x = 1) stops up to its arrival
+// radius short of the row 15 above it, less than 15 units from the object: the object must
+// still rise, or the search, whose window ends at that row, could never lead it higher.
+TEST_F(PathfindingTest, TheGridObjectRisesForACharacterThatStopsJustShortOfRow15) {
+  std::vector<std::string> rows(15, "..#");
+  rows.push_back("..P");
+  rows.insert(rows.end(), 15, "...");
+  Build(rows);
+  ASSERT_EQ(Centre(2, 15), Vector2(1, 0));
+  Search();
+  ASSERT_EQ(character().waypoints.back(), Vector2(1, 15));
+  Step(240, 1.0f / 60);  // steps of 1/12 unit: the walk ends between 14.9 and 15
+  ASSERT_TRUE(character().waypoints.empty());
+  float y = player_->transform.position().y;
+  ASSERT_LT(Vector2::Distance({0, 0}, {1, y}), Pathfinding::kFollowStep);
+  EXPECT_FLOAT_EQ(astar_->transform.position().y, 15);
+}
+
 }  // namespace
 }  // namespace floe::testing

@@ -1,0 +1,261 @@
+#include "app/BotCommand.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "app/Backends.h"
+#include "app/LongLivedObjects.h"
+#include "app/RunSummary.h"
+#include "app/TemporaryDir.h"
+#include "bot/Bot.h"
+#include "platform/render/screen/GameLoop.h"
+#include "platform/render/screen/ScreenPresenter.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/MobileServices.h"
+#include "run/RunOutcome.h"
+#include "scenes/ChunkLibrary.h"
+#include "scenes/EndlessScene.h"
+#include "scenes/Scenes.h"
+
+namespace floe {
+namespace {
+constexpr const char* kUsage =
+    "usage: floe bot [--runs N] [--seed S] [--data-dir D] [--json] [--chunks DIR]\n"
+    "                [--max-frames N] with --runs 1: [--record FILE] [--screenshot FILE]\n";
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+// A morning in December: the clock only decides which chunk the track draws (its
+// milliseconds seed the draw), so each run starts it at a time of its own seed.
+constexpr std::int64_t kBaseClock = 638'700'000'000'000'000;
+constexpr std::int64_t kTicksPerMillisecond = 10'000;
+// Half a minute of game time with no move while nothing happens: the bot gives the run up.
+constexpr std::int64_t kStuckFrames = 30 * 60;
+
+struct Options {
+  int runs = 1;
+  std::uint64_t seed = 1;
+  std::string dataDir;
+  std::string chunksDir;
+  std::string record;
+  std::string screenshot;
+  bool json = false;
+  // Ten minutes of game time: every run ends long before (the ice melts under a character
+  // that stands still), so a run still going then is a fault worth a non-zero exit.
+  std::int64_t maxFrames = 60 * 60 * 10;
+};
+
+template <class T>
+bool ParseNumber(const std::string& text, T& value) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool Parse(const std::vector<std::string>& args, Options& options, std::ostream& err) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    bool hasValue = i + 1 < args.size();
+    std::string v = hasValue ? args[i + 1] : "";
+    auto take = [&](bool ok, const char* what) {
+      if (ok) {
+        ++i;
+        return true;
+      }
+      err << "floe bot: " << a << " needs " << what << (hasValue ? ", got '" + v + "'" : "") << "\n"
+          << kUsage;
+      return false;
+    };
+    if (a == "--json") {
+      options.json = true;
+    } else if (a == "--runs") {
+      if (!take(hasValue && ParseNumber(v, options.runs) && options.runs >= 1,
+                "a count of 1 or more"))
+        return false;
+    } else if (a == "--seed") {
+      if (!take(hasValue && ParseNumber(v, options.seed), "a whole number")) return false;
+    } else if (a == "--max-frames") {
+      if (!take(hasValue && ParseNumber(v, options.maxFrames) && options.maxFrames >= 1,
+                "a frame count of 1 or more"))
+        return false;
+    } else if (a == "--data-dir" || a == "--chunks" || a == "--record" || a == "--screenshot") {
+      std::string& into = a == "--data-dir" ? options.dataDir
+                          : a == "--chunks" ? options.chunksDir
+                          : a == "--record" ? options.record
+                                            : options.screenshot;
+      if (!take(hasValue && !v.empty(), "a path")) return false;
+      into = v;
+    } else {
+      err << "floe bot: unexpected argument " << a << "\n" << kUsage;
+      return false;
+    }
+  }
+  if ((!options.record.empty() || !options.screenshot.empty()) && options.runs != 1) {
+    err << "floe bot: --record and --screenshot take one run: give --runs 1\n" << kUsage;
+    return false;
+  }
+  return true;
+}
+
+// Run k (from 0) plays with seed S + k, so `--runs 1 --seed S+k` plays that run again alone.
+std::uint64_t RunSeed(std::uint64_t seed, int run) {
+  return seed + static_cast<std::uint64_t>(run);
+}
+
+struct Played {
+  nlohmann::ordered_json line;
+  std::int64_t frames = 0;
+  bool ended = false;
+};
+
+Played PlayOne(const Options& options, const std::string& dataDir, int run, std::ostream& err) {
+  Played played;
+  std::uint64_t seed = RunSeed(options.seed, run);
+  EngineOptions engineOptions;
+  engineOptions.dataDir = dataDir;
+  engineOptions.seed = seed;
+  engineOptions.clockTicks =
+      kBaseClock + static_cast<std::int64_t>(seed % 86'400'000) * kTicksPerMillisecond;
+  Engine engine(engineOptions);
+  MobileServices::UseSystemBrowser(false);
+  auto presenter = OpenBackends(engine, true);
+  CreateLongLivedObjects();
+  if (!presenter || !engine.LoadSceneNow(EndlessScene::kName)) {
+    err << "floe bot: the endless run cannot be set up\n";
+    return played;
+  }
+  Bot bot;
+  LoopOptions loop;
+  loop.fixedDeltaTime = kFrameSeconds;
+  loop.rasteriseOnlyWhenAsked = true;
+  loop.frames = options.maxFrames;
+  loop.record = options.record;
+  loop.screenshot = options.screenshot;
+  loop.beforeFrame = [&bot](std::int64_t, InputState& input) { bot.BeforeFrame(input); };
+  // Over once the run knows how it ended and has stopped time (the game-over screen is up), or
+  // once the bot has found nothing to do for a long while with the character standing on ice
+  // that never melts: the run would wait for ever, as it would for a player who gave up.
+  std::int64_t stuckSince = 0;
+  bool gaveUp = false;
+  loop.finished = [&] {
+    if (RunOutcome::ended && engine.time().timeScale == 0) return true;
+    std::int64_t frame = engine.time().frameCount;
+    if (!bot.stuck() || RunOutcome::ended) stuckSince = frame;
+    gaveUp = frame - stuckSince > kStuckFrames;
+    return gaveUp;
+  };
+  RunGameLoop(engine, presenter.get(), loop);
+  played.frames = engine.time().frameCount;
+  played.ended = RunOutcome::ended.has_value() || gaveUp;
+  nlohmann::ordered_json line;
+  line["run"] = run + 1;
+  line["seed"] = seed;
+  nlohmann::ordered_json summary = nlohmann::ordered_json::parse(RunSummary::Line(engine));
+  for (auto it = summary.begin(); it != summary.end(); ++it) line[it.key()] = *it;
+  if (!RunOutcome::ended) line["ended"] = nullptr;
+  line["stopped"] = gaveUp          ? nlohmann::ordered_json("bot-stuck")
+                    : !played.ended ? nlohmann::ordered_json("frame-limit")
+                                    : nlohmann::ordered_json(nullptr);
+  played.line = std::move(line);
+  return played;
+}
+
+// How a run ended: the run's own cause, else why the bot stopped it.
+std::string Cause(const nlohmann::ordered_json& line) {
+  if (line["ended"].is_string()) return line["ended"].get<std::string>();
+  return line["stopped"].is_string() ? line["stopped"].get<std::string>() : "not ended";
+}
+
+std::string TextLine(const nlohmann::ordered_json& line) {
+  std::string ended = Cause(line);
+  int distance = line["distance"].is_number() ? line["distance"].get<int>() : 0;
+  return "run " + std::to_string(line["run"].get<int>()) + " seed " +
+         std::to_string(line["seed"].get<std::uint64_t>()) + ": " + std::to_string(distance) +
+         " m, " + ended + ", " + std::to_string(line["frames"].get<std::int64_t>()) + " frames";
+}
+
+// The process's resident memory in KiB (VmRSS), or 0 where /proc does not say.
+std::int64_t ResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      std::int64_t kib = 0;
+      status >> kib;
+      return kib;
+    }
+    status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  }
+  return 0;
+}
+
+int Median(std::vector<int> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  std::size_t mid = values.size() / 2;
+  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+}  // namespace
+
+int RunBotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                  std::ostream* progress) {
+  Options options;
+  if (!Parse(args, options, err)) return 2;
+  RegisterScenes();
+  if (!options.chunksDir.empty()) ChunkLibrary::SetDirectory(options.chunksDir);
+  if (std::string refused = EndlessScene::Prepare(); !refused.empty()) {
+    err << "floe bot: " << refused << "\n";
+    return 2;
+  }
+  std::optional<TemporaryDir> temporary;
+  if (options.dataDir.empty()) temporary.emplace("floe-bot-");
+  std::string dataDir = temporary ? temporary->path() : options.dataDir;
+  std::vector<int> distances;
+  std::map<std::string, int> ends;
+  std::int64_t frames = 0;
+  bool allEnded = true;
+  std::int64_t firstResident = 0;  // after the first run, once everything is loaded
+  auto started = std::chrono::steady_clock::now();
+  for (int run = 0; run < options.runs; ++run) {
+    if (progress) *progress << "\rbot: run " << run + 1 << " of " << options.runs << std::flush;
+    Played played = PlayOne(options, dataDir, run, err);
+    if (played.line.is_null()) return 1;
+    frames += played.frames;
+    allEnded = allEnded && played.ended;
+    distances.push_back(played.line["distance"].is_number() ? played.line["distance"].get<int>()
+                                                            : 0);
+    ++ends[Cause(played.line)];
+    out << (options.json ? played.line.dump() : TextLine(played.line)) << "\n" << std::flush;
+    if (run == 0) firstResident = ResidentKiB();
+  }
+  std::int64_t lastResident = ResidentKiB();
+  if (progress) *progress << "\r" << std::string(40, ' ') << "\r" << std::flush;
+  double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  double perSecond = seconds > 0 ? static_cast<double>(frames) / seconds : 0;
+  int best = *std::max_element(distances.begin(), distances.end());
+  if (options.json) {
+    nlohmann::ordered_json summary;
+    summary["runs"] = options.runs;
+    summary["median"] = Median(distances);
+    summary["best"] = best;
+    summary["ends"] = ends;
+    summary["frames"] = frames;
+    summary["framesPerSecond"] = static_cast<std::int64_t>(perSecond);
+    summary["residentKiB"] = {{"afterFirstRun", firstResident}, {"atEnd", lastResident}};
+    out << summary.dump() << "\n";
+  } else {
+    out << "runs " << options.runs << ", median " << Median(distances) << " m, best " << best
+        << " m; ends:";
+    for (const auto& [cause, count] : ends) out << " " << cause << " " << count;
+    out << "; " << frames << " frames, " << static_cast<std::int64_t>(perSecond)
+        << " frames/s; resident memory " << firstResident / 1024 << " MiB after run 1, "
+        << lastResident / 1024 << " MiB at the end\n";
+  }
+  return allEnded ? 0 : 1;
+}
+
+}  // namespace floe
