@@ -9,6 +9,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectTemplate.h"
+#include "run/ISnappable.h"
 
 namespace floe {
 
@@ -19,7 +20,7 @@ class Collider2D;
 // shows a preview marker on the whole-number cell under each cell, colours them by whether
 // letting go would snap, and snaps when the finger is lifted beside a reached cell. With one of
 // the consumable flags set the same component serves the consumables' markers.
-class IceBlock : public Component {
+class IceBlock : public Component, public ISnappable {
  public:
   static constexpr int gridWidth = 6;
   static constexpr Color kGreen = Color::FromBytes(77, 229, 84, 255);
@@ -49,7 +50,7 @@ class IceBlock : public Component {
   ObjectTemplate blockPlacementTemplate;
   bool startedHold = false;
 
-  bool CanSnap() const { return canSnap; }
+  bool CanSnap() const override { return canSnap; }
   void SetCanSnap(bool value) { canSnap = value; }
   bool HasSnapped() const { return !canSnap; }
 

@@ -2,6 +2,7 @@
 
 #include "board/Layers.h"
 #include "character/CharacterController.h"
+#include "character/CharacterSelection.h"
 #include "character/WalkAnimation.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -16,6 +17,7 @@ GameObject& CreatePlayer(Vector2 at, float movementSpeed) {
   player.transform.SetPosition({at.x, at.y, 0});
   player.AddComponent<SpriteRenderer>("penguin_idle.svg", Vector2{1, 1}, SortingOrder::kPlayer);
   player.AddComponent<WalkAnimation>();
+  player.AddComponent<CharacterSelection>().UseDrawnLooks();
   auto& body = player.AddComponent<Rigidbody2D>();
   body.freezeRotation = true;
   body.neverSleep = true;  // a pickup that arrives while the character stands still is taken

@@ -4,9 +4,9 @@
 
 namespace floe {
 
-// The character "Player" (tagged "Player"): the penguin's pictures and walking animation, a
-// small trigger on the player layer with a dynamic body (so pickups and hazards see it enter),
-// and the `CharacterController`.
+// The character "Player" (tagged "Player"): the pictures and walking animation of the selected
+// character, a small trigger on the player layer with a dynamic body (so pickups and hazards see it
+// enter), and the `CharacterController`.
 GameObject& CreatePlayer(Vector2 at, float movementSpeed);
 
 }  // namespace floe

@@ -23,6 +23,12 @@ void WalkAnimation::Update() {
   Show(walkSprites[frame % walkSprites.size()]);
 }
 
+void WalkAnimation::SetCycle(const WalkCycle& cycle) {
+  idleSprite = cycle.idle;
+  walkSprites = cycle.frames;
+  if (!isActiveAndEnabled()) Show(idleSprite);
+}
+
 void WalkAnimation::Show(const std::string& sprite) {
   if (auto* renderer = gameObject().GetComponent<SpriteRenderer>()) renderer->sprite = sprite;
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "character/WalkCycle.h"
 #include "platform/scene/Component.h"
 
 namespace floe {
@@ -16,6 +17,9 @@ class WalkAnimation : public Component {
   std::vector<std::string> walkSprites = {"penguin_walk_0.svg", "penguin_walk_1.svg",
                                           "penguin_walk_2.svg", "penguin_walk_3.svg"};
   float framesPerSecond = 8;
+
+  // Takes another character's pictures; shows its idle picture while not walking.
+  void SetCycle(const WalkCycle& cycle);
 
   void OnEnable() override;
   void OnDisable() override;

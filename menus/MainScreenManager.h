@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "quests/IUpdateDisplayable.h"
+#include "shop/ICarouselScreen.h"
 
 namespace floe {
 
@@ -17,7 +18,7 @@ namespace floe {
 // the start choice between the campaign and an endless run (endless locked until the tutorial
 // is done), the shop, the leaderboard, the pages and the extra options. Labels, buttons and
 // panels are the scene's (owned by the engine, living as long as the main screen).
-class MainScreenManager : public Component, public IUpdateDisplayable {
+class MainScreenManager : public Component, public IUpdateDisplayable, public ICarouselScreen {
  public:
   Ref<GameObject> GDPRPanel;
   TextLabel* fish = nullptr;
@@ -47,7 +48,7 @@ class MainScreenManager : public Component, public IUpdateDisplayable {
   void OpenTermsAndConditions();
   void OpenPrivacyPolicy();
   void PlayEndless();
-  void DisplayOptions();
+  void DisplayOptions() override;
   void CancelStartPanel();
   void ShowLeaderboardUI();
   void ToggleExtraOptions();

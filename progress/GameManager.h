@@ -33,6 +33,8 @@ class GameManager : public Component, public IQuestStore {
   int32_t maxLives = 5;
   bool tutorialDone = false;
   int32_t selectedCharacter = 0;
+  // The main screen has offered the tutorial in this session (held in memory only).
+  bool tutorialOffered = false;
   int32_t Candy = 0;
 
   GameManager();

@@ -9,7 +9,9 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/CharacterCarousel.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/TutorialEntry.h"
 
 namespace floe {
 namespace {
@@ -63,7 +65,7 @@ void BuildSoundSwitches(GameObject& canvas, Manager& manager) {
                      {-85, -270}, 130, Call(manager, &Manager::ToggleMusic));
 }
 
-void BuildTitleAndCharacter(GameObject& canvas) {
+void BuildTitle(GameObject& canvas) {
   UIText& title = AddLabel(canvas, "Title", "FLOE", Anchor::Top, {0, -500}, {1000, 330}, 250,
                            Colors::kIceWhite, true);
   title.shadowColor = Colors::kAbyss;
@@ -71,20 +73,18 @@ void BuildTitleAndCharacter(GameObject& canvas) {
   UIText& tagline = AddLabel(canvas, "Tagline", "Build the ice, climb the sea", Anchor::Top,
                              {0, -660}, {900, 80}, 52, Colors::kIceWhite, true);
   tagline.shadowColor = Colors::kShadow;
-  // The selected character stands on its floe (the character carousel replaces this).
-  AddPicture(canvas, "CharacterFloe", "floe_stage.svg", Anchor::Center, {0, -210}, {620, 250});
-  AddPicture(canvas, "Character", "penguin_idle.svg", Anchor::Center, {0, -20}, {440, 440});
-  GameObject& name = AddRect(canvas, "CharacterName", Anchor::Center, {0, -390}, {360, 96});
-  name.AddComponent<UIImage>("pill.svg").raycastTarget = false;
-  AddLabel(name, "CharacterNameText", "Dovuzu", Anchor::Center, {0, 2}, {320, 70}, 50,
-           Colors::kIceWhite, true);
 }
 
 void BuildPlayAndMenu(GameObject& canvas, Manager& manager) {
-  // Until the character carousel installs its handler, the play button opens the choice.
-  manager.buyPlayButton =
-      AddCaptionButton(canvas, "PlayButton", "PLAY", Colors::kAmber, Anchor::Bottom, {0, 560},
-                       {640, 200}, 110, Call(manager, &Manager::DisplayOptions), "icon_play.svg");
+  // The character carousel makes it its play/unlock button; it draws its own glyph.
+  Button& play =
+      AddCaptionButton(canvas, "PlayButton", "PLAY", Colors::kAmber, Anchor::Bottom, {0, 505},
+                       {700, 180}, 96, Call(manager, &Manager::DisplayOptions));
+  play.gameObject().GetComponent<UIImage>()->color = Color{1, 1, 1, 1};
+  play.gameObject().GetComponent<UIImage>()->sprite = "button_play.svg";
+  if (GameObject* caption = play.gameObject().FindChild("PlayButtonCaption"))
+    caption->GetComponent<RectTransform>()->anchoredPosition.x = 40;  // clear of the glyph
+  manager.buyPlayButton = play;
   struct Entry {
     const char* name;
     const char* glyph;
@@ -109,14 +109,19 @@ void BuildPlayAndMenu(GameObject& canvas, Manager& manager) {
   }
 }
 
-void BuildExtraOptions(GameObject& canvas, Manager& manager) {
-  GameObject& panel = AddRect(canvas, "ExtraOptions", Anchor::Bottom, {245, 720}, {560, 520});
+void BuildExtraOptions(GameObject& canvas, Manager& manager, TutorialOffer& tutorial) {
+  GameObject& panel = AddRect(canvas, "ExtraOptions", Anchor::Bottom, {245, 795}, {560, 670});
   panel.AddComponent<UIImage>("panel_dialog.svg");
+  // The tutorial stays here for whoever wants it again, or said "Later" to the offer.
+  AddCaptionButton(panel, "TutorialButton", "Tutorial", Colors::kGreen, Anchor::Center, {0, 225},
+                   {460, 120}, 40, [ref = Ref<TutorialOffer>(tutorial)] {
+                     if (ref) ref->PlayTutorial();
+                   });
   const std::pair<const char*, void (Manager::*)()> rows[] = {
       {"Terms of Service", &Manager::OpenTermsAndConditions},
       {"Privacy Policy", &Manager::OpenPrivacyPolicy},
       {"Quit", &Manager::QuitPressed}};
-  float y = 150;
+  float y = 75;
   for (auto [caption, handler] : rows) {
     Color color = handler == &Manager::QuitPressed ? Colors::kCoral : Colors::kButtonBlue;
     AddCaptionButton(panel, std::string(caption) == "Quit" ? "QuitButton" : caption, caption, color,
@@ -150,7 +155,7 @@ void BuildStartChoice(GameObject& canvas, Manager& manager) {
                        {760, 230}, 76, Call(manager, &Manager::PlayEndless), "icon_trophy.svg");
   bool locked = Settings::GetInt("TutorialDone") == 0;
   // Under the button on the choice's panel, so that it stays bright while the button is grey.
-  UIText& notice = AddLabel(cancel, "UnlockAfterTutorial", "Finish the tutorial to unlock",
+  UIText& notice = AddLabel(cancel, "UnlockAfterTutorial", "Play the campaign to unlock",
                             Anchor::Center, {0, -265}, {800, 70}, 44, Colors::kIceWhite, true);
   notice.shadowColor = Colors::kShadow;
   if (locked)
@@ -226,9 +231,11 @@ void MainScreenScene::Build() {
   manager.mainMenuClip = AudioClip::Load("music_loop");
   BuildTopBar(canvas, manager);
   BuildSoundSwitches(canvas, manager);
-  BuildTitleAndCharacter(canvas);
+  BuildTitle(canvas);
   BuildPlayAndMenu(canvas, manager);
-  BuildExtraOptions(canvas, manager);
+  CharacterCarousel::Build(canvas, *manager.buyPlayButton, manager);
+  TutorialOffer& tutorial = TutorialEntry::Build(canvas);
+  BuildExtraOptions(canvas, manager, tutorial);
   BuildStartChoice(canvas, manager);
   Button* quests = canvas.FindChild("QuestsButton")->GetComponent<Button>();
   BuildQuestPanel(canvas, *quests);

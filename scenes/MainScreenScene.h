@@ -8,7 +8,7 @@ namespace floe {
 
 // The scene "MainScreen": the hub. Along the top the lives with the time until the next one,
 // the fish and the golden fish (each with a way into the shop's fish tab) and the sound
-// switches; the game's name and the selected character in the middle; the play button; the
+// switches; the game's name and the character carousel in the middle; the play button; the
 // shop, quests, leaderboard and extra-options buttons along the bottom. The start choice, the
 // extra options, the quest panel and the consent panel open over it.
 class MainScreenScene {

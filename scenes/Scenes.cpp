@@ -11,6 +11,7 @@
 #include "scenes/MainScreenScene.h"
 #include "scenes/QuestPanel.h"
 #include "scenes/ShopScene.h"
+#include "scenes/TutorialScene.h"
 
 namespace floe {
 namespace {
@@ -32,6 +33,8 @@ void RegisterScenes() {
   MainScreenScene::SetQuestPanelBuilder(QuestPanel::Host);
   scenes.Register("MainScreen", MainScreenScene::Build, 0);
   scenes.Register(EndlessScene::kName, EndlessScene::BuildFromContent, EndlessScene::kBuildIndex);
+  scenes.Register(TutorialScene::kName, TutorialScene::BuildFromContent,
+                  TutorialScene::kBuildIndex);
   scenes.Register("Shop", ShopScene::Build);
   scenes.Register(CampaignScene::kName, CampaignScene::Build);
   scenes.Register(CampaignLevelScene::kName, [] { CampaignLevelScene::Build(); });

@@ -16,7 +16,7 @@ float BuildUpgrades(GameObject& content, ShopUI& shop);
 // for golden fish. `bombY` and `teleportY` get the scroll positions of their sections.
 float BuildPowerups(GameObject& content, ShopUI& shop, float& bombY, float& teleportY);
 // Free golden fish and the two fish exchanges; `fishY` gets the scroll position of the fish
-// section. Their buttons stay greyed until the fish exchange binds them by name
+// section. Their buttons start greyed; the shop scene binds them to the fish exchange by name
 // ("FreeGoldenFishButton", "RegularExchangeButton", "MassiveExchangeButton").
 float BuildFish(GameObject& content, float& fishY);
 

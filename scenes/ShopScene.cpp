@@ -10,6 +10,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/ShopLists.h"
+#include "shop/FishExchangeHandler.h"
 #include "shop/ShopPlaceLoader.h"
 #include "shop/ShopUI.h"
 
@@ -60,6 +61,45 @@ RectTransform& AddList(GameObject& panel, const std::string& name) {
   return contentRect;
 }
 
+// The fish tab's offers, bound to the exchange: the tab's two counts are its labels, and the
+// top bar's counters follow them.
+void BindFishExchange(GameObject& fishContent, ShopUI& shop, GameObject& owner) {
+  auto& exchange = owner.AddComponent<FishExchangeHandler>();
+  auto label = [&fishContent](const char* path) -> TextLabel* {
+    GameObject* header = fishContent.FindChild(path);
+    GameObject* count = header ? header->FindChild("Count") : nullptr;
+    return count ? count->GetComponent<UIText>() : nullptr;
+  };
+  exchange.gFishText = label("GoldenFishHeader");
+  exchange.fishText = label("FishHeader");
+  exchange.shopGfishText = shop.Gfish;
+  exchange.shopFishText = shop.fish;
+  struct Offer {
+    const char* card;
+    const char* button;
+    void (FishExchangeHandler::*handler)();
+  };
+  const Offer offers[] = {
+      {"FreeGoldenFish", "FreeGoldenFishButton", &FishExchangeHandler::WatchAdForFreeFish},
+      {"RegularExchange", "RegularExchangeButton",
+       &FishExchangeHandler::RegularFishExchangePurchase},
+      {"MassiveExchange", "MassiveExchangeButton",
+       &FishExchangeHandler::MassiveFishExchangePurchase}};
+  for (const Offer& offer : offers) {
+    GameObject* card = fishContent.FindChild(offer.card);
+    GameObject* object = card ? card->FindChild(offer.button) : nullptr;
+    Button* button = object ? object->GetComponent<Button>() : nullptr;
+    if (!button) {
+      Debug::LogError(std::string("The fish tab has no ") + offer.button);
+      continue;
+    }
+    button->onClick.AddListener([ref = Ref<FishExchangeHandler>(exchange), h = offer.handler] {
+      if (FishExchangeHandler* e = ref.get()) (e->*h)();
+    });
+    button->interactable = true;
+  }
+}
+
 // The list's height: enough for the row at `scrollY` to reach the top of the view.
 void SizeContent(RectTransform& content, float used, float scrollY) {
   float view = Canvas::kReferenceHeight - kListTop - kListBottom;
@@ -99,6 +139,7 @@ void ShopScene::Build() {
   SizeContent(powerups, used, teleportY);
   RectTransform& fish = AddList(*panels[2], "Fish");
   SizeContent(fish, ShopLists::BuildFish(fish.gameObject(), fishY), fishY);
+  BindFishExchange(fish.gameObject(), shop, manager);
 
   // The tab buttons show their own panel and hide the other two; the shop changes the header.
   std::vector<Ref<GameObject>> panelRefs(panels, panels + 3);

@@ -85,7 +85,7 @@ void ScreenOverlayPresenter::ShowOverlay(const Overlay& overlay) {
   backdrop.AddComponent<UIImage>().color = kBackdrop;  // takes every touch under the panel
   overlay_ = &backdrop;
   GameObject& panel = AddRect(backdrop, "Panel", Anchor::Center, {0, 0}, kPanelSize);
-  panel.AddComponent<UIImage>("panel.svg", kPanel);
+  panel.AddComponent<UIImage>("panel_dialog.svg", kPanel);
   BuildPanel(panel, overlay);
 }
 

@@ -34,6 +34,8 @@ const std::vector<std::string> kRequiredSprites = {
 // Every other sprite is one 128 x 128 cell.
 const std::map<std::string, std::pair<int, int>> kScreenPieces = {
     {"button_wide", {512, 128}},
+    {"button_play", {512, 128}},
+    {"button_unlock", {512, 128}},
     {"pill", {300, 100}},
     {"card", {1000, 250}},
     {"panel_dialog", {940, 1100}},
@@ -206,6 +208,37 @@ TEST_F(SpriteAssetsTest, EveryCharacterHasFourDistinctWalkFrames) {
         EXPECT_GT(changed, 100) << "frames " << a << " and " << b << " look the same";
       }
     }
+  }
+}
+
+// A locked character is its own shadow: the idle picture's shape in blues, colours hidden,
+// with a padlock in the lower right corner.
+TEST_F(SpriteAssetsTest, LockedPicturesAreShadowsOfTheIdleOnes) {
+  for (const char* character : kCharacters) {
+    SCOPED_TRACE(character);
+    SurfacePtr idle = LoadSprite(std::string(character) + "_idle");
+    SurfacePtr locked = LoadSprite(std::string(character) + "_locked");
+    ASSERT_NE(idle, nullptr);
+    ASSERT_NE(locked, nullptr);
+    long sameShape = 0, shape = 0, coloured = 0;
+    for (int y = 0; y < 128; ++y)
+      for (int x = 0; x < 128; ++x) {
+        if (x >= 78 && y >= 70) continue;  // the padlock
+        Rgba a = PixelAt(idle.get(), x, y), b = PixelAt(locked.get(), x, y);
+        if (a.a > 128) ++shape;
+        if (a.a > 128 && b.a > 128) ++sameShape;
+        if (b.a > 128 && (b.r > b.b || b.g > b.b)) ++coloured;
+      }
+    EXPECT_GT(shape, 2000);
+    EXPECT_EQ(sameShape, shape);
+    EXPECT_EQ(coloured, 0);
+    long padlock = 0;
+    for (int y = 100; y < 118; ++y)
+      for (int x = 92; x < 112; ++x) {
+        Rgba p = PixelAt(locked.get(), x, y);
+        padlock += p.a > 128 && p.r > 200 && p.g > 150 && p.b < 100;  // the lock's amber body
+      }
+    EXPECT_GT(padlock, 40);
   }
 }
 

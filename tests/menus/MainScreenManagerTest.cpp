@@ -22,6 +22,12 @@ namespace {
 
 class MainScreenTest : public MenuFixture {
  protected:
+  // A player who has been through the tutorial, so that its offer does not open over the
+  // screen (the offer has its own tests).
+  void SetUp() override {
+    MenuFixture::SetUp();
+    WriteSave({});
+  }
   MainScreenManager& manager() {
     return *GameObject::Find("SceneManager")->GetComponent<MainScreenManager>();
   }
@@ -72,8 +78,7 @@ TEST_F(MainScreenTest, AFirstLaunchShowsBothSwitchesOnPlaysTheMusicAndLocksEndle
   Step();
   EXPECT_TRUE(Active("MainScreen/EndlessButton"));
   EXPECT_FALSE(ButtonAt("MainScreen/EndlessButton").IsInteractable());
-  EXPECT_EQ(Text("MainScreen/CancelStartPanel/UnlockAfterTutorial"),
-            "Finish the tutorial to unlock");
+  EXPECT_EQ(Text("MainScreen/CancelStartPanel/UnlockAfterTutorial"), "Play the campaign to unlock");
   Tap("MainScreen/EndlessButton");
   EXPECT_EQ(SceneManager::ActiveSceneName(), "MainScreen");
 }

@@ -13,9 +13,8 @@
 namespace floe::testing {
 
 void MenuFixture::WriteSave(const Save& save) {
-  SaveSystem::SaveData(save.fish, save.gfish, save.lives, save.upgrades, save.uses,
-                       std::vector<bool>{true, false, false, false, false, false, false},
-                       std::nullopt, 0, save.livesStamp, 0, true);
+  SaveSystem::SaveData(save.fish, save.gfish, save.lives, save.upgrades, save.uses, save.characters,
+                       std::nullopt, 0, save.livesStamp, save.candy, save.tutorial);
 }
 
 void MenuFixture::StartGame(const std::string& scene) {

@@ -20,6 +20,9 @@ class MenuFixture : public EngineFixture {
     std::vector<int32_t> uses = {3, 3, 3};
     int lives = 5;
     uint64_t livesStamp = 0;
+    std::vector<bool> characters = {true, false, false, false, false, false, false};
+    int candy = 0;
+    bool tutorial = true;
   };
   void WriteSave(const Save& save);
   // The long-lived objects as the game starts them (the progress store reads the file, the

@@ -94,6 +94,42 @@ TEST_P(MenuScreensTest, EachShopTabFitsItsTexts) {
   Shoot("shop_fish");
 }
 
+TEST_P(MenuScreensTest, TheCarouselAndTheTutorialOfferFitTheirTexts) {
+  Settings::SetInt("GDPRAccepted", 1);
+  StartGame("MainScreen");
+  Tap("MainScreen/NextCharacter");
+  Step(60);
+  Shoot("carousel_unlock");  // Selkie, covered by the 2450 fish
+  Tap("MainScreen/NextCharacter");
+  Step(60);
+  Shoot("carousel_locked");  // Count Dovuzu, 0 of 300 candy
+  WriteSave({.tutorial = false});
+  store().tutorialOffered = false;
+  store().ReloadData();
+  ASSERT_TRUE(engine().LoadSceneNow("MainScreen"));
+  Step();
+  ASSERT_TRUE(Active("MainScreen/TutorialOffer"));
+  Shoot("main_tutorial_offer");
+}
+
+// Each panel of the tutorial with its hint, as the player sees it in turn.
+TEST_P(MenuScreensTest, EachTutorialPanelFitsItsTexts) {
+  Settings::SetInt("GDPRAccepted", 1);
+  StartGame("Tutorial");
+  const char* panels[] = {"Tutorial1", "Tutorial2", "Tutorial3",  "Tutorial4",
+                          "Tutorial5", "Tutorial6", "TutorialEnd"};
+  for (const char* shown : panels) {
+    for (const char* panel : panels) {
+      GameObject* object = Object(std::string("TutorialUI/") + panel);
+      ASSERT_NE(object, nullptr) << panel;
+      object->SetActive(panel == shown);
+      for (const char* part : {"Hint", "Message"})
+        if (GameObject* child = object->FindChild(part)) child->SetActive(true);
+    }
+    Shoot(std::string("tutorial_") + shown);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, MenuScreensTest,
                          ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920}),
                          [](const auto& info) {

@@ -16,13 +16,15 @@ data="$work/data"
 mkdir -p "$data"
 save="$data/newPlayerData.qelm"
 
-# A player with 500 fish: the default save, edited through the save tool.
+# A player with 500 fish who has played the tutorial (no offer of it opens): the default save,
+# edited through the save tool.
 "$floe" --headless --frames 1 --data-dir "$data" >/dev/null
 "$floe" save dump "$save" >"$work/save.json"
 python3 - "$work/save.json" <<'PY'
 import json, sys
 record = json.load(open(sys.argv[1]))
 record["fish"] = 500
+record["finishedTutorial"] = True
 json.dump(record, open(sys.argv[1], "w"))
 PY
 "$floe" save write "$save" <"$work/save.json"

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# A new player with a mouse at the game's window on a virtual X display: the consent, the offer
+# of the tutorial taken, the tutorial's welcome and its first block dragged, the way back, then
+# the carousel stepped to Selkie and Selkie unlocked with the fish of a prepared save, and Quit.
+# The save file and the log show that each click landed. Positions are those of a 540 x 960
+# window (half the 1080 x 1920 reference canvas).
+set -euo pipefail
+floe=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for tool in xvfb-run xdotool python3; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run tools/install-deps.sh"; exit 1; }
+done
+data="$work/data"
+mkdir -p "$data"
+save="$data/newPlayerData.qelm"
+
+# A new player (the tutorial not finished) who has 1200 fish.
+"$floe" --headless --frames 1 --data-dir "$data" >/dev/null
+"$floe" save dump "$save" >"$work/save.json"
+python3 - "$work/save.json" <<'PY'
+import json, sys
+record = json.load(open(sys.argv[1]))
+record["fish"] = 1200
+record["finishedTutorial"] = False
+json.dump(record, open(sys.argv[1], "w"))
+PY
+"$floe" save write "$save" <"$work/save.json" >/dev/null
+rm -f "$data/settings.json"
+
+cat >"$work/clicks.sh" <<'SH'
+set -euo pipefail
+floe=$1 data=$2
+"$floe" --size 540x960 --data-dir "$data" --log 2>"$data/log.txt" &
+game=$!
+window=$(timeout 20 xdotool search --sync --name '^Floe$' | head -1)
+click() {  # x y, then a pause for the frame and any scene load
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+  sleep 1
+}
+sleep 1
+click 270 715   # the consent panel's ACCEPT
+click 270 588   # the offer's PLAY THE TUTORIAL
+click 270 480   # the welcome: any touch
+# The long block, pressed, dragged into the gap above the start and let go.
+xdotool mousemove --window "$window" 45 330 mousedown 1
+for step in $(seq 1 12); do
+  xdotool mousemove --window "$window" $((45 + step * 15)) $((330 + step * 15 / 2))
+  sleep 0.05
+done
+xdotool mouseup 1
+sleep 2
+click 50 910    # the tutorial's way back to the main screen
+click 490 482   # the carousel's next arrow: Selkie
+sleep 1
+click 270 705   # UNLOCK, for 1000 of the 1200 fish
+click 457 825   # More
+click 392 675   # Quit
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+if kill -0 "$game" 2>/dev/null; then
+  kill "$game"
+  echo "the game did not quit"
+  exit 1
+fi
+wait "$game"
+SH
+timeout 90 xvfb-run -a -s "-screen 0 800x1100x24" bash "$work/clicks.sh" "$floe" "$data"
+
+fail() { echo "$1"; cat "$data/log.txt"; exit 1; }
+entries=$(grep -c '^Selected character 0$' "$data/log.txt" || true)
+[ "$entries" -eq 2 ] || fail "the main screen was entered $entries times, not twice (start, back from the tutorial)"
+grep -q '^Selected character 1$' "$data/log.txt" || fail "the next arrow did not select Selkie"
+"$floe" save dump "$save" >"$work/after.json"
+python3 - "$work/after.json" <<'PY' || fail "Selkie was not unlocked for 1000 fish"
+import json, sys
+record = json.load(open(sys.argv[1]))
+sys.exit(0 if record["characters"][1] and record["fish"] == 200 else 1)
+PY
+echo "new player's path in a window: ok"
