@@ -4,7 +4,6 @@
 
 #include "character/WalkAnimation.h"
 #include "menus/EndlessGameUIManager.h"
-#include "menus/IUpdateDisplayable.h"
 #include "menus/SoundManager.h"
 #include "pickups/Fish.h"
 #include "platform/log/Analytics.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
 #include "progress/GameManager.h"
+#include "quests/IUpdateDisplayable.h"
 #include "quests/QuestManager.h"
 #include "run/InGame.h"
 #include "run/InGameEvents.h"

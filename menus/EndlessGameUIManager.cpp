@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "character/IPlayer.h"
 #include "menus/SoundSettings.h"
 #include "pickups/Fish.h"
 #include "pickups/ICollectible.h"
@@ -13,6 +12,7 @@
 #include "platform/services/MobileServices.h"
 #include "platform/ui/UIImage.h"
 #include "progress/GameManager.h"
+#include "run/IPlayer.h"
 #include "run/InGame.h"
 #include "run/InGameEvents.h"
 

@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "menus/IUpdateDisplayable.h"
 #include "platform/core/Object.h"
 #include "platform/scene/Component.h"
 #include "platform/services/LeaderboardStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIText.h"
+#include "quests/IUpdateDisplayable.h"
 
 namespace floe {
 
