@@ -26,12 +26,10 @@ Collider2D::~Collider2D() {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-  for (const GameObject* o = &gameObject(); o; o = o->parent()) {
-    for (auto& component : o->components()) {
-      auto* body = dynamic_cast<Rigidbody2D*>(component.get());
-      if (body && !body->IsDestroying() && body->isActiveAndEnabled()) return body;
-    }
-  }
+  for (const GameObject* o = &gameObject(); o; o = o->parent())
+    if (auto* body = o->FindComponent<Rigidbody2D>(
+            [](Rigidbody2D* b) { return b->isActiveAndEnabled(); }))
+      return body;
   return nullptr;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
@@ -58,6 +60,17 @@ class Collider2D : public Component {
   b2Body* ownBody_ = nullptr;          // static body of a collider without a rigid body
   Rigidbody2D* syncedBody_ = nullptr;  // attachedRigidbody() at the last sync; not owned
   Built built_;
+  // What the last sync read that no change count covers, and the change count after it: while
+  // no object or component came, went or switched and none of these moved, a sync would build
+  // the same fixture again.
+  struct SyncedFrom {
+    std::uint64_t at = 0;  // Transform::changeCount() after the sync; 0 before the first
+    bool wanted = false, trigger = false;
+    Vector2 offset;
+    int layer = 0;
+    LocalShape shape;
+  };
+  SyncedFrom syncedFrom_;
 };
 
 class BoxCollider2D : public Collider2D {

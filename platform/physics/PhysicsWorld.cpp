@@ -112,7 +112,7 @@ void PhysicsWorld::Remove(Rigidbody2D& body) {
   ReleaseBody(body);
   rebuilding_ = false;
   std::erase(bodies_, &body);
-  Transform::NoteChange();
+  Transform::NoteStructureChange();
 }
 
 void PhysicsWorld::ReleaseFixture(Collider2D& collider) {
@@ -260,10 +260,41 @@ std::uint64_t PhysicsWorld::revision() const {
   return Transform::changeCount() + forcedSyncs_;
 }
 
+bool PhysicsWorld::UnchangedSinceSync(const Collider2D& c) const {
+  const Collider2D::SyncedFrom& from = c.syncedFrom_;
+  if (from.at == 0 || c.transform().chainChangedAt() > from.at) return false;
+  if (c.isTrigger != from.trigger || c.offset != from.offset || c.gameObject().layer != from.layer)
+    return false;
+  Collider2D::LocalShape shape = c.Shape();
+  if (shape.circle != from.shape.circle || shape.size != from.shape.size ||
+      shape.radius != from.shape.radius)
+    return false;
+  if (!c.fixture_) return !from.wanted;
+  return c.fixture_->GetFilterData().maskBits == collisionMasks_[from.layer & 15];
+}
+
+void PhysicsWorld::NoteSynced(Collider2D& c) {
+  Collider2D::SyncedFrom& from = c.syncedFrom_;
+  from.at = Transform::changeCount();
+  from.wanted = c.fixture_ != nullptr;
+  from.trigger = c.isTrigger;
+  from.offset = c.offset;
+  from.layer = c.gameObject().layer;
+  from.shape = c.Shape();
+}
+
 void PhysicsWorld::Sync() {
   if (syncedChange_ == Transform::changeCount() + forcedSyncs_) return;
   for (Rigidbody2D* b : bodies_) SyncBody(*b);
-  for (Collider2D* c : colliders_) SyncCollider(*c);
+  // Without a change of structure every collider keeps its rigid body and its wish to exist,
+  // so only those that moved or changed a setting are looked at again.
+  bool all = syncedStructure_ != Transform::structureCount();
+  for (Collider2D* c : colliders_) {
+    if (!all && UnchangedSinceSync(*c)) continue;
+    SyncCollider(*c);
+    NoteSynced(*c);
+  }
+  syncedStructure_ = Transform::structureCount();
   syncedChange_ = Transform::changeCount() + forcedSyncs_;
 }
 

@@ -64,6 +64,10 @@ class PhysicsWorld : public EngineSystem {
   using Pair = std::pair<const Collider2D*, const Collider2D*>;
   void SyncBody(Rigidbody2D& body);
   void SyncCollider(Collider2D& collider);
+  // Whether the collider's fixture already is what SyncCollider would make of it now, known
+  // without recomputing its pose: nothing it reads changed since its last sync.
+  bool UnchangedSinceSync(const Collider2D& collider) const;
+  static void NoteSynced(Collider2D& collider);
   void ReleaseFixture(Collider2D& collider);
   void ReleaseBody(Rigidbody2D& body);
   void ApplyPendingMoves();
@@ -85,6 +89,9 @@ class PhysicsWorld : public EngineSystem {
   // Sync is skipped while no transform, activation or collider setting changed since the last.
   std::uint64_t syncedChange_ = ~std::uint64_t{0};
   std::uint64_t forcedSyncs_ = 0;
+  // Transform::structureCount() at the last sync: a sync after a change of structure looks at
+  // every collider again.
+  std::uint64_t syncedStructure_ = ~std::uint64_t{0};
   std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> entered_;
 };
 

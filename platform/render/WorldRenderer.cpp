@@ -15,11 +15,10 @@ std::vector<SpriteRenderer*> WorldRenderer::VisibleInDrawOrder() {
   std::vector<SpriteRenderer*> sprites;
   for (auto& object : Engine::Current().objects()) {
     if (!object || object->IsDestroying() || !object->activeInHierarchy()) continue;
-    for (auto& component : object->components()) {
-      auto* sprite = dynamic_cast<SpriteRenderer*>(component.get());
-      if (sprite && sprite->enabled() && !sprite->IsDestroying() && !sprite->sprite.empty())
-        sprites.push_back(sprite);
-    }
+    object->FindComponent<SpriteRenderer>([&sprites](SpriteRenderer* sprite) {
+      if (sprite->enabled() && !sprite->sprite.empty()) sprites.push_back(sprite);
+      return false;
+    });
   }
   std::stable_sort(sprites.begin(), sprites.end(),
                    [](const SpriteRenderer* a, const SpriteRenderer* b) {

@@ -14,7 +14,7 @@ Transform& Component::transform() const {
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
-  Transform::NoteChange();
+  Transform::NoteStructureChange();
   if (!awoken_ || !owner_->activeInHierarchy()) return;
   if (value)
     OnEnable();

@@ -70,7 +70,7 @@ GameObject& Engine::CreateObject(std::string name) {
   objects_.push_back(std::unique_ptr<GameObject>(new GameObject()));
   GameObject& object = *objects_.back();
   object.name = std::move(name);
-  Transform::NoteChange();
+  Transform::NoteStructureChange();
   return object;
 }
 
@@ -79,7 +79,7 @@ void Engine::RegisterComponent(Component& component) {
   components_.push_back(&component);
   pendingAwake_.emplace_back(&component);
   component.OnAdded();
-  Transform::NoteChange();
+  Transform::NoteStructureChange();
 }
 
 void Engine::FlushAwake() {
@@ -251,14 +251,14 @@ void Engine::MarkForDestroy(GameObject& object) {
   object.MarkDestroying();
   for (GameObject* child : object.children()) MarkForDestroy(*child);
   destroyObjects_.emplace_back(&object);
-  Transform::NoteChange();
+  Transform::NoteStructureChange();
 }
 
 void Engine::MarkForDestroy(Component& component) {
   if (component.IsDestroying()) return;
   component.MarkDestroying();
   destroyComponents_.emplace_back(&component);
-  Transform::NoteChange();
+  Transform::NoteStructureChange();
 }
 
 void Engine::DestroyComponentNow(Component& c) {
@@ -268,9 +268,13 @@ void Engine::DestroyComponentNow(Component& c) {
   for (auto& slot : components_)
     if (slot == &c) slot = nullptr;
   destroyedSomething_ = true;
-  auto& list = c.gameObject().components_;
+  GameObject& owner = c.gameObject();
+  auto& list = owner.components_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
-  if (it != list.end()) list.erase(it);  // frees the component
+  if (it != list.end()) {
+    list.erase(it);  // frees the component
+    owner.ForgetKinds();
+  }
 }
 
 void Engine::DestroyNow(GameObject& object) {
@@ -305,7 +309,7 @@ void Engine::DestroyNow(GameObject& object) {
       if (slot.get() == o) slot.reset();
   }
   destroyedSomething_ = true;
-  Transform::NoteChange();
+  Transform::NoteStructureChange();
 }
 
 void Engine::UnloadScene() {

@@ -56,7 +56,7 @@ void GameObject::SetActive(bool value) {
   bool was = activeInHierarchy();
   active_ = value;
   bool now = activeInHierarchy();
-  Transform::NoteChange();
+  Transform::NoteStructureChange();
   if (was != now) PropagateActive(now);
 }
 
@@ -96,14 +96,31 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     transform.SetPosition(worldPos);
     transform.SetRotation(worldRot);
   }
-  Transform::NoteChange();
+  Transform::NoteStructureChange();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component& ref = *component;
   components_.push_back(std::move(component));
+  ForgetKinds();
   Engine::Current().RegisterComponent(ref);
+}
+
+bool GameObject::KindMask(const std::type_info& kind, bool (*isA)(const Component*),
+                          std::uint64_t& mask) const {
+  if (components_.size() > 64) return false;
+  for (const Kind& k : kinds_) {
+    if (k.kind == &kind) {
+      mask = k.mask;
+      return true;
+    }
+  }
+  mask = 0;
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (isA(components_[i].get())) mask |= std::uint64_t{1} << i;
+  kinds_.push_back({&kind, mask});
+  return true;
 }
 
 void GameObject::SendMessage(std::string_view method) {

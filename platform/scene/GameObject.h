@@ -1,7 +1,10 @@
 #pragma once
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -56,16 +59,32 @@ class GameObject : public Object {
 
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
-    return nullptr;
+    return FindComponent<T>([](T*) { return true; });
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) found.push_back(t);
+    FindComponent<T>([&found](T* t) {
+      found.push_back(t);
+      return false;
+    });
     return found;
+  }
+  // The first component that is a T (and not being destroyed) for which `pick` says true, in
+  // component order; `pick` sees each such T until then.
+  template <class T, class Pick>
+  T* FindComponent(Pick&& pick) const {
+    if (std::uint64_t mask; KindMask<T>(mask)) {
+      for (; mask; mask &= mask - 1) {
+        Component* c = components_[static_cast<std::size_t>(std::countr_zero(mask))].get();
+        if (c->IsDestroying()) continue;
+        if (T* t = As<T>(c); pick(t)) return t;
+      }
+      return nullptr;
+    }
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying() && pick(t)) return t;
+    return nullptr;
   }
   // Depth-first over this object and its descendants; inactive ones only when asked.
   template <class T>
@@ -100,6 +119,26 @@ class GameObject : public Object {
   GameObject() = default;
   void Attach(std::unique_ptr<Component> component);
   void PropagateActive(bool becameActive);
+  // Which of the components are a T, one bit per index (destroying ones included), so that a
+  // lookup does not cast every component each time: a cast that fails compares type names.
+  // Kept per type until the component list changes; false when there are too many components
+  // to fit the mask.
+  template <class T>
+  bool KindMask(std::uint64_t& mask) const {
+    return KindMask(typeid(T), +[](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; },
+                    mask);
+  }
+  bool KindMask(const std::type_info& kind, bool (*isA)(const Component*),
+                std::uint64_t& mask) const;
+  // A component known to be a T.
+  template <class T>
+  static T* As(Component* c) {
+    if constexpr (requires { static_cast<T*>(c); })
+      return static_cast<T*>(c);
+    else
+      return dynamic_cast<T*>(c);
+  }
+  void ForgetKinds() { kinds_.clear(); }
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -112,6 +151,11 @@ class GameObject : public Object {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  struct Kind {
+    const std::type_info* kind;
+    std::uint64_t mask;
+  };
+  mutable std::vector<Kind> kinds_;  // KindMask's answers for the current component list
 };
 
 }  // namespace floe

@@ -1,5 +1,6 @@
 #include "platform/scene/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/scene/GameObject.h"
@@ -17,6 +18,13 @@ Vector2 RotateVector(Vector2 v, float degrees) {
 Transform* Transform::parent() const {
   GameObject* p = owner_.parent();
   return p ? &p->transform : nullptr;
+}
+
+std::uint64_t Transform::chainChangedAt() const {
+  std::uint64_t latest = 0;
+  for (const GameObject* o = &owner_; o; o = o->parent())
+    latest = std::max(latest, o->transform.changedAt_);
+  return latest;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

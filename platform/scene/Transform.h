@@ -16,21 +16,33 @@ class Transform {
   // Bumped by every change of any transform; lets physics skip work when nothing moved.
   static std::uint64_t changeCount() { return changeCount_; }
   static void NoteChange() { ++changeCount_; }
+  // Bumped (with changeCount) when objects or components come, go, switch on or off or change
+  // parents: what decides which colliders exist and which rigid body carries each.
+  static std::uint64_t structureCount() { return structureCount_; }
+  static void NoteStructureChange() {
+    ++changeCount_;
+    ++structureCount_;
+  }
+  // The changeCount of this transform's latest change of its own values, and the latest of it
+  // and its parents': the world pose is unchanged while the latter is not above a count read
+  // after it was taken.
+  std::uint64_t changedAt() const { return changedAt_; }
+  std::uint64_t chainChangedAt() const;
 
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p) {
     localPosition_ = p;
-    NoteChange();
+    Changed();
   }
   float localRotation() const { return localRotation_; }
   void SetLocalRotation(float degrees) {
     localRotation_ = degrees;
-    NoteChange();
+    Changed();
   }
   Vector2 localScale() const { return localScale_; }
   void SetLocalScale(Vector2 s) {
     localScale_ = s;
-    NoteChange();
+    Changed();
   }
 
   GameObject& gameObject() const { return owner_; }
@@ -51,11 +63,15 @@ class Transform {
   Vector3 InverseTransformPoint(Vector3 world) const;
 
  private:
+  void Changed() { changedAt_ = ++changeCount_; }
+
   GameObject& owner_;
   Vector3 localPosition_;
   float localRotation_ = 0;
   Vector2 localScale_{1, 1};
+  std::uint64_t changedAt_ = 0;
   static inline std::uint64_t changeCount_ = 0;
+  static inline std::uint64_t structureCount_ = 0;
 };
 
 }  // namespace floe
