@@ -36,12 +36,13 @@ void InGame::Update() {
   if (playerAlive && !movesLeft && player) EndRunWithoutMoves();
 }
 
-// Every block is tested, as drawn: the union of its cells' pictures.
+// A block counts as drawn: the union of its cells' pictures.
 bool InGame::AnyBlockInView(GameObject& level) {
   iceblocks = level.GetComponentsInChildren<IceBlock>();
   Camera* camera = Camera::main();
   bool any = false;
   for (IceBlock* block : iceblocks) {
+    if (any) break;  // one is enough; the rest need not be measured
     auto sprites = block->gameObject().GetComponentsInChildren<SpriteRenderer>();
     bool first = true;
     SpriteBounds box;

@@ -13,6 +13,12 @@ namespace floe {
 
 std::vector<SpriteRenderer*> WorldRenderer::VisibleInDrawOrder() {
   std::vector<SpriteRenderer*> sprites;
+  VisibleInDrawOrder(sprites);
+  return sprites;
+}
+
+void WorldRenderer::VisibleInDrawOrder(std::vector<SpriteRenderer*>& sprites) {
+  sprites.clear();
   for (auto& object : Engine::Current().objects()) {
     if (!object || object->IsDestroying() || !object->activeInHierarchy()) continue;
     object->FindComponent<SpriteRenderer>([&sprites](SpriteRenderer* sprite) {
@@ -20,21 +26,30 @@ std::vector<SpriteRenderer*> WorldRenderer::VisibleInDrawOrder() {
       return false;
     });
   }
-  std::stable_sort(sprites.begin(), sprites.end(),
-                   [](const SpriteRenderer* a, const SpriteRenderer* b) {
-                     if (a->sortingOrder != b->sortingOrder)
-                       return a->sortingOrder < b->sortingOrder;
-                     return a->creationIndex() < b->creationIndex();
-                   });
-  return sprites;
+  // Creation indexes are unique, so the order is total and a plain sort gives the one order;
+  // the list is mostly in it already (objects come in creation order).
+  auto drawnBefore = [](const SpriteRenderer* a, const SpriteRenderer* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->creationIndex() < b->creationIndex();
+  };
+  if (!std::is_sorted(sprites.begin(), sprites.end(), drawnBefore))
+    std::sort(sprites.begin(), sprites.end(), drawnBefore);
 }
 
 std::vector<WorldRenderer::Placed> WorldRenderer::Layout(Vector2 screen) {
   std::vector<Placed> placed;
+  Layout(screen, placed);
+  return placed;
+}
+
+void WorldRenderer::Layout(Vector2 screen, std::vector<Placed>& placed) {
+  placed.clear();
   Camera* camera = Camera::main();
-  if (!camera) return placed;
+  if (!camera) return;
   float ppu = camera->pixelsPerUnit();
-  for (SpriteRenderer* sprite : VisibleInDrawOrder()) {
+  static std::vector<SpriteRenderer*> sprites;  // kept between frames: no allocation per frame
+  VisibleInDrawOrder(sprites);
+  for (SpriteRenderer* sprite : sprites) {
     Transform& t = sprite->transform();
     Vector2 scale = t.lossyScale();
     Vector2 size{std::abs(sprite->size.x * scale.x) * ppu,
@@ -47,7 +62,7 @@ std::vector<WorldRenderer::Placed> WorldRenderer::Layout(Vector2 screen) {
       continue;
     placed.push_back({sprite, center, size, -t.rotation(), scale.x < 0, scale.y < 0});
   }
-  return placed;
+  sprites.clear();  // no pointer kept past the frame
 }
 
 void WorldRenderer::Draw(Renderer& renderer) {

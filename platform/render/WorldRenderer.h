@@ -24,8 +24,11 @@ class WorldRenderer {
   // Where each sprite on a screen of `screen` pixels lands, bottom first, off-screen ones left
   // out: everything of a drawn frame but its pixels.
   static std::vector<Placed> Layout(Vector2 screen);
+  // The same into `placed`, whose storage is reused.
+  static void Layout(Vector2 screen, std::vector<Placed>& placed);
   // The sprites to draw, bottom first.
   static std::vector<SpriteRenderer*> VisibleInDrawOrder();
+  static void VisibleInDrawOrder(std::vector<SpriteRenderer*>& sprites);
 };
 
 }  // namespace floe

@@ -297,6 +297,8 @@ void Engine::DestroyNow(GameObject& object) {
   }
   if (GameObject* p = object.parent()) std::erase(p->children_, &object);
   object.parent_ = nullptr;
+  Transform::NoteStructureChange();
+  object.transform.NoteParentChanged();
   for (GameObject* o : subtree)
     for (auto& c : o->components())
       for (auto& slot : components_)

@@ -46,17 +46,21 @@ void GameObject::DontDestroyOnLoad(GameObject& object) {
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+  std::uint64_t now = Transform::structureCount();
+  if (activeCheckedAt_ == now) return activeInHierarchy_;
+  bool active = true;
+  for (const GameObject* o = this; o && active; o = o->parent_) active = o->active_;
+  activeInHierarchy_ = active;
+  activeCheckedAt_ = now;
+  return active;
 }
 
 void GameObject::SetActive(bool value) {
   if (active_ == value) return;
   bool was = activeInHierarchy();
   active_ = value;
-  bool now = activeInHierarchy();
   Transform::NoteStructureChange();
+  bool now = activeInHierarchy();
   if (was != now) PropagateActive(now);
 }
 
@@ -92,11 +96,12 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  Transform::NoteStructureChange();
+  transform.NoteParentChanged();
   if (worldPositionStays) {
     transform.SetPosition(worldPos);
     transform.SetRotation(worldRot);
   }
-  Transform::NoteStructureChange();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

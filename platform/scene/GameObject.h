@@ -148,6 +148,10 @@ class GameObject : public Object {
 
   bool active_ = true;
   bool dontDestroyOnLoad_ = false;
+  // activeInHierarchy() as of Transform::structureCount() == activeCheckedAt_: only a change of
+  // structure (an activation, a new parent) changes it.
+  mutable bool activeInHierarchy_ = true;
+  mutable std::uint64_t activeCheckedAt_ = ~std::uint64_t{0};
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;

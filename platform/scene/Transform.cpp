@@ -46,9 +46,20 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   return {sx, sy, inParent.z - localPosition_.z};
 }
 
-Vector3 Transform::position() const {
+const Transform::WorldPose& Transform::World() const {
+  if (world_.at != 0 && chainChangedAt() <= world_.at) return world_;
   Transform* p = parent();
-  return p ? p->TransformPoint(localPosition_) : localPosition_;
+  world_.position = p ? p->TransformPoint(localPosition_) : localPosition_;
+  world_.rotation = (p ? p->rotation() : 0.0f) + localRotation_;
+  Vector2 ps = p ? p->lossyScale() : Vector2{1, 1};
+  world_.scale = {ps.x * localScale_.x, ps.y * localScale_.y};
+  world_.at = changeCount_;
+  return world_;
+}
+
+Vector3 Transform::position() const {
+  if (!owner_.parent()) return localPosition_;
+  return World().position;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -57,8 +68,8 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 float Transform::rotation() const {
-  Transform* p = parent();
-  return (p ? p->rotation() : 0.0f) + localRotation_;
+  if (!owner_.parent()) return 0.0f + localRotation_;
+  return World().rotation;
 }
 
 void Transform::SetRotation(float worldDegrees) {
@@ -67,9 +78,8 @@ void Transform::SetRotation(float worldDegrees) {
 }
 
 Vector2 Transform::lossyScale() const {
-  Transform* p = parent();
-  Vector2 ps = p ? p->lossyScale() : Vector2{1, 1};
-  return {ps.x * localScale_.x, ps.y * localScale_.y};
+  if (!owner_.parent()) return {1 * localScale_.x, 1 * localScale_.y};
+  return World().scale;
 }
 
 Vector2 Transform::up() const {

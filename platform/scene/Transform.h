@@ -28,6 +28,8 @@ class Transform {
   // after it was taken.
   std::uint64_t changedAt() const { return changedAt_; }
   std::uint64_t chainChangedAt() const;
+  // The object has a new parent: its world pose is another.
+  void NoteParentChanged() { Changed(); }
 
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p) {
@@ -64,12 +66,21 @@ class Transform {
 
  private:
   void Changed() { changedAt_ = ++changeCount_; }
+  // The world pose through the parents, computed again only after a change in the chain.
+  struct WorldPose {
+    std::uint64_t at = 0;  // changeCount when computed; 0: never
+    Vector3 position;
+    float rotation = 0;
+    Vector2 scale;
+  };
+  const WorldPose& World() const;
 
   GameObject& owner_;
   Vector3 localPosition_;
   float localRotation_ = 0;
   Vector2 localScale_{1, 1};
   std::uint64_t changedAt_ = 0;
+  mutable WorldPose world_;
   static inline std::uint64_t changeCount_ = 0;
   static inline std::uint64_t structureCount_ = 0;
 };

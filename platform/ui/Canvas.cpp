@@ -11,10 +11,15 @@
 namespace floe {
 
 float Canvas::scaleFactor() const {
-  float logWidth = std::log2(static_cast<float>(Screen::width()) / kReferenceWidth);
-  float logHeight = std::log2(static_cast<float>(Screen::height()) / kReferenceHeight);
+  int width = Screen::width(), height = Screen::height();
+  if (width == scaled_.width && height == scaled_.height && matchWidthOrHeight == scaled_.match)
+    return scaled_.factor;
+  float logWidth = std::log2(static_cast<float>(width) / kReferenceWidth);
+  float logHeight = std::log2(static_cast<float>(height) / kReferenceHeight);
   float match = Mathf::Clamp01(matchWidthOrHeight);
-  return std::exp2(logWidth + (logHeight - logWidth) * match);
+  scaled_ = {width, height, matchWidthOrHeight,
+             std::exp2(logWidth + (logHeight - logWidth) * match)};
+  return scaled_.factor;
 }
 
 Vector2 Canvas::size() const {

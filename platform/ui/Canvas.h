@@ -34,6 +34,15 @@ class Canvas : public Component {
   // Active canvases that are not inside another canvas, bottom first: by sortingOrder, then
   // creation order.
   static std::vector<Canvas*> RootsInDrawOrder();
+
+ private:
+  // scaleFactor() for the screen size and match it was last asked with.
+  struct Scaled {
+    int width = -1, height = -1;
+    float match = 0;
+    float factor = 1;
+  };
+  mutable Scaled scaled_;
 };
 
 }  // namespace floe

@@ -1,5 +1,7 @@
 #include "platform/render/screen/FrameDrawer.h"
 
+#include <vector>
+
 #include "platform/render/Renderer.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/ui/UIRenderer.h"
@@ -15,7 +17,10 @@ void FrameDrawer::Draw(Renderer& renderer) {
 
 FrameDrawer::Laid FrameDrawer::Layout(Vector2 screen) {
   Laid laid;
-  laid.sprites = static_cast<int>(WorldRenderer::Layout(screen).size());
+  static std::vector<WorldRenderer::Placed> placed;  // reused: a headless frame allocates nothing
+  WorldRenderer::Layout(screen, placed);
+  laid.sprites = static_cast<int>(placed.size());
+  placed.clear();
   laid.graphics = UIRenderer::Layout();
   return laid;
 }
