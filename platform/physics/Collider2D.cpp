@@ -48,7 +48,7 @@ bool Collider2D::OverlapPoint(Vector2 p) const {
 
 void BoxCollider2D::SetSize(Vector2 s) {
   size_ = s;
-  Transform::NoteChange();
+  transform().NoteChangeHere();
 }
 
 Collider2D::LocalShape BoxCollider2D::Shape() const {
@@ -57,7 +57,7 @@ Collider2D::LocalShape BoxCollider2D::Shape() const {
 
 void CircleCollider2D::SetRadius(float r) {
   radius_ = r;
-  Transform::NoteChange();
+  transform().NoteChangeHere();
 }
 
 Collider2D::LocalShape CircleCollider2D::Shape() const {

@@ -97,6 +97,7 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
   set(a & 15, b & 15);
   set(b & 15, a & 15);
   ++syncedChange_;  // force the next sync to refresh filters
+  syncSettings_ = true;
 }
 
 void PhysicsWorld::Remove(Collider2D& collider) {
@@ -287,15 +288,34 @@ void PhysicsWorld::Sync() {
   if (syncedChange_ == Transform::changeCount() + forcedSyncs_) return;
   for (Rigidbody2D* b : bodies_) SyncBody(*b);
   // Without a change of structure every collider keeps its rigid body and its wish to exist,
-  // so only those that moved or changed a setting are looked at again.
+  // so only those that moved or changed a setting are looked at again: at a step every
+  // collider's settings are compared, between steps only the colliders under a transform that
+  // changed.
   bool all = syncedStructure_ != Transform::structureCount();
-  for (Collider2D* c : colliders_) {
-    if (!all && UnchangedSinceSync(*c)) continue;
-    SyncCollider(*c);
-    NoteSynced(*c);
+  if (all || syncSettings_) {
+    for (Collider2D* c : colliders_) {
+      if (!all && UnchangedSinceSync(*c)) continue;
+      SyncCollider(*c);
+      NoteSynced(*c);
+    }
+  } else {
+    for (const Transform* t : Transform::moved()) SyncMovedColliders(t->gameObject());
   }
+  Transform::ForgetMoved();
+  syncSettings_ = false;
   syncedStructure_ = Transform::structureCount();
   syncedChange_ = Transform::changeCount() + forcedSyncs_;
+}
+
+void PhysicsWorld::SyncMovedColliders(const GameObject& object) {
+  object.FindComponent<Collider2D>([this](Collider2D* c) {
+    if (!UnchangedSinceSync(*c)) {
+      SyncCollider(*c);
+      NoteSynced(*c);
+    }
+    return false;
+  });
+  for (const GameObject* child : object.children()) SyncMovedColliders(*child);
 }
 
 void PhysicsWorld::ApplyPendingMoves() {
@@ -332,6 +352,7 @@ void PhysicsWorld::WriteBackPoses() {
 
 void PhysicsWorld::Step(float seconds) {
   ++forcedSyncs_;  // a step always looks at everything (layers and trigger flags included)
+  syncSettings_ = true;
   Sync();
   ApplyPendingMoves();
   world_->Step(seconds, 8, 3);

@@ -16,6 +16,7 @@ class b2World;
 namespace floe {
 
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
 
 // The engine's Box2D world: one world unit is one metre, no gravity. Keeps the Box2D bodies and
@@ -68,6 +69,8 @@ class PhysicsWorld : public EngineSystem {
   // without recomputing its pose: nothing it reads changed since its last sync.
   bool UnchangedSinceSync(const Collider2D& collider) const;
   static void NoteSynced(Collider2D& collider);
+  // Re-syncs the colliders on the object and its descendants that changed since their sync.
+  void SyncMovedColliders(const GameObject& object);
   void ReleaseFixture(Collider2D& collider);
   void ReleaseBody(Rigidbody2D& body);
   void ApplyPendingMoves();
@@ -92,6 +95,9 @@ class PhysicsWorld : public EngineSystem {
   // Transform::structureCount() at the last sync: a sync after a change of structure looks at
   // every collider again.
   std::uint64_t syncedStructure_ = ~std::uint64_t{0};
+  // The next sync looks at the settings of every collider, not only at those that moved: at
+  // each step and after a change of the layers' collisions.
+  bool syncSettings_ = true;
   std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> entered_;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace floe {
 
@@ -18,22 +19,38 @@ std::vector<SpriteRenderer*> WorldRenderer::VisibleInDrawOrder() {
 }
 
 void WorldRenderer::VisibleInDrawOrder(std::vector<SpriteRenderer*>& sprites) {
-  sprites.clear();
-  for (auto& object : Engine::Current().objects()) {
-    if (!object || object->IsDestroying() || !object->activeInHierarchy()) continue;
-    object->FindComponent<SpriteRenderer>([&sprites](SpriteRenderer* sprite) {
-      if (sprite->enabled() && !sprite->sprite.empty()) sprites.push_back(sprite);
-      return false;
-    });
+  // The sprites that may show: on live, active objects, enabled and not being destroyed. Only a
+  // change of structure changes that, so the list is gathered again only then; a picture name
+  // and a sorting order may change any time and are looked at every frame.
+  static struct {
+    const Engine* engine = nullptr;
+    std::uint64_t structure = 0;
+    std::vector<SpriteRenderer*> all;  // not owned; valid while the structure is unchanged
+  } shown;
+  const Engine& engine = Engine::Current();
+  if (shown.engine != &engine || shown.structure != Transform::structureCount()) {
+    shown.engine = &engine;
+    shown.structure = Transform::structureCount();
+    shown.all.clear();
+    for (auto& object : engine.objects()) {
+      if (!object || object->IsDestroying() || !object->activeInHierarchy()) continue;
+      object->FindComponent<SpriteRenderer>([](SpriteRenderer* sprite) {
+        if (sprite->enabled()) shown.all.push_back(sprite);
+        return false;
+      });
+    }
   }
-  // Creation indexes are unique, so the order is total and a plain sort gives the one order;
-  // the list is mostly in it already (objects come in creation order).
+  // Creation indexes are unique, so the order is total: sorting the whole list once and
+  // leaving out the blank ones gives the order of sorting those drawn.
   auto drawnBefore = [](const SpriteRenderer* a, const SpriteRenderer* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->creationIndex() < b->creationIndex();
   };
-  if (!std::is_sorted(sprites.begin(), sprites.end(), drawnBefore))
-    std::sort(sprites.begin(), sprites.end(), drawnBefore);
+  if (!std::is_sorted(shown.all.begin(), shown.all.end(), drawnBefore))
+    std::sort(shown.all.begin(), shown.all.end(), drawnBefore);
+  sprites.clear();
+  for (SpriteRenderer* sprite : shown.all)
+    if (!sprite->sprite.empty()) sprites.push_back(sprite);
 }
 
 std::vector<WorldRenderer::Placed> WorldRenderer::Layout(Vector2 screen) {

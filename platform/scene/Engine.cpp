@@ -284,6 +284,7 @@ void Engine::DestroyNow(GameObject& object) {
     for (GameObject* child : subtree[i]->children()) subtree.push_back(child);
   for (GameObject* o : subtree) {
     o->MarkDestroying();
+    Transform::NoteStructureChange();
     std::vector<Ref<Component>> comps;
     for (auto& c : o->components()) comps.emplace_back(c.get());
     bool active = o->activeInHierarchy();
@@ -345,6 +346,7 @@ void Engine::EndOfFrame() {
 void Engine::CollectGarbage() {
   if (!destroyedSomething_) return;
   destroyedSomething_ = false;
+  Transform::NoteStructureChange();  // the lists' positions move
   std::erase(components_, nullptr);
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o == nullptr; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -22,6 +23,16 @@ class Transform {
   static void NoteStructureChange() {
     ++changeCount_;
     ++structureCount_;
+    ForgetMoved();
+  }
+  // The transforms changed (moved, turned, scaled, re-parented, or marked) since the last
+  // ForgetMoved, each once, in the order of their first change. A change of structure empties
+  // it, so it never holds a transform that has gone: a reader that finds the structure changed
+  // looks at everything instead. Physics reads it to re-sync only what moved.
+  static const std::vector<const Transform*>& moved() { return moved_; }
+  static void ForgetMoved() {
+    moved_.clear();
+    ++movedEpoch_;
   }
   // The changeCount of this transform's latest change of its own values, and the latest of it
   // and its parents': the world pose is unchanged while the latter is not above a count read
@@ -30,6 +41,8 @@ class Transform {
   std::uint64_t chainChangedAt() const;
   // The object has a new parent: its world pose is another.
   void NoteParentChanged() { Changed(); }
+  // Something hanging on this transform changed (a collider's size): counts as a change of it.
+  void NoteChangeHere() { Changed(); }
 
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p) {
@@ -65,7 +78,13 @@ class Transform {
   Vector3 InverseTransformPoint(Vector3 world) const;
 
  private:
-  void Changed() { changedAt_ = ++changeCount_; }
+  void Changed() {
+    changedAt_ = ++changeCount_;
+    if (movedIn_ != movedEpoch_) {
+      movedIn_ = movedEpoch_;
+      moved_.push_back(this);
+    }
+  }
   // The world pose through the parents, computed again only after a change in the chain.
   struct WorldPose {
     std::uint64_t at = 0;  // changeCount when computed; 0: never
@@ -80,9 +99,12 @@ class Transform {
   float localRotation_ = 0;
   Vector2 localScale_{1, 1};
   std::uint64_t changedAt_ = 0;
+  std::uint64_t movedIn_ = 0;  // the epoch of moved_ that lists this transform
   mutable WorldPose world_;
   static inline std::uint64_t changeCount_ = 0;
   static inline std::uint64_t structureCount_ = 0;
+  static inline std::vector<const Transform*> moved_;  // not owned
+  static inline std::uint64_t movedEpoch_ = 1;
 };
 
 }  // namespace floe

@@ -42,6 +42,30 @@ void Canvas::Awake() {
 }
 
 std::vector<Canvas*> Canvas::RootsInDrawOrder() {
+  // Which canvases are roots changes only with the structure (objects and components coming,
+  // going, switching on or off, changing parents); the sorting order may change any time.
+  static struct {
+    const Engine* engine = nullptr;
+    std::uint64_t structure = 0;
+    std::vector<Canvas*> roots;  // not owned; valid while the structure is unchanged
+  } found;
+  const Engine& engine = Engine::Current();
+  if (found.engine != &engine || found.structure != Transform::structureCount()) {
+    found.engine = &engine;
+    found.structure = Transform::structureCount();
+    found.roots = FindRoots();
+  }
+  auto drawnBefore = [](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->creationIndex() < b->creationIndex();
+  };
+  // Creation indexes are unique: the order is total, so a plain sort gives the one order.
+  if (!std::is_sorted(found.roots.begin(), found.roots.end(), drawnBefore))
+    std::sort(found.roots.begin(), found.roots.end(), drawnBefore);
+  return found.roots;
+}
+
+std::vector<Canvas*> Canvas::FindRoots() {
   std::vector<Canvas*> roots;
   for (auto& object : Engine::Current().objects()) {
     if (!object || object->IsDestroying() || !object->activeInHierarchy()) continue;
@@ -51,10 +75,6 @@ std::vector<Canvas*> Canvas::RootsInDrawOrder() {
     while (p && !p->GetComponent<Canvas>()) p = p->parent();
     if (!p) roots.push_back(canvas);
   }
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    return a->creationIndex() < b->creationIndex();
-  });
   return roots;
 }
 

@@ -36,6 +36,7 @@ class Canvas : public Component {
   static std::vector<Canvas*> RootsInDrawOrder();
 
  private:
+  static std::vector<Canvas*> FindRoots();
   // scaleFactor() for the screen size and match it was last asked with.
   struct Scaled {
     int width = -1, height = -1;
