@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -45,17 +46,22 @@ class Transform {
   void NoteChangeHere() { Changed(); }
 
   Vector3 localPosition() const { return localPosition_; }
+  // Setting the value a transform already holds (to the bit) is no change: nothing that
+  // depends on it needs looking at again.
   void SetLocalPosition(Vector3 p) {
+    if (Same(localPosition_, p)) return;
     localPosition_ = p;
     Changed();
   }
   float localRotation() const { return localRotation_; }
   void SetLocalRotation(float degrees) {
+    if (Same(localRotation_, degrees)) return;
     localRotation_ = degrees;
     Changed();
   }
   Vector2 localScale() const { return localScale_; }
   void SetLocalScale(Vector2 s) {
+    if (Same(localScale_, s)) return;
     localScale_ = s;
     Changed();
   }
@@ -78,6 +84,10 @@ class Transform {
   Vector3 InverseTransformPoint(Vector3 world) const;
 
  private:
+  template <class T>
+  static bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+  }
   void Changed() {
     changedAt_ = ++changeCount_;
     if (movedIn_ != movedEpoch_) {
