@@ -7,6 +7,14 @@ namespace floe {
 
 Component::~Component() = default;
 
+void Component::Update() {
+  emptyHookRan_ = true;
+}
+
+void Component::LateUpdate() {
+  emptyHookRan_ = true;
+}
+
 Transform& Component::transform() const {
   return owner_->transform;
 }

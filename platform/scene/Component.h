@@ -31,8 +31,6 @@ class Component : public Object {
 
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
@@ -70,6 +68,12 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  // The per-frame hooks, for components with work to do each frame; an override may be
+  // public. These empty ones tell the engine that the component has none, and it stops
+  // calling them (they are private so that no override calls them).
+  virtual void Update();
+  virtual void LateUpdate();
+  static inline bool emptyHookRan_ = false;
   struct RunningRoutine {
     std::string name;
     Routine routine;
@@ -84,7 +88,6 @@ class Component : public Object {
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
-  bool started_ = false;
   std::uint64_t creationIndex_ = 0;
   std::map<std::string, std::function<void()>, std::less<>> messages_;
   std::map<std::uint64_t, RunningRoutine> routines_;

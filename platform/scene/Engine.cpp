@@ -77,6 +77,7 @@ GameObject& Engine::CreateObject(std::string name) {
 void Engine::RegisterComponent(Component& component) {
   component.creationIndex_ = componentCounter_++;
   components_.push_back(&component);
+  known_.push_back(0);
   pendingAwake_.emplace_back(&component);
   component.OnAdded();
   Transform::NoteStructureChange();
@@ -152,28 +153,33 @@ void Engine::StepPhysics() {
 void Engine::StartAndUpdate() {
   FlushAwake();
   for (std::size_t i = 0; i < components_.size(); ++i) {
+    if (known_[i] & kStarted) continue;
     Component* c = components_[i];
-    if (!c || c->started_ || !c->awoken_ || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
-    c->started_ = true;
+    if (!c || !c->awoken_ || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
+    known_[i] |= kStarted;
     c->Start();
     FlushAwake();
   }
-  ForEachRunning(&Component::Update);
+  ForEachRunning(&Component::Update, kNoUpdate);
 }
 
 void Engine::LateUpdate() {
-  ForEachRunning(&Component::LateUpdate);
+  ForEachRunning(&Component::LateUpdate, kNoLateUpdate);
 }
 
 // Calls a per-frame hook on every started, live, active component, in creation order. Those
-// added during the pass wait for the next frame.
-void Engine::ForEachRunning(void (Component::*hook)()) {
+// added during the pass wait for the next frame. A component whose hook is the empty one is
+// not called again.
+void Engine::ForEachRunning(void (Component::*hook)(), Known quiet) {
   std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < count && i < known_.size(); ++i) {
+    if ((known_[i] & (kStarted | quiet)) != kStarted) continue;
     Component* c = components_[i];
-    if (c && c->started_ && !c->IsDestroying() && !c->gameObject().IsDestroying() &&
-        c->isActiveAndEnabled())
+    if (c && !c->IsDestroying() && !c->gameObject().IsDestroying() && c->isActiveAndEnabled()) {
+      Component::emptyHookRan_ = false;
       (c->*hook)();
+      if (Component::emptyHookRan_ && i < known_.size()) known_[i] |= quiet;
+    }
   }
 }
 
@@ -347,7 +353,15 @@ void Engine::CollectGarbage() {
   if (!destroyedSomething_) return;
   destroyedSomething_ = false;
   Transform::NoteStructureChange();  // the lists' positions move
-  std::erase(components_, nullptr);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    if (!components_[i]) continue;
+    components_[kept] = components_[i];
+    known_[kept] = known_[i];
+    ++kept;
+  }
+  components_.resize(kept);
+  known_.resize(kept);
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o == nullptr; });
 }
 

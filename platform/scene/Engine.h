@@ -139,7 +139,10 @@ class Engine {
   void RunScheduled();
   void RunRoutines();
   void LateUpdate();
-  void ForEachRunning(void (Component::*hook)());
+  // What the engine knows of each component, beside components_ (by the same index), so that
+  // the per-frame passes need not touch the components that have nothing to do.
+  enum Known : std::uint8_t { kStarted = 1, kNoUpdate = 2, kNoLateUpdate = 4 };
+  void ForEachRunning(void (Component::*hook)(), Known quiet);
   void EndOfFrame();
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
@@ -168,6 +171,7 @@ class Engine {
   std::vector<SystemEntry> systems_;  // creation order
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; null once destroyed
+  std::vector<std::uint8_t> known_;     // Known flags of components_[i]
   std::vector<Ref<Component>> pendingAwake_;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
