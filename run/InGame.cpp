@@ -36,25 +36,29 @@ void InGame::Update() {
   if (playerAlive && !movesLeft && player) EndRunWithoutMoves();
 }
 
-// A block counts as drawn: the union of its cells' pictures.
+// A block counts as drawn: the union of its cells' pictures. Which blocks and pictures there
+// are changes only with the scene's structure, so they are gathered again only then.
 bool InGame::AnyBlockInView(GameObject& level) {
-  iceblocks = level.GetComponentsInChildren<IceBlock>();
+  if (&level != watchedLevel || watchedStructure != Transform::structureCount()) {
+    watchedLevel = &level;
+    watchedStructure = Transform::structureCount();
+    iceblocks.clear();
+    for (IceBlock* block : level.GetComponentsInChildren<IceBlock>())
+      iceblocks.push_back({block, block->gameObject().GetComponentsInChildren<SpriteRenderer>()});
+  }
   Camera* camera = Camera::main();
-  bool any = false;
-  for (IceBlock* block : iceblocks) {
-    if (any) break;  // one is enough; the rest need not be measured
-    auto sprites = block->gameObject().GetComponentsInChildren<SpriteRenderer>();
+  for (const WatchedBlock& block : iceblocks) {
     bool first = true;
     SpriteBounds box;
-    for (SpriteRenderer* sprite : sprites) {
+    for (SpriteRenderer* sprite : block.sprites) {
       if (!sprite->enabled() || sprite->sprite.empty()) continue;
       SpriteBounds b = SpriteBounds::Of(*sprite);
       box = first ? b : box.Union(b);
       first = false;
     }
-    if (!first && camera && camera->IsVisible(box.min, box.max)) any = true;
+    if (!first && camera && camera->IsVisible(box.min, box.max)) return true;
   }
-  return any;
+  return false;
 }
 
 void InGame::EndRunWithoutMoves() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -9,6 +10,7 @@ namespace floe {
 
 class CharacterController;
 class IceBlock;
+class SpriteRenderer;
 
 // The run state on the object "InGame": the two class-wide run flags that everybody reads, and
 // the end of the run when no ice block of the current level is left in the camera's view.
@@ -38,7 +40,15 @@ class InGame : public Component {
   void EndRunWithoutMoves();
 
   bool movesLeft = true;
-  std::vector<IceBlock*> iceblocks;  // rebuilt every frame
+  // The level's blocks with their pictures, as of the structure count watchedStructure of the
+  // level watchedLevel; not owned, valid while that count holds.
+  struct WatchedBlock {
+    IceBlock* block;
+    std::vector<SpriteRenderer*> sprites;
+  };
+  std::vector<WatchedBlock> iceblocks;
+  const GameObject* watchedLevel = nullptr;
+  std::uint64_t watchedStructure = 0;
 };
 
 }  // namespace floe

@@ -2,19 +2,39 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+#include <vector>
 
 namespace floe {
 
 Camera* Camera::main() {
-  Camera* first = nullptr;
-  for (auto& object : Engine::Current().objects()) {
-    if (!object || object->IsDestroying() || !object->activeInHierarchy()) continue;
-    Camera* camera = object->GetComponent<Camera>();
-    if (!camera || !camera->enabled()) continue;
-    if (object->CompareTag("MainCamera")) return camera;
-    if (!first) first = camera;
+  // The enabled cameras of live, active objects in creation order change only with the
+  // structure; the tags may change any time and are read on each call.
+  static struct {
+    const Engine* engine = nullptr;
+    std::uint64_t structure = 0;
+    std::vector<Camera*> cameras;  // not owned; valid while the structure is unchanged
+  } live;
+  const Engine& engine = Engine::Current();
+  if (live.engine != &engine || live.structure != Transform::structureCount()) {
+    live.engine = &engine;
+    live.structure = Transform::structureCount();
+    live.cameras.clear();
+    for (auto& object : engine.objects()) {
+      if (!object || object->IsDestroying() || !object->activeInHierarchy()) continue;
+      Camera* camera = object->GetComponent<Camera>();
+      if (camera && camera->enabled()) live.cameras.push_back(camera);
+    }
   }
-  return first;
+  for (Camera* camera : live.cameras)
+    if (camera->gameObject().CompareTag("MainCamera")) return camera;
+  return live.cameras.empty() ? nullptr : live.cameras.front();
+}
+
+Camera::Projection Camera::projection() const {
+  return {transform().position().xy(), pixelsPerUnit(), static_cast<float>(Screen::width()),
+          static_cast<float>(Screen::height())};
 }
 
 float Camera::aspect() const {
@@ -39,10 +59,7 @@ Vector3 Camera::ScreenToWorldPoint(Vector2 screen) const {
 }
 
 Vector2 Camera::WorldToScreenPoint(Vector3 world) const {
-  Vector3 centre = transform().position();
-  float ppu = pixelsPerUnit();
-  return {Screen::width() / 2.0f + (world.x - centre.x) * ppu,
-          Screen::height() / 2.0f - (world.y - centre.y) * ppu};
+  return projection().WorldToScreenPoint(world);
 }
 
 Vector2 Camera::viewMin() const {

@@ -24,6 +24,17 @@ class Camera : public Component {
   void FitWidth(float worldWidth);
   Vector3 ScreenToWorldPoint(Vector2 screen) const;
   Vector2 WorldToScreenPoint(Vector3 world) const;
+  // The camera's view as it stands, to map many points without reading the camera each time.
+  struct Projection {
+    Vector2 centre;
+    float pixelsPerUnit;
+    float screenWidth, screenHeight;
+    Vector2 WorldToScreenPoint(Vector3 world) const {
+      return {screenWidth / 2.0f + (world.x - centre.x) * pixelsPerUnit,
+              screenHeight / 2.0f - (world.y - centre.y) * pixelsPerUnit};
+    }
+  };
+  Projection projection() const;
   // Pixels per world unit at the current screen size.
   float pixelsPerUnit() const;
   // Whether an axis-aligned box overlaps the camera's view volume.

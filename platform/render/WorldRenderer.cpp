@@ -63,7 +63,8 @@ void WorldRenderer::Layout(Vector2 screen, std::vector<Placed>& placed) {
   placed.clear();
   Camera* camera = Camera::main();
   if (!camera) return;
-  float ppu = camera->pixelsPerUnit();
+  Camera::Projection view = camera->projection();
+  float ppu = view.pixelsPerUnit;
   static std::vector<SpriteRenderer*> sprites;  // kept between frames: no allocation per frame
   VisibleInDrawOrder(sprites);
   for (SpriteRenderer* sprite : sprites) {
@@ -71,7 +72,7 @@ void WorldRenderer::Layout(Vector2 screen, std::vector<Placed>& placed) {
     Vector2 scale = t.lossyScale();
     Vector2 size{std::abs(sprite->size.x * scale.x) * ppu,
                  std::abs(sprite->size.y * scale.y) * ppu};
-    Vector2 center = camera->WorldToScreenPoint(t.position());
+    Vector2 center = view.WorldToScreenPoint(t.position());
     // Off-screen sprites are skipped: the circle around the turned picture misses the screen.
     float radius = std::hypot(size.x, size.y) / 2;
     if (center.x + radius < 0 || center.y + radius < 0 || center.x - radius > screen.x ||
