@@ -142,11 +142,12 @@ void ForEachPlacement(const BoardView& view, const std::set<std::size_t>& unturn
         // where it can turn and where it would not snap on the way.
         auto moves = DragReach(view, at, asItLies, blocked);
         std::optional<Cell> open;
+        // The cheap tests first: only a nearer place that would not snap needs the drag.
         for (const auto& [p, unused] : moves) {
-          if (!DragReach(view, p, shape, blocked).empty() &&
+          if ((!open || std::abs(p.x - at.x) + std::abs(p.y - at.y) <
+                            std::abs(open->x - at.x) + std::abs(open->y - at.y)) &&
               !Snaps(snapBeside, Placed(p, asItLies)) &&
-              (!open || std::abs(p.x - at.x) + std::abs(p.y - at.y) <
-                            std::abs(open->x - at.x) + std::abs(open->y - at.y)))
+              !DragReach(view, p, shape, blocked).empty())
             open = p;
         }
         if (!open) continue;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -18,6 +19,19 @@ class SpriteRenderer : public Component {
   Vector2 size{1, 1};  // drawn size in world units, before the transform's scale
   int sortingOrder = 0;
   Color color;  // multiplies the picture's colours and alpha
+
+ private:
+  friend class WorldRenderer;
+  // Where the renderer last placed the sprite on screen, and what from: placed again only when
+  // the transforms, the size, the camera's view or the screen changed since.
+  struct Placement {
+    std::uint64_t at = 0;  // Transform::changeCount() when placed; 0: never
+    float from[7] = {};    // the size, the camera's centre and scale, the screen
+    Vector2 center, size;
+    float clockwiseDegrees = 0;
+    bool flipX = false, flipY = false, onScreen = false;
+  };
+  Placement placement_;
 };
 
 }  // namespace floe

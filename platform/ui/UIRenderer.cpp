@@ -27,8 +27,10 @@ int UIRenderer::Layout() {
   for (Canvas* canvas : Canvas::RootsInDrawOrder()) {
     WalkUITree(*canvas, [&graphics](const UINode& node) {
       if (node.clip && node.clip->empty()) return;
-      for (UIGraphic* graphic : node.object->GetComponents<UIGraphic>())
+      node.object->FindComponent<UIGraphic>([&graphics](UIGraphic* graphic) {
         graphics += graphic->enabled() ? 1 : 0;
+        return false;
+      });
     });
   }
   return graphics;
