@@ -5,13 +5,56 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/render/SpanImage.h"
 
 namespace floe {
 namespace {
+#if defined(__SSE2__)
+// Two pixels widened to 16 bits a channel, alpha in every lane of its pixel.
+inline __m128i AlphaLanes(__m128i wide) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(wide, _MM_SHUFFLE(3, 3, 3, 3)),
+                             _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// PixelBlend's rules on two widened pixels at once.
 template <BlendRule rule>
-void BlendRun(const std::uint32_t* __restrict source, std::uint32_t* __restrict screen, int n) {
-  for (int i = 0; i < n; ++i)
+inline __m128i BlendWide(__m128i s, __m128i d) {
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  __m128i a = AlphaLanes(s);
+  if constexpr (rule == BlendRule::Converted) {
+    __m128i keep = _mm_sub_epi16(_mm_set1_epi16(256), a);
+    __m128i colour =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d, keep), _mm_mullo_epi16(s, a)), 8);
+    __m128i alpha = _mm_add_epi16(
+        a, _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), a)), 8));
+    return _mm_or_si128(_mm_and_si128(alphaLanes, alpha), _mm_andnot_si128(alphaLanes, colour));
+  } else {
+    __m128i source = _mm_or_si128(s, _mm_and_si128(alphaLanes, _mm_set1_epi16(255)));
+    __m128i na = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(source, a), 8),
+                         _mm_srli_epi16(_mm_mullo_epi16(d, na), 8));
+  }
+}
+#endif
+
+template <BlendRule rule>
+void BlendRun(const std::uint32_t* source, std::uint32_t* screen, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(screen + i));
+    __m128i low = BlendWide<rule>(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    __m128i high = BlendWide<rule>(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(screen + i), _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; i < n; ++i)
     screen[i] = rule == BlendRule::Converted ? PixelBlend::Converted(source[i], screen[i])
                                              : PixelBlend::SameOrder(source[i], screen[i]);
 }
