@@ -71,5 +71,14 @@ void BM_EndlessHeadlessFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_EndlessHeadlessFrames)->MinTime(2.0);
 
+// The reference printed beside it: the budget of a frame at 20,000 frames a second, so that its
+// items_per_second reads against this one's 20k/s.
+void BM_EndlessHeadlessFramesTarget(benchmark::State& state) {
+  constexpr double kFrameBudgetSeconds = 1.0 / 20000;
+  for (auto _ : state) state.SetIterationTime(kFrameBudgetSeconds);
+  state.SetItemsProcessed(state.iterations());  // frames
+}
+BENCHMARK(BM_EndlessHeadlessFramesTarget)->UseManualTime();
+
 }  // namespace
 }  // namespace floe

@@ -133,6 +133,39 @@ TEST_F(PhysicsTest, QueriesSeeTransformsAndCollidersChangedThisFrame) {
   EXPECT_EQ(Physics2D::OverlapPoint({4, 4}), nullptr);
 }
 
+// Between steps a query re-syncs only the colliders under transforms that changed: a cell
+// whose parent moved, turned, grew or changed is found where it now is.
+TEST_F(PhysicsTest, BetweenStepsQueriesFindACellWhoseParentChanged) {
+  GameObject *root = nullptr, *cell = nullptr, *other = nullptr;
+  LoadScene("Parent", [&] {
+    root = &GameObject::Create("root");
+    cell = &GameObject::Create("cell", root);
+    cell->transform.SetLocalPosition({2, 0, 0});
+    cell->AddComponent<BoxCollider2D>();
+    other = &GameObject::Create("other");
+    other->transform.SetPosition({-20, 0, 0});
+  });
+  Step();
+  EXPECT_NE(Physics2D::OverlapPoint({2, 0}), nullptr);
+  root->transform.SetPosition({0, 3, 0});
+  EXPECT_EQ(Physics2D::OverlapPoint({2, 0}), nullptr);
+  EXPECT_NE(Physics2D::OverlapPoint({2, 3}), nullptr);
+  root->transform.SetRotation(90);
+  EXPECT_NE(Physics2D::OverlapPoint({0, 5}), nullptr);
+  root->transform.SetLocalScale({3, 3});
+  EXPECT_NE(Physics2D::OverlapPoint({0, 9}), nullptr);
+  EXPECT_NE(Physics2D::OverlapPoint({1.2f, 9}), nullptr);  // three cells wide now
+  root->transform.SetLocalScale({1, 1});
+  root->transform.SetPosition({0, 0, 0});
+  root->transform.SetRotation(0);
+  cell->SetParent(other, false);
+  EXPECT_EQ(Physics2D::OverlapPoint({2, 0}), nullptr);
+  EXPECT_NE(Physics2D::OverlapPoint({-18, 0}), nullptr);
+  cell->GetComponent<BoxCollider2D>()->offset = {0, 4};
+  Step();  // a collider's own settings are read at the next step
+  EXPECT_NE(Physics2D::OverlapPoint({-18, 4}), nullptr);
+}
+
 TEST_F(PhysicsTest, ATriggerIsEnteredOncePerContact) {
   TriggerCounter* counter = nullptr;
   LoadScene("Trigger", [&] {

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "support/EngineFixture.h"
+
+namespace floe {
+namespace {
+
+// The engine remembers what it found (component lookups, activity, world poses, sprite places)
+// until something they depend on changes; these check that every such change is seen.
+class ChangeTrackingTest : public testing::EngineFixture {};
+
+struct Counter : Component {
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+
+// A component with no per-frame work of its own.
+struct Idle : Component {};
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+}
+
+TEST_F(ChangeTrackingTest, ComponentLookupsFollowComponentsAddedAndDestroyed) {
+  LoadScene("Lookups", [] { GameObject::Create("cell"); });
+  GameObject& cell = *GameObject::Find("cell");
+  EXPECT_EQ(cell.GetComponent<Collider2D>(), nullptr);
+  auto& box = cell.AddComponent<BoxCollider2D>();
+  cell.AddComponent<Idle>();
+  auto& circle = cell.AddComponent<CircleCollider2D>();
+  EXPECT_EQ(cell.GetComponent<Collider2D>(), &box);
+  EXPECT_EQ(cell.GetComponents<Collider2D>().size(), 2u);
+  GameObject::Destroy(&box);
+  EXPECT_EQ(cell.GetComponent<Collider2D>(), &circle);  // a dying one is passed over at once
+  Step();
+  EXPECT_EQ(cell.GetComponents<Collider2D>(), std::vector<Collider2D*>{&circle});
+  EXPECT_EQ(cell.GetComponent<BoxCollider2D>(), nullptr);
+  auto& again = cell.AddComponent<BoxCollider2D>();
+  EXPECT_EQ(cell.GetComponent<BoxCollider2D>(), &again);
+}
+
+TEST_F(ChangeTrackingTest, ActivityFollowsParentsSwitchedAndChanged) {
+  GameObject *on = nullptr, *off = nullptr, *child = nullptr;
+  LoadScene("Activity", [&] {
+    on = &GameObject::Create("on");
+    off = &GameObject::Create("off");
+    off->SetActive(false);
+    child = &GameObject::Create("child", on);
+  });
+  EXPECT_TRUE(child->activeInHierarchy());
+  on->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  on->SetActive(true);
+  EXPECT_TRUE(child->activeInHierarchy());
+  child->SetParent(off);
+  EXPECT_FALSE(child->activeInHierarchy());
+  off->SetActive(true);
+  EXPECT_TRUE(child->activeInHierarchy());
+  child->SetActive(false);
+  child->SetParent(on);
+  EXPECT_FALSE(child->activeInHierarchy());
+}
+
+TEST_F(ChangeTrackingTest, WorldPosesFollowEveryChangeUpTheChain) {
+  LoadScene("Poses", [] {
+    GameObject& root = GameObject::Create("root");
+    GameObject& arm = GameObject::Create("arm", &root);
+    arm.transform.SetLocalPosition({1, 0, 0});
+    GameObject& hand = GameObject::Create("hand", &arm);
+    hand.transform.SetLocalPosition({1, 0, 0});
+    GameObject::Create("elsewhere").transform.SetPosition({10, 10, 0});
+  });
+  GameObject& root = *GameObject::Find("root");
+  GameObject& hand = *GameObject::Find("hand");
+  ExpectNear(hand.transform.position(), {2, 0, 0});
+  root.transform.SetPosition({0, 5, 0});
+  ExpectNear(hand.transform.position(), {2, 5, 0});
+  root.transform.SetRotation(90);
+  ExpectNear(hand.transform.position(), {0, 7, 0});
+  EXPECT_NEAR(hand.transform.rotation(), 90, 1e-4f);
+  root.transform.SetLocalScale({2, 2});
+  ExpectNear(hand.transform.position(), {0, 9, 0});
+  EXPECT_EQ(hand.transform.lossyScale(), Vector2(2, 2));
+  // A new parent, the local values kept: the pose is the new chain's.
+  hand.SetParent(GameObject::Find("elsewhere"), false);
+  ExpectNear(hand.transform.position(), {11, 10, 0});
+  EXPECT_EQ(hand.transform.lossyScale(), Vector2(1, 1));
+}
+
+TEST_F(ChangeTrackingTest, PerFrameWorkRunsOnlyWhereThereIsSome) {
+  LoadScene("Hooks", [] {
+    GameObject& object = GameObject::Create("object");
+    object.AddComponent<Idle>();
+    object.AddComponent<Counter>();
+  });
+  auto* counter = GameObject::Find("object")->GetComponent<Counter>();
+  Step(3);
+  EXPECT_EQ(counter->updates, 3);
+  counter->SetEnabled(false);
+  Step();
+  counter->SetEnabled(true);
+  Step(2);
+  EXPECT_EQ(counter->updates, 5);
+}
+
+TEST_F(ChangeTrackingTest, SpritesArePlacedAgainWhenTheyOrTheCameraMoveOrTheirSizeChanges) {
+  Camera* camera = nullptr;
+  LoadScene("Sprites", [&] {
+    camera = &AddCamera({0, 0}, 5);  // 96 pixels per unit on 540 x 960
+    GameObject& object = GameObject::Create("sprite");
+    object.AddComponent<SpriteRenderer>("ice_0.svg");
+  });
+  GameObject& sprite = *GameObject::Find("sprite");
+  Vector2 screen{540, 960};
+  auto only = [&] {
+    auto placed = WorldRenderer::Layout(screen);
+    EXPECT_EQ(placed.size(), 1u);
+    return placed.empty() ? WorldRenderer::Placed{} : placed.front();
+  };
+  EXPECT_EQ(only().center, Vector2(270, 480));
+  sprite.transform.SetPosition({1, 0, 0});
+  EXPECT_EQ(only().center, Vector2(366, 480));
+  camera->transform().SetPosition({1, 1, -10});
+  EXPECT_EQ(only().center, Vector2(270, 576));
+  sprite.GetComponent<SpriteRenderer>()->size = {2, 1};
+  EXPECT_EQ(only().size, Vector2(192, 96));
+  camera->orthographicSize = 10;
+  EXPECT_EQ(only().size, Vector2(96, 48));
+  sprite.transform.SetPosition({100, 0, 0});
+  EXPECT_TRUE(WorldRenderer::Layout(screen).empty());
+  EXPECT_EQ(WorldRenderer::Layout({100000, 960}).size(), 1u);  // a wider screen shows it
+}
+
+}  // namespace
+}  // namespace floe
