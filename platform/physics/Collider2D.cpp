@@ -27,8 +27,8 @@ Collider2D::~Collider2D() {
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
   for (const GameObject* o = &gameObject(); o; o = o->parent())
-    if (auto* body = o->FindComponent<Rigidbody2D>(
-            [](Rigidbody2D* b) { return b->isActiveAndEnabled(); }))
+    if (auto* body =
+            o->FindComponent<Rigidbody2D>([](Rigidbody2D* b) { return b->isActiveAndEnabled(); }))
       return body;
   return nullptr;
 }

@@ -87,7 +87,8 @@ void WorldRenderer::Layout(Vector2 screen, std::vector<Placed>& placed) {
       std::memcpy(p.from, now, sizeof now);
       p.at = Transform::changeCount();
     }
-    if (p.onScreen) placed.push_back({sprite, p.center, p.size, p.clockwiseDegrees, p.flipX, p.flipY});
+    if (p.onScreen)
+      placed.push_back({sprite, p.center, p.size, p.clockwiseDegrees, p.flipX, p.flipY});
   }
   sprites.clear();  // no pointer kept past the frame
 }

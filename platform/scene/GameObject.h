@@ -125,8 +125,8 @@ class GameObject : public Object {
   // to fit the mask.
   template <class T>
   bool KindMask(std::uint64_t& mask) const {
-    return KindMask(typeid(T), +[](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; },
-                    mask);
+    return KindMask(
+        typeid(T), +[](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }, mask);
   }
   bool KindMask(const std::type_info& kind, bool (*isA)(const Component*),
                 std::uint64_t& mask) const;
