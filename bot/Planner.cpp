@@ -107,8 +107,10 @@ std::vector<Cell> Planner::Shape(const BoardView::Block& block, int turns) {
 Planner::Reach Planner::Flood(const GridCopy& grid, Vector2 character, std::vector<Cell>* cells) {
   Node* start = grid.NodeFromWorldPoint(character);
   if (!start) return {character.y, 0};
-  // Every node the flood touches is the start or a walkable node joined to it.
-  std::vector<char> seen(static_cast<std::size_t>(grid.MaxSize()), 0);
+  // Every node the flood touches is the start or a walkable node joined to it. The marks are
+  // kept between floods (the planner floods thousands of times a plan) and cleared each time.
+  static std::vector<char> seen;
+  seen.assign(static_cast<std::size_t>(grid.MaxSize()), 0);
   int reached = 0;
   Node& target = floe::Flood(grid, *start, true, [&](const Node& node) {
     char& mark = seen[static_cast<std::size_t>(node.gridX * grid.gridSizeY + node.gridY)];

@@ -22,14 +22,17 @@ class SpriteRenderer : public Component {
 
  private:
   friend class WorldRenderer;
-  // Where the renderer last placed the sprite on screen, and what from: placed again only when
-  // the transforms, the size, the camera's view or the screen changed since.
+  // What the renderer last worked out for the sprite, and what from: worked out again only
+  // when the transforms, the size or the camera's scale changed since. The camera's centre
+  // and the screen are applied each time.
   struct Placement {
-    std::uint64_t at = 0;  // Transform::changeCount() when placed; 0: never
-    float from[7] = {};    // the size, the camera's centre and scale, the screen
-    Vector2 center, size;
+    std::uint64_t at = 0;  // Transform::changeCount() when worked out; 0: never
+    float from[3] = {};    // the size and the camera's pixels per unit
+    Vector3 position;      // in the world
+    Vector2 size;          // in pixels
+    float radius = 0;      // of the circle around the turned picture, in pixels
     float clockwiseDegrees = 0;
-    bool flipX = false, flipY = false, onScreen = false;
+    bool flipX = false, flipY = false;
   };
   Placement placement_;
 };

@@ -68,27 +68,27 @@ void WorldRenderer::Layout(Vector2 screen, std::vector<Placed>& placed) {
   float ppu = view.pixelsPerUnit;
   static std::vector<SpriteRenderer*> sprites;  // kept between frames: no allocation per frame
   VisibleInDrawOrder(sprites);
-  const float from[7] = {0, 0, view.centre.x, view.centre.y, ppu, screen.x, screen.y};
   for (SpriteRenderer* sprite : sprites) {
     Transform& t = sprite->transform();
     SpriteRenderer::Placement& p = sprite->placement_;
-    float now[7] = {sprite->size.x, sprite->size.y, from[2], from[3], from[4], from[5], from[6]};
+    const float now[3] = {sprite->size.x, sprite->size.y, ppu};
     if (p.at == 0 || t.chainChangedAt() > p.at || std::memcmp(now, p.from, sizeof now) != 0) {
       Vector2 scale = t.lossyScale();
       p.size = {std::abs(sprite->size.x * scale.x) * ppu, std::abs(sprite->size.y * scale.y) * ppu};
-      p.center = view.WorldToScreenPoint(t.position());
-      // Off-screen sprites are skipped: the circle around the turned picture misses the screen.
-      float radius = std::hypot(p.size.x, p.size.y) / 2;
-      p.onScreen = !(p.center.x + radius < 0 || p.center.y + radius < 0 ||
-                     p.center.x - radius > screen.x || p.center.y - radius > screen.y);
+      p.radius = std::hypot(p.size.x, p.size.y) / 2;
+      p.position = t.position();
       p.clockwiseDegrees = -t.rotation();
       p.flipX = scale.x < 0;
       p.flipY = scale.y < 0;
       std::memcpy(p.from, now, sizeof now);
       p.at = Transform::changeCount();
     }
-    if (p.onScreen)
-      placed.push_back({sprite, p.center, p.size, p.clockwiseDegrees, p.flipX, p.flipY});
+    Vector2 center = view.WorldToScreenPoint(p.position);
+    // Off-screen sprites are skipped: the circle around the turned picture misses the screen.
+    if (center.x + p.radius < 0 || center.y + p.radius < 0 || center.x - p.radius > screen.x ||
+        center.y - p.radius > screen.y)
+      continue;
+    placed.push_back({sprite, center, p.size, p.clockwiseDegrees, p.flipX, p.flipY});
   }
   sprites.clear();  // no pointer kept past the frame
 }
