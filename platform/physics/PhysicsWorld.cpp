@@ -263,7 +263,12 @@ std::uint64_t PhysicsWorld::revision() const {
 
 bool PhysicsWorld::UnchangedSinceSync(const Collider2D& c) const {
   const Collider2D::SyncedFrom& from = c.syncedFrom_;
-  if (from.at == 0 || c.transform().chainChangedAt() > from.at) return false;
+  return from.at != 0 && c.transform().chainChangedAt() <= from.at && SettingsUnchanged(c);
+}
+
+bool PhysicsWorld::SettingsUnchanged(const Collider2D& c) const {
+  const Collider2D::SyncedFrom& from = c.syncedFrom_;
+  if (from.at == 0) return false;
   if (c.isTrigger != from.trigger || c.offset != from.offset || c.gameObject().layer != from.layer)
     return false;
   Collider2D::LocalShape shape = c.Shape();
@@ -292,14 +297,22 @@ void PhysicsWorld::Sync() {
   // collider's settings are compared, between steps only the colliders under a transform that
   // changed.
   bool all = syncedStructure_ != Transform::structureCount();
-  if (all || syncSettings_) {
+  if (all) {
     for (Collider2D* c : colliders_) {
-      if (!all && UnchangedSinceSync(*c)) continue;
       SyncCollider(*c);
       NoteSynced(*c);
     }
   } else {
     for (const Transform* t : Transform::moved()) SyncMovedColliders(t->gameObject());
+    if (syncSettings_) {
+      // Every collider has been synced once (structure unchanged since a full sync), and
+      // those that moved just now: only the settings are left to compare.
+      for (Collider2D* c : colliders_) {
+        if (SettingsUnchanged(*c)) continue;
+        SyncCollider(*c);
+        NoteSynced(*c);
+      }
+    }
   }
   Transform::ForgetMoved();
   syncSettings_ = false;

@@ -68,6 +68,8 @@ class PhysicsWorld : public EngineSystem {
   // Whether the collider's fixture already is what SyncCollider would make of it now, known
   // without recomputing its pose: nothing it reads changed since its last sync.
   bool UnchangedSinceSync(const Collider2D& collider) const;
+  // The same for what no change count covers: the collider's settings and layer filter.
+  bool SettingsUnchanged(const Collider2D& collider) const;
   static void NoteSynced(Collider2D& collider);
   // Re-syncs the colliders on the object and its descendants that changed since their sync.
   void SyncMovedColliders(const GameObject& object);
