@@ -8,7 +8,9 @@
 #include "board/InvisibleBarrier.h"
 #include "board/Layers.h"
 #include "board/WaterSpout.h"
+#include "campaign/CampaignLevelEnd.h"
 #include "character/CharacterController.h"
+#include "pickups/Star.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
@@ -90,6 +92,8 @@ std::optional<BoardView> BoardView::Read() {
   view.firstColumn = BoardObjects::kFirstColumn;
   view.lastColumn = BoardObjects::kFirstColumn + BoardObjects::kColumns - 1;
   view.snapNeighbours.insert(Cell::Of(view.character));
+  if (GameObject* end = GameObject::Find("LevelEnd"))
+    if (auto* line = end->GetComponent<CampaignLevelEnd>()) view.endRow = line->endLineY;
   for (auto& owned : Engine::Current().objects()) {
     GameObject* object = owned.get();
     if (!object || object->IsDestroying() || !object->activeInHierarchy()) continue;
@@ -99,6 +103,7 @@ std::optional<BoardView> BoardView::Read() {
       view.snapNeighbours.insert(Cell::Of(at));
     if (object->GetComponent<WaterSpout>() || object->GetComponent<InvisibleBarrier>())
       view.noSnap.insert(Cell::Of(at));
+    if (object->GetComponent<Star>()) view.stars.push_back(Cell::Of(at));
     if (IsFreeBlockCell(*object)) continue;  // each block's own cells are listed with it
     for (Collider2D* collider : object->GetComponents<Collider2D>()) {
       if (!IsSolid(*collider)) continue;

@@ -120,6 +120,7 @@ void Bot::Plan() {
     return;
   }
   aimedAt_ = move->cells;
+  if (getenv("BOTDBG")) { fprintf(stderr, "f%d char(%.1f,%.1f) stars%zu block%zu:", frame_, view->character.x, view->character.y, view->stars.size(), move->block); for (Cell c: move->cells) fprintf(stderr, " (%d,%d)", c.x, c.y); fprintf(stderr, " taken%d passed%d dist%d then %d/%d/%d reach %.0f\n", move->stars.taken, move->stars.passed, move->stars.distance, move->thenStars.taken, move->thenStars.passed, move->thenStars.distance, move->thenReach); }
   QueueDrag(block, move->route, true);
 }
 

@@ -73,21 +73,24 @@ CampaignPlay::Attempt CampaignPlay::Play(const BoardLayout& layout, const Option
   Engine engine(engineOptions);
   if (!engine.LoadSceneNow(kSceneName)) return attempt;
   Bot bot;
-  GameObject* player = GameObject::Find("Player");
-  GameObject* endObject = GameObject::Find("LevelEnd");
+  // Held weakly: a fall can take the character off the board before the attempt ends.
+  Ref<GameObject> player = GameObject::Find("Player");
+  Ref<GameObject> endObject = GameObject::Find("LevelEnd");
   auto* end = endObject ? endObject->GetComponent<CampaignLevelEnd>() : nullptr;
   if (!player || !end) return attempt;
   int wait = ExtraWaitFrames(options.seed, index);
   int idle = 0;
-  for (int frame = 1; frame <= options.maxFrames && !end->reached(); ++frame) {
+  for (int frame = 1; frame <= options.maxFrames && endObject && !end->reached(); ++frame) {
     if (frame > wait) bot.BeforeFrame(engine.input());
     engine.Frame(kFrameSeconds);
     attempt.frames = frame;
+    if (!player || !endObject) break;
     auto* character = player->GetComponent<CharacterController>();
     bool walking = character && !character->waypoints.empty();
     idle = bot.stuck() && !walking ? idle + 1 : 0;
     if (idle > kIdleFramesWhenStuck) break;
   }
+  if (!endObject) return attempt;
   // The stars are those the level screen counted from the pickups' announcements.
   attempt.completed = end->reached();
   attempt.stars = end->starsCollected;

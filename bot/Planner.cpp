@@ -183,13 +183,20 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
         Reach after = FloodWith(ahead, cells, view.character);
         if (after.cells <= now.cells) return;
         Reach sent = FloodWith(grid, cells, view.character);
-        moves.push_back(Move{b, turns, cells, RouteTo(cameFrom, pivot), now.row, after.row,
-                             sent.row, after.cells - now.cells, Bottom(view.freeBlocks[b]),
-                             after.row, staging});
+        Move move{b, turns, cells, RouteTo(cameFrom, pivot), now.row, after.row,
+                  sent.row, after.cells - now.cells, Bottom(view.freeBlocks[b]),
+                  after.row, {}, {}, -1, staging};
+        move.stars = StarRoute::Of(view, grid, ahead, cells);
+        move.thenStars = move.stars;
+        move.finishWalk = StarRoute::WalkToEnd(view, grid, cells).value_or(-1);
+        moves.push_back(std::move(move));
       });
   auto key = [](const Move& m) {
-    return std::make_tuple(m.thenReach, -m.blockBottom, m.reachAfter, m.sentTo, m.newlyReached,
-                           -m.turns, -static_cast<int>(m.route.size()));
+    bool finishes = m.finishWalk >= 0;
+    return std::make_tuple(m.thenStars.Key(), finishes, finishes ? -m.finishWalk : 0, m.thenReach,
+                           m.stars.Key(), -m.blockBottom,
+                           m.reachAfter, m.sentTo, m.newlyReached, -m.turns,
+                           -static_cast<int>(m.route.size()));
   };
   auto better = [&](const Move& a, const Move& b) { return key(a) > key(b); };
   std::sort(moves.begin(), moves.end(), better);
@@ -201,13 +208,20 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
     FloodWith(ahead, move.cells, view.character, &reached);
     std::set<Cell> snapBeside = view.snapNeighbours;
     snapBeside.insert(reached.begin(), reached.end());
+    std::set<Cell> takenFirst = StarRoute::Taken(view, grid, move.cells);
     ForEachPlacement(view, unturnable, failed, move.block, move.cells, snapBeside,
                      [&](std::size_t, int, const std::vector<Cell>& cells,
                          const std::map<Cell, Cell>&, Cell, const std::vector<Cell>&) {
                        std::vector<Cell> both = move.cells;
                        both.insert(both.end(), cells.begin(), cells.end());
-                       move.thenReach =
-                           std::max(move.thenReach, FloodWith(ahead, both, view.character).row);
+                       float row = FloodWith(ahead, both, view.character).row;
+                       StarRoute::Score stars =
+                           StarRoute::Of(view, grid, ahead, both, takenFirst);
+                       if (std::make_tuple(stars.Key(), row) >
+                           std::make_tuple(move.thenStars.Key(), move.thenReach)) {
+                         move.thenStars = stars;
+                         move.thenReach = row;
+                       }
                      });
   }
   std::sort(moves.begin(), moves.end(), better);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bot/BoardView.h"
+#include "bot/StarRoute.h"
 
 namespace floe {
 
@@ -11,7 +12,8 @@ namespace floe {
 // turns give it and each place beside the reached ice that the block can be dragged to, it
 // tries the snap on a copy of the walkability grid and floods it from the character's cell
 // with the game's own flood. Of the best few it also tries the best follow-up with another
-// block; the best placement is the one whose follow-up climbs highest, then raises the highest
+// block; the best placement is the one whose follow-up serves the stars best (StarRoute), then
+// climbs highest, then raises the highest
 // reachable row the most
 // (counted on a grid reaching a window's rise above the game's, so that ice the window does
 // not cover yet still counts), then the row the character is sent to now, then uses the lowest
@@ -30,6 +32,9 @@ class Planner {
     int newlyReached = 0;     // cells the snap joins to the character's ice, looking ahead
     int blockBottom = 0;      // the lowest row the block stands on now
     float thenReach = 0;      // the highest row after the best follow-up with another block
+    StarRoute::Score stars;      // what the snap does for the stars left on the board
+    StarRoute::Score thenStars;  // and with the best follow-up
+    int finishWalk = -1;  // on a level: the walk's length to the end line, -1 short of it
     // When the block has no room to turn where it lies: the pivot's way, unturned, to open
     // water where it can turn (the drag comes after the turn, at the next plan).
     std::vector<Cell> staging;

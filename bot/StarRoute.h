@@ -1,0 +1,47 @@
+#pragma once
+#include <optional>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "bot/BoardView.h"
+
+namespace floe {
+
+// How a placement serves the stars still lying on the board, as a player who wants all three
+// weighs it: the stars the character's walk after the snap would take (the path the game's
+// search hands it passes over their cells), the stars it leaves behind (the walk ends above
+// their row: every later walk heads up from there), and how many water
+// cells still lie between the reached ice and the nearest star left, counted on the board's
+// columns round rocks, spouts and barriers. On a board without stars every score is equal, so
+// the planner's other measures decide alone.
+class StarRoute {
+ public:
+  struct Score {
+    int taken = 0;     // stars on the walk, with those taken by an earlier step of the plan
+    int passed = 0;    // stars below the row where the walk ends, not taken
+    int distance = 0;  // water cells from the reached ice to the nearest star left
+    // Greater is better: take stars, pass none by, come nearer to the next.
+    auto Key() const { return std::make_tuple(taken, -passed, -distance); }
+  };
+
+  // The score with `cells` snapped: the walk and the reached ice on `grid` (the game's
+  // window), the water between on `ahead` (the same, looking higher). Both copies are left as
+  // they were. `takenBefore`: stars an earlier step of the plan has already walked over.
+  static Score Of(const BoardView& view, GridCopy& grid, GridCopy& ahead,
+                  const std::vector<Cell>& cells, const std::set<Cell>& takenBefore = {});
+  // The stars the walk with `cells` snapped passes over (for a follow-up's `takenBefore`).
+  static std::set<Cell> Taken(const BoardView& view, GridCopy& grid,
+                              const std::vector<Cell>& cells);
+
+  // On a level with an end line: how many cells the walk after the snap takes to the end
+  // line, or nullopt when it stops short of it. Of two finishing snaps the shorter walk is
+  // safer, since the ice it crosses is melting.
+  static std::optional<int> WalkToEnd(const BoardView& view, GridCopy& grid,
+                                      const std::vector<Cell>& cells);
+
+  // Stands for "no star left within reach": farther than any star on a board.
+  static constexpr int kFar = 1000;
+};
+
+}  // namespace floe
