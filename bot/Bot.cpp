@@ -98,7 +98,7 @@ void Bot::Plan() {
     if (tapsSinceSnap_ >= kMaxTapsBetweenSnaps || unturnable_.count(view->freeBlocks[i].root.get()))
       unturnable.insert(i);
   auto move = misses_ < kMaxMissesInARow ? Planner::Best(*view, unturnable, failed_) : std::nullopt;
-  if (!move) {
+  if (!move) { if (getenv("BOTDBG")) { fprintf(stderr, "f%d nomove char(%.1f,%.1f) misses%d blocks:", frame_, view->character.x, view->character.y, misses_); for (auto& b : view->freeBlocks) { for (Cell c : b.cells) fprintf(stderr, "(%d,%d)", c.x, c.y); fprintf(stderr, " "); } fprintf(stderr, "\n"); }
     stuck_ = !UseExtraBlock(*view);
     return;
   }
@@ -120,7 +120,7 @@ void Bot::Plan() {
     return;
   }
   aimedAt_ = move->cells;
-  if (getenv("BOTDBG")) { fprintf(stderr, "f%d char(%.1f,%.1f) stars%zu block%zu:", frame_, view->character.x, view->character.y, view->stars.size(), move->block); for (Cell c: move->cells) fprintf(stderr, " (%d,%d)", c.x, c.y); fprintf(stderr, " taken%d passed%d dist%d then %d/%d/%d reach %.0f\n", move->stars.taken, move->stars.passed, move->stars.distance, move->thenStars.taken, move->thenStars.passed, move->thenStars.distance, move->thenReach); }
+  if (getenv("BOTDBG")) { fprintf(stderr, "f%d char(%.1f,%.1f) stars%zu block%zu:", frame_, view->character.x, view->character.y, view->stars.size(), move->block); for (Cell c: move->cells) fprintf(stderr, " (%d,%d)", c.x, c.y); for (Cell c: view->stars) fprintf(stderr, " S(%d,%d)", c.x, c.y); fprintf(stderr, " taken%d passed%d dist%d then %d/%d/%d reach %.0f\n", move->stars.taken, move->stars.passed, move->stars.distance, move->thenStars.taken, move->thenStars.passed, move->thenStars.distance, move->thenReach); }
   QueueDrag(block, move->route, true);
 }
 

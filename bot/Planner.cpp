@@ -174,6 +174,7 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
   GridCopy grid = view.grid;
   GridCopy ahead = view.ahead;
   Reach now = Flood(ahead, view.character);
+  const StarRoute route(view, ahead);
   std::vector<Move> moves;
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   ForEachPlacement(
@@ -186,9 +187,9 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
         Move move{b, turns, cells, RouteTo(cameFrom, pivot), now.row, after.row,
                   sent.row, after.cells - now.cells, Bottom(view.freeBlocks[b]),
                   after.row, {}, {}, -1, staging};
-        move.stars = StarRoute::Of(view, grid, ahead, cells);
+        move.stars = route.Of(grid, ahead, cells);
         move.thenStars = move.stars;
-        move.finishWalk = StarRoute::WalkToEnd(view, grid, cells).value_or(-1);
+        move.finishWalk = route.WalkToEnd(grid, cells).value_or(-1);
         moves.push_back(std::move(move));
       });
   auto key = [](const Move& m) {
@@ -208,15 +209,14 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
     FloodWith(ahead, move.cells, view.character, &reached);
     std::set<Cell> snapBeside = view.snapNeighbours;
     snapBeside.insert(reached.begin(), reached.end());
-    std::set<Cell> takenFirst = StarRoute::Taken(view, grid, move.cells);
+    StarRoute::Stars takenFirst = route.Taken(grid, move.cells);
     ForEachPlacement(view, unturnable, failed, move.block, move.cells, snapBeside,
                      [&](std::size_t, int, const std::vector<Cell>& cells,
                          const std::map<Cell, Cell>&, Cell, const std::vector<Cell>&) {
                        std::vector<Cell> both = move.cells;
                        both.insert(both.end(), cells.begin(), cells.end());
                        float row = FloodWith(ahead, both, view.character).row;
-                       StarRoute::Score stars =
-                           StarRoute::Of(view, grid, ahead, both, takenFirst);
+                       StarRoute::Score stars = route.Of(grid, ahead, both, takenFirst);
                        if (std::make_tuple(stars.Key(), row) >
                            std::make_tuple(move.thenStars.Key(), move.thenReach)) {
                          move.thenStars = stars;

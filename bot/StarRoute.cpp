@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <map>
 
 #include "board/Flood.h"
 
@@ -30,117 +29,134 @@ class Snapped {
   std::vector<Node*> changed_;  // nodes of the copy, which outlives this
 };
 
-struct Walk {
-  std::set<Cell> path;     // the cells the character walks over, its own among them
-  int steps = 0;           // cells walked, the start not counted
-  std::set<Cell> reached;  // every cell the flood joins to it
-  Cell end;                // where the walk ends
+std::size_t Slot(int x, int y, int rows) {
+  return static_cast<std::size_t>(x * rows + y);
+}
+}  // namespace
+
+struct StarRoute::Walk {
+  Stars onPath = 0;           // the stars the character walks over
+  std::vector<char> reached;  // per node of the game's window: joined to the character
+  int endRow = 0;             // world row where the walk ends
+  int steps = 0;              // cells walked, the start not counted
 };
+
+StarRoute::StarRoute(const BoardView& view, const GridCopy& ahead) : view_(view) {
+  for (Cell star : view.stars)
+    if (stars_.size() < 32) stars_.push_back(star);
+  if (stars_.empty()) return;
+  closed_.assign(static_cast<std::size_t>(ahead.MaxSize()), 0);
+  for (int x = 0; x < ahead.gridSizeX; ++x)
+    for (int y = 0; y < ahead.gridSizeY; ++y) {
+      Cell c = Cell::Of(ahead.NodeAt(x, y)->worldPosition);
+      bool offBoard = c.x < view.firstColumn || c.x > view.lastColumn;
+      if (offBoard || view.occupied.count(c) || view.noSnap.count(c))
+        closed_[Slot(x, y, ahead.gridSizeY)] = 1;
+    }
+}
 
 // The game's search on the copy: the flood from the character's cell, then the path back from
 // the target it picks, as "BreadthFirstSearch" hands it to the character.
-Walk WalkOn(const GridCopy& grid, Vector2 character) {
+StarRoute::Walk StarRoute::WalkOn(GridCopy& grid, const std::vector<Cell>& cells) const {
+  Snapped snapped(grid, cells);
   Walk walk;
-  Node* start = grid.NodeFromWorldPoint(character);
+  walk.endRow = Cell::Of(view_.character).y;
+  Node* start = grid.NodeFromWorldPoint(view_.character);
   if (!start) return walk;
-  Node& target = Flood(grid, *start, true,
-                       [&](const Node& node) { walk.reached.insert(Cell::Of(node.worldPosition)); });
-  walk.path.insert(Cell::Of(start->worldPosition));
-  walk.path.insert(Cell::Of(character));
-  walk.end = &target == start ? Cell::Of(character) : Cell::Of(target.worldPosition);
-  for (Node* n : Retrace(*start, target)) {
-    walk.path.insert(Cell::Of(n->worldPosition));
-    ++walk.steps;
+  walk.reached.assign(static_cast<std::size_t>(grid.MaxSize()), 0);
+  Node& target = Flood(grid, *start, true, [&](const Node& node) {
+    walk.reached[Slot(node.gridX, node.gridY, grid.gridSizeY)] = 1;
+  });
+  std::vector<Node*> path = Retrace(*start, target);
+  path.push_back(start);
+  walk.steps = static_cast<int>(path.size()) - 1;
+  if (&target != start) walk.endRow = Cell::Of(target.worldPosition).y;
+  for (Node* n : path) {
+    Cell at = Cell::Of(n->worldPosition);
+    for (std::size_t s = 0; s < stars_.size(); ++s)
+      if (stars_[s] == at) walk.onPath |= 1u << s;
   }
   return walk;
 }
 
-// Water cells to lay from the reached ice to each cell of the board's columns: walkable cells
-// cost nothing, open water (or a free block, which can be moved away) one, and cells where no
-// block can lie (rocks and other solid things, spouts, barriers) are closed.
-std::map<Cell, int> WaterBetween(const BoardView& view, const GridCopy& ahead,
-                                 const std::set<Cell>& reached) {
-  std::map<Cell, int> cost;
-  std::deque<Cell> open;
-  for (Cell c : reached) {
-    cost[c] = 0;
-    open.push_back(c);
-  }
+// Water cells to lay from the reached ice to the nearest of `targets` (slots of the look-ahead
+// copy): walkable cells cost nothing, open water (or a free block, which can be moved away) one,
+// and closed cells cannot be crossed. A breadth-first search with the free steps first.
+int StarRoute::WaterToNearest(const GridCopy& ahead, const std::vector<char>& reached,
+                              int gameRows, const std::vector<int>& targets) const {
+  const int rows = ahead.gridSizeY;
+  std::vector<int> cost(static_cast<std::size_t>(ahead.MaxSize()), kFar);
+  std::vector<char> isTarget(cost.size(), 0);
+  for (int t : targets) isTarget[static_cast<std::size_t>(t)] = 1;
+  std::deque<int> open;
+  for (int x = 0; x < ahead.gridSizeX; ++x)
+    for (int y = 0; y < gameRows; ++y)
+      if (reached[Slot(x, y, gameRows)]) {
+        cost[Slot(x, y, rows)] = 0;
+        open.push_back(static_cast<int>(Slot(x, y, rows)));
+      }
   while (!open.empty()) {
-    Cell at = open.front();
+    int at = open.front();
     open.pop_front();
-    int here = cost[at];
-    for (Cell step : {Cell{0, 1}, Cell{0, -1}, Cell{-1, 0}, Cell{1, 0}}) {
-      Cell next{at.x + step.x, at.y + step.y};
-      if (next.x < view.firstColumn || next.x > view.lastColumn) continue;
-      Node* node = ahead.NodeAtCell(next.world());
-      if (!node) continue;
+    if (isTarget[static_cast<std::size_t>(at)]) return cost[static_cast<std::size_t>(at)];
+    int x = at / rows, y = at % rows;
+    const int here = cost[static_cast<std::size_t>(at)];
+    auto step = [&](int nx, int ny) {
+      Node* node = ahead.NodeAt(nx, ny);
+      if (!node) return;
+      std::size_t slot = Slot(nx, ny, rows);
       bool walkable = node->walkable;
-      if (!walkable && (view.occupied.count(next) || view.noSnap.count(next))) continue;
+      if (!walkable && closed_[slot]) return;
       int through = here + (walkable ? 0 : 1);
-      auto found = cost.find(next);
-      if (found != cost.end() && found->second <= through) continue;
-      cost[next] = through;
-      // Zero-cost steps go first, so every cell is settled at its least cost.
+      if (cost[slot] <= through) return;
+      cost[slot] = through;
       if (walkable)
-        open.push_front(next);
+        open.push_front(static_cast<int>(slot));
       else
-        open.push_back(next);
-    }
+        open.push_back(static_cast<int>(slot));
+    };
+    step(x - 1, y);
+    step(x + 1, y);
+    step(x, y - 1);
+    step(x, y + 1);
   }
-  return cost;
-}
-}  // namespace
-
-std::set<Cell> StarRoute::Taken(const BoardView& view, GridCopy& grid,
-                                const std::vector<Cell>& cells) {
-  std::set<Cell> taken;
-  if (view.stars.empty()) return taken;
-  Snapped snapped(grid, cells);
-  Walk walk = WalkOn(grid, view.character);
-  for (Cell star : view.stars)
-    if (walk.path.count(star)) taken.insert(star);
-  return taken;
+  return kFar;
 }
 
-std::optional<int> StarRoute::WalkToEnd(const BoardView& view, GridCopy& grid,
-                                        const std::vector<Cell>& cells) {
-  if (!view.endRow) return std::nullopt;
-  Snapped snapped(grid, cells);
-  Walk walk = WalkOn(grid, view.character);
-  if (walk.end.y < *view.endRow) return std::nullopt;
+StarRoute::Stars StarRoute::Taken(GridCopy& grid, const std::vector<Cell>& cells) const {
+  if (stars_.empty()) return 0;
+  return WalkOn(grid, cells).onPath;
+}
+
+std::optional<int> StarRoute::WalkToEnd(GridCopy& grid, const std::vector<Cell>& cells) const {
+  if (!view_.endRow) return std::nullopt;
+  Walk walk = WalkOn(grid, cells);
+  if (walk.endRow < *view_.endRow) return std::nullopt;
   return walk.steps;
 }
 
-StarRoute::Score StarRoute::Of(const BoardView& view, GridCopy& grid, GridCopy& ahead,
-                               const std::vector<Cell>& cells, const std::set<Cell>& takenBefore) {
+StarRoute::Score StarRoute::Of(GridCopy& grid, GridCopy& ahead, const std::vector<Cell>& cells,
+                               Stars takenBefore) const {
   Score score;
-  if (view.stars.empty()) return score;
-  Walk walk;
-  {
-    Snapped snapped(grid, cells);
-    walk = WalkOn(grid, view.character);
-  }
-  // Where the walk ends: a star below that row is left behind for good, since every later
-  // walk heads up from there.
-  int endRow = walk.end.y;
-  std::vector<Cell> left;
-  for (Cell star : view.stars) {
-    if (takenBefore.count(star) || walk.path.count(star))
+  if (stars_.empty()) return score;
+  Walk walk = WalkOn(grid, cells);
+  if (walk.reached.empty()) return score;
+  std::vector<int> left;
+  for (std::size_t s = 0; s < stars_.size(); ++s) {
+    Cell star = stars_[s];
+    if (((takenBefore | walk.onPath) >> s) & 1u) {
       ++score.taken;
-    else if (star.y < endRow)
-      ++score.passed;
-    else
-      left.push_back(star);
+    } else if (star.y < walk.endRow) {
+      ++score.passed;  // every later walk heads up from above it
+    } else if (Node* node = ahead.NodeAtCell(star.world())) {
+      left.push_back(node->gridX * ahead.gridSizeY + node->gridY);
+    } else {
+      score.distance = kFar;  // beyond the look-ahead: the same for every placement
+    }
   }
-  score.distance = left.empty() ? 0 : kFar;
   if (left.empty()) return score;
   Snapped snapped(ahead, cells);
-  std::map<Cell, int> cost = WaterBetween(view, ahead, walk.reached);
-  for (Cell star : left) {
-    auto found = cost.find(star);
-    if (found != cost.end()) score.distance = std::min(score.distance, found->second);
-  }
+  score.distance = WaterToNearest(ahead, walk.reached, grid.gridSizeY, left);
   return score;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <optional>
-#include <set>
 #include <tuple>
 #include <vector>
 
@@ -11,10 +10,10 @@ namespace floe {
 // How a placement serves the stars still lying on the board, as a player who wants all three
 // weighs it: the stars the character's walk after the snap would take (the path the game's
 // search hands it passes over their cells), the stars it leaves behind (the walk ends above
-// their row: every later walk heads up from there), and how many water
-// cells still lie between the reached ice and the nearest star left, counted on the board's
-// columns round rocks, spouts and barriers. On a board without stars every score is equal, so
-// the planner's other measures decide alone.
+// their row: every later walk heads up from there), and how many water cells still lie between
+// the reached ice and the nearest star left, counted on the board's columns round rocks, spouts
+// and barriers. On a board without stars every score is equal, so the planner's other measures
+// decide alone. Made once per plan for one view; the grid copies it is handed are the plan's.
 class StarRoute {
  public:
   struct Score {
@@ -24,24 +23,36 @@ class StarRoute {
     // Greater is better: take stars, pass none by, come nearer to the next.
     auto Key() const { return std::make_tuple(taken, -passed, -distance); }
   };
+  // The stars a walk passes over, one bit per star of the view.
+  using Stars = unsigned;
+
+  // `ahead`: the view's look-ahead copy, on which the water between is counted.
+  StarRoute(const BoardView& view, const GridCopy& ahead);
 
   // The score with `cells` snapped: the walk and the reached ice on `grid` (the game's
   // window), the water between on `ahead` (the same, looking higher). Both copies are left as
   // they were. `takenBefore`: stars an earlier step of the plan has already walked over.
-  static Score Of(const BoardView& view, GridCopy& grid, GridCopy& ahead,
-                  const std::vector<Cell>& cells, const std::set<Cell>& takenBefore = {});
+  Score Of(GridCopy& grid, GridCopy& ahead, const std::vector<Cell>& cells,
+           Stars takenBefore = 0) const;
   // The stars the walk with `cells` snapped passes over (for a follow-up's `takenBefore`).
-  static std::set<Cell> Taken(const BoardView& view, GridCopy& grid,
-                              const std::vector<Cell>& cells);
-
+  Stars Taken(GridCopy& grid, const std::vector<Cell>& cells) const;
   // On a level with an end line: how many cells the walk after the snap takes to the end
   // line, or nullopt when it stops short of it. Of two finishing snaps the shorter walk is
   // safer, since the ice it crosses is melting.
-  static std::optional<int> WalkToEnd(const BoardView& view, GridCopy& grid,
-                                      const std::vector<Cell>& cells);
+  std::optional<int> WalkToEnd(GridCopy& grid, const std::vector<Cell>& cells) const;
 
   // Stands for "no star left within reach": farther than any star on a board.
   static constexpr int kFar = 1000;
+
+ private:
+  struct Walk;
+  Walk WalkOn(GridCopy& grid, const std::vector<Cell>& cells) const;
+  int WaterToNearest(const GridCopy& ahead, const std::vector<char>& reached, int gameRows,
+                     const std::vector<int>& targets) const;
+
+  const BoardView& view_;     // outlives the plan
+  std::vector<Cell> stars_;   // at most 32, in the view's order
+  std::vector<char> closed_;  // per node of the look-ahead copy: no block can lie there
 };
 
 }  // namespace floe
