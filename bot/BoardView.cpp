@@ -1,5 +1,6 @@
 #include "bot/BoardView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/BoardObjects.h"
@@ -52,10 +53,11 @@ void ReadBlock(GameObject& root, BoardView& view) {
     Vector2 at = cell->transform.position().xy();
     seen.exact.push_back(at);
     seen.cells.push_back(Cell::Of(at));
-    inView = inView && view.OnScreen(seen.cells.back());
+    inView = inView && view.Draggable(seen.cells.back());
     // A press where a control of the screen lies (the pause button) goes to the control.
-    if (!touchable && !UIEventSystem::RaycastAt(Camera::MainWorldToScreen(at))) {
-      seen.grab = at;
+    std::optional<Vector2> press = view.PressPoint(at);
+    if (!touchable && press && !UIEventSystem::RaycastAt(Camera::MainWorldToScreen(*press))) {
+      seen.grab = *press;
       touchable = true;
     }
   }
@@ -66,6 +68,19 @@ void ReadBlock(GameObject& root, BoardView& view) {
 bool BoardView::OnScreen(Cell cell) const {
   return cell.x >= firstColumn && cell.x <= lastColumn &&
          static_cast<float>(cell.y) - 0.5f >= viewMin.y &&
+         static_cast<float>(cell.y) + 0.5f <= viewMax.y;
+}
+
+std::optional<Vector2> BoardView::PressPoint(Vector2 cell) const {
+  constexpr float kMargin = 0.15f;  // inside the cell and inside the screen
+  if (cell.y + 0.5f - kMargin < viewMin.y + kMargin || cell.y - 0.5f > viewMax.y)
+    return std::nullopt;
+  return Vector2{cell.x, std::max(cell.y, viewMin.y + kMargin)};
+}
+
+bool BoardView::Draggable(Cell cell) const {
+  return cell.x >= firstColumn && cell.x <= lastColumn &&
+         static_cast<float>(cell.y) - 0.5f >= viewMin.y - kRowsBelowView &&
          static_cast<float>(cell.y) + 0.5f <= viewMax.y;
 }
 
@@ -101,6 +116,8 @@ std::optional<BoardView> BoardView::Read() {
     Vector2 at = object->transform.position().xy();
     if (object->CompareTag("WalkableBlock") || object->CompareTag("Collectible"))
       view.snapNeighbours.insert(Cell::Of(at));
+    if (object->CompareTag("FixedBlock") && view.OnScreen(Cell::Of(at)))
+      view.unreachedIce.push_back(Cell::Of(at));
     if (object->GetComponent<WaterSpout>() || object->GetComponent<InvisibleBarrier>())
       view.noSnap.insert(Cell::Of(at));
     if (object->GetComponent<Star>()) view.stars.push_back(Cell::Of(at));

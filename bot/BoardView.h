@@ -30,8 +30,8 @@ struct BoardView {
     Vector2 pivot;               // the root's position: the block turns about it
     std::vector<Cell> cells;     // where its cells lie now, in child order
     std::vector<Vector2> exact;  // the same, unrounded (a let-go block rests anywhere)
-    Vector2 grab;                // where a finger presses it: its first cell not under the HUD
-    float angle = 0;             // degrees, 0 to 360
+    Vector2 grab;     // where a finger presses it: on its first cell that shows, not under the HUD
+    float angle = 0;  // degrees, 0 to 360
     bool allowRotation = true;
     bool limitRotation = false;
   };
@@ -43,13 +43,14 @@ struct BoardView {
   GridCopy ahead;  // the same reaching kRowsAhead higher: ice the next window will join
   Vector2 character;
   bool characterWalking = false;
-  std::vector<Block> freeBlocks;  // in view
-  std::set<Cell> snapNeighbours;  // reached cells, the character's and pickups' cells
-  std::set<Cell> occupied;        // anything solid a dragged block would run into
-  std::set<Cell> noSnap;          // spouts and barriers: a block with a cell there never snaps
-  std::vector<Cell> stars;        // stars still lying on the board, where a player sees them
-  std::optional<int> endRow;      // a campaign level's end line: standing on it finishes
-  Vector2 viewMin, viewMax;       // the world rectangle on screen
+  std::vector<Block> freeBlocks;   // in view
+  std::set<Cell> snapNeighbours;   // reached cells, the character's and pickups' cells
+  std::set<Cell> occupied;         // anything solid a dragged block would run into
+  std::set<Cell> noSnap;           // spouts and barriers: a block with a cell there never snaps
+  std::vector<Cell> unreachedIce;  // snapped or fixed ice on screen the character cannot reach yet
+  std::vector<Cell> stars;         // stars still lying on the board, where a player sees them
+  std::optional<int> endRow;       // a campaign level's end line: standing on it finishes
+  Vector2 viewMin, viewMax;        // the world rectangle on screen
   int firstColumn = 1, lastColumn = 6;
 
   // Looks at the running scene; nullopt while there is no board (no "A*", camera or player).
@@ -58,6 +59,14 @@ struct BoardView {
   static bool CharacterWalking();
   // Whether the cell lies on a board column and wholly on screen.
   bool OnScreen(Cell cell) const;
+  // Whether a block's cell may lie there while a finger holds the block by another cell: on a
+  // board column, not above the screen and at most kRowsBelowView below it. The camera climbs
+  // with the character, so the blocks it leaves behind show only their upper cells.
+  bool Draggable(Cell cell) const;
+  static constexpr float kRowsBelowView = 3.5f;
+  // Where a finger presses a cell centred at `cell`: its centre, or its part on screen when
+  // the screen's lower edge cuts it; nullopt when too little of it shows.
+  std::optional<Vector2> PressPoint(Vector2 cell) const;
 };
 
 }  // namespace floe

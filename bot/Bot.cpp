@@ -5,6 +5,7 @@
 
 #include "board/IceBlock.h"
 #include "pickups/ExtraBlock.h"
+#include "pickups/Teleport.h"
 #include "platform/input/InputState.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
@@ -98,8 +99,8 @@ void Bot::Plan() {
     if (tapsSinceSnap_ >= kMaxTapsBetweenSnaps || unturnable_.count(view->freeBlocks[i].root.get()))
       unturnable.insert(i);
   auto move = misses_ < kMaxMissesInARow ? Planner::Best(*view, unturnable, failed_) : std::nullopt;
-  if (!move) { if (getenv("BOTDBG")) { fprintf(stderr, "f%d nomove char(%.1f,%.1f) misses%d blocks:", frame_, view->character.x, view->character.y, misses_); for (auto& b : view->freeBlocks) { for (Cell c : b.cells) fprintf(stderr, "(%d,%d)", c.x, c.y); fprintf(stderr, " "); } fprintf(stderr, "\n"); }
-    stuck_ = !UseExtraBlock(*view);
+  if (!move) {
+    stuck_ = !UseExtraBlock(*view) && !UseTeleport(*view);
     return;
   }
   const BoardView::Block& block = view->freeBlocks[move->block];
@@ -161,20 +162,42 @@ void Bot::QueueDrag(const BoardView::Block& block, const std::vector<Cell>& rout
   steps_.push_back(Touch{Touch::Kind::Up, grab + (at - pivot), std::nullopt});
 }
 
-bool Bot::UseExtraBlock(const BoardView& view) {
-  ExtraBlock* button = nullptr;
+namespace {
+// The consumable button of kind T on screen with stock left, or null.
+template <class T>
+T* StockedButton() {
+  T* button = nullptr;
   for (auto& owned : Engine::Current().objects())
     if (owned && owned->activeInHierarchy())
-      if (auto* found = owned->GetComponent<ExtraBlock>()) button = found;
-  auto* rect = button ? button->gameObject().GetComponent<RectTransform>() : nullptr;
-  if (!rect || button->Count() <= 0 || !button->interactable) return false;
-  std::optional<Cell> cell = Planner::BestSingleCell(view);
+      if (auto* found = owned->GetComponent<T>()) button = found;
+  return button && button->Count() > 0 && button->interactable ? button : nullptr;
+}
+}  // namespace
+
+bool Bot::UseExtraBlock(const BoardView& view) {
+  auto* button = StockedButton<ExtraBlock>();
+  std::optional<Cell> cell = button ? Planner::BestSingleCell(view) : std::nullopt;
   if (!cell) return false;
   ++stats_.extraBlocks;
+  QueueConsumableDrag(*button, cell->world());
+  return true;
+}
+
+bool Bot::UseTeleport(const BoardView& view) {
+  auto* button = StockedButton<Teleport>();
+  std::optional<Cell> cell = button ? Planner::BestTeleport(view) : std::nullopt;
+  if (!cell) return false;
+  ++stats_.teleports;
+  QueueConsumableDrag(*button, cell->world());
+  return true;
+}
+
+void Bot::QueueConsumableDrag(const ConsumableButton& button, Vector2 at) {
+  auto* rect = button.gameObject().GetComponent<RectTransform>();
+  if (!rect) return;
   Rect r = rect->screenRect();
   Vector2 press{r.x + r.width / 2, r.y + r.height / 2};
-  Vector2 at = cell->world();
-  dragging_ = false;  // the extra block is a marker of its own: the next plan sees the snap
+  dragging_ = false;  // the marker is an object of its own: the next plan sees what it did
   steps_.push_back(Touch{Touch::Kind::Down, {}, press});
   for (int i = 0; i < kHoldFrames; ++i) steps_.push_back(std::nullopt);
   Vector2 from = Camera::main() ? Camera::main()->ScreenToWorldPoint(press).xy() : at;
@@ -189,7 +212,6 @@ bool Bot::UseExtraBlock(const BoardView& view) {
         Touch{Touch::Kind::Move, i % 2 == 0 ? at + Vector2(kTremble, 0) : at, std::nullopt});
   steps_.push_back(Touch{Touch::Kind::Up, at, std::nullopt});
   for (int i = 0; i < kSnapWaitFrames; ++i) steps_.push_back(std::nullopt);
-  return true;
 }
 
 void Bot::Feed(const Touch& touch, InputState& input) const {

@@ -11,6 +11,7 @@
 
 namespace floe {
 
+class ConsumableButton;
 class InputState;
 
 // The game's own player. Before each frame it looks at the scene as a player would
@@ -26,6 +27,7 @@ class Bot {
     int taps = 0;         // turns asked for
     int missed = 0;       // drags that ended without a snap
     int extraBlocks = 0;  // extra blocks from the stock dragged onto the board
+    int teleports = 0;    // teleports from the stock onto ice out of reach
   };
 
   // Called before every frame with the engine's input.
@@ -55,6 +57,11 @@ class Bot {
   // When no block can help: an extra block from the stock, dragged from its button onto the
   // best cell. False when there is none in stock or no cell it would help on.
   bool UseExtraBlock(const BoardView& view);
+  // Then a teleport from the stock onto the ice out of reach from which the character climbs
+  // highest. False when there is none in stock or no such ice lies higher than the reach now.
+  bool UseTeleport(const BoardView& view);
+  // Presses the consumable's button, drags its marker to `at` and lets go there.
+  void QueueConsumableDrag(const ConsumableButton& button, Vector2 at);
   // Presses the block, drags its pivot along `route` and lifts; `toSnap`: the lift should snap.
   void QueueDrag(const BoardView::Block& block, const std::vector<Cell>& route, bool toSnap);
   void Feed(const Touch& touch, InputState& input) const;

@@ -15,6 +15,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneRegistry.h"
+#include "progress/GameManager.h"
 #include "scenes/CampaignLevelScene.h"
 
 namespace floe {
@@ -71,6 +72,9 @@ CampaignPlay::Attempt CampaignPlay::Play(const BoardLayout& layout, const Option
   SceneRegistry::Global().Register(kSceneName, [layout] { CampaignLevelScene::Build(layout, ""); });
   Attempt attempt;
   Engine engine(engineOptions);
+  // A new player's progress, so the consumable buttons hold the first stock as they would.
+  GameManager::CreateObject();
+  engine.FlushAwake();
   if (!engine.LoadSceneNow(kSceneName)) return attempt;
   Bot bot;
   // Held weakly: a fall can take the character off the board before the attempt ends.

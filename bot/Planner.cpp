@@ -22,13 +22,18 @@ std::vector<Cell> Placed(Cell pivot, const std::vector<Cell>& shape) {
 }
 
 // Where the pivot can be dragged with the block in this shape, one cell at a time through
-// free cells on screen, and the way there (each place's predecessor).
+// free cells, and the way there (each place's predecessor). A block partly below the screen
+// is held by a cell on screen, so it may go anywhere as low as it starts, and lower only
+// once wholly on screen: the finger never leaves the screen.
 std::map<Cell, Cell> DragReach(const BoardView& view, Cell from, const std::vector<Cell>& shape,
                                const std::set<Cell>& blocked) {
   auto free = [&](Cell pivot) {
-    for (Cell c : Placed(pivot, shape))
-      if (!view.OnScreen(c) || blocked.count(c)) return false;
-    return true;
+    bool onScreen = true;
+    for (Cell c : Placed(pivot, shape)) {
+      if (!view.Draggable(c) || blocked.count(c)) return false;
+      onScreen = onScreen && view.OnScreen(c);
+    }
+    return onScreen || pivot.y >= from.y;
   };
   std::map<Cell, Cell> cameFrom;
   if (!free(from)) return cameFrom;
@@ -249,6 +254,19 @@ std::optional<Cell> Planner::BestSingleCell(const BoardView& view) {
         best = c;
       }
     }
+  return best;
+}
+
+std::optional<Cell> Planner::BestTeleport(const BoardView& view) {
+  float bestRow = Flood(view.ahead, view.character).row;
+  std::optional<Cell> best;
+  for (Cell c : view.unreachedIce) {
+    float row = Flood(view.ahead, c.world()).row;
+    if (row > bestRow) {
+      bestRow = row;
+      best = c;
+    }
+  }
   return best;
 }
 

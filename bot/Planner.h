@@ -55,6 +55,9 @@ class Planner {
   // The one cell an extra block from the stock should land on: the one beside the reached ice
   // that raises the highest reachable row the most, or nullopt when none raises it.
   static std::optional<Cell> BestSingleCell(const BoardView& view);
+  // The ice out of reach a teleport should land on: the one from which the flood reaches the
+  // highest row, when that is higher than the reach from the character now.
+  static std::optional<Cell> BestTeleport(const BoardView& view);
   // With `cells`, the cells reached are listed there too.
   static Reach Flood(const GridCopy& grid, Vector2 character, std::vector<Cell>* cells = nullptr);
   // The same with the block's cells snapped at `cells` (the grid is left as it was).

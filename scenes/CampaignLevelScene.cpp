@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "progress/LevelController.h"
 #include "scenes/BoardScene.h"
+#include "scenes/ConsumableBar.h"
 #include "scenes/MenuWidgets.h"
 
 namespace floe {
@@ -159,6 +160,11 @@ void CampaignLevelScene::Build() {
 void CampaignLevelScene::Build(const BoardLayout& layout, const std::string& name) {
   BoardScene::Build(layout);
   PlacePickups(layout);
+  // The consumables bought in the shop serve in the campaign too, on a canvas under the level
+  // screen's so that its panels cover them and take the touches on them.
+  GameObject& consumablesCanvas = GameObject::Create("PickupsUI");
+  consumablesCanvas.AddComponent<Canvas>().sortingOrder = -1;
+  ConsumableBar::Create(consumablesCanvas);
   Manager& manager = GameObject::Create("UIManager").AddComponent<Manager>();
   manager.levelStarted = !name.empty();
   GameObject& canvas = GameObject::Create("GameUI");

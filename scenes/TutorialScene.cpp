@@ -6,6 +6,7 @@
 #include "character/CharacterController.h"
 #include "pickups/PickupObjects.h"
 #include "platform/log/Debug.h"
+#include "run/IceBlockLife.h"
 #include "run/InGame.h"
 #include "run/Temperature.h"
 #include "scenes/BoardScene.h"
@@ -14,6 +15,10 @@
 namespace floe {
 namespace {
 constexpr int kColdest = -50;
+// A snapped block loses this much of its 100 health a tick (the run's 10): at -50 it lasts
+// 25 s instead of 10, so a new player who stops to read a panel while the penguin waits on a
+// stacked block does not lose him; the ice still melts, which the last stretches teach.
+constexpr int kTutorialMeltDamage = 4;
 
 // The snow bank between markers 0 and 1, and the two side walls along the board.
 GameObject& CreateWalls(const BoardLayout& layout) {
@@ -67,6 +72,8 @@ void TutorialScene::Build(const BoardLayout& layout) {
   for (const auto& pickup : layout.pickups)
     PickupObjects::Create(pickup.kind,
                           {static_cast<float>(pickup.cell.x), static_cast<float>(pickup.cell.y)});
+  for (GameObject* block : built.board.freeBlocks)
+    if (auto* life = block->GetComponent<IceBlockLife>()) life->baseDamage = kTutorialMeltDamage;
   // The snap step asks for block a, the one nearest the start.
   GameObject* asked = built.board.freeBlocks.front();
   for (std::size_t i = 0; i < layout.freeBlocks.size(); ++i)
