@@ -180,6 +180,7 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
   GridCopy ahead = view.ahead;
   Reach now = Flood(ahead, view.character);
   const StarRoute route(view, ahead);
+  const StarRoute::Score asItIs = route.Of(grid, ahead, {});
   std::vector<Move> moves;
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   ForEachPlacement(
@@ -192,15 +193,18 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
         Move move{b, turns, cells, RouteTo(cameFrom, pivot), now.row, after.row,
                   sent.row, after.cells - now.cells, Bottom(view.freeBlocks[b]),
                   after.row, {}, {}, -1, staging};
-        move.stars = route.Of(grid, ahead, cells);
+        move.stars = route.Of(grid, ahead, cells, 0, &asItIs);
         move.thenStars = move.stars;
         move.finishWalk = route.WalkToEnd(grid, cells).value_or(-1);
         moves.push_back(std::move(move));
       });
-  auto key = [](const Move& m) {
+  // With stars to take, of two placements that spend their cells as well the lower block is
+  // used first: the blocks above are the next gap's.
+  bool forStars = route.HasStars();
+  auto key = [forStars](const Move& m) {
     bool finishes = m.finishWalk >= 0;
-    return std::make_tuple(m.thenStars.Key(), finishes, finishes ? -m.finishWalk : 0, m.thenReach,
-                           m.stars.Key(), -m.blockBottom,
+    return std::make_tuple(m.thenStars.Key(), finishes, finishes ? -m.finishWalk : 0,
+                           forStars ? -m.blockBottom : 0, m.thenReach, m.stars.Key(), -m.blockBottom,
                            m.reachAfter, m.sentTo, m.newlyReached, -m.turns,
                            -static_cast<int>(m.route.size()));
   };
@@ -221,7 +225,7 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
                        std::vector<Cell> both = move.cells;
                        both.insert(both.end(), cells.begin(), cells.end());
                        float row = FloodWith(ahead, both, view.character).row;
-                       StarRoute::Score stars = route.Of(grid, ahead, both, takenFirst);
+                       StarRoute::Score stars = route.Of(grid, ahead, both, takenFirst, &asItIs);
                        if (std::make_tuple(stars.Key(), row) >
                            std::make_tuple(move.thenStars.Key(), move.thenReach)) {
                          move.thenStars = stars;

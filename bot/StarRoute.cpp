@@ -45,6 +45,12 @@ StarRoute::StarRoute(const BoardView& view, const GridCopy& ahead) : view_(view)
   for (Cell star : view.stars)
     if (stars_.size() < 32) stars_.push_back(star);
   if (stars_.empty()) return;
+  goalRow_ = ahead.gridSizeY - 1;
+  for (int y = 0; y < ahead.gridSizeY; ++y)
+    if (view.endRow && Cell::Of(ahead.NodeAt(0, y)->worldPosition).y >= *view.endRow) {
+      goalRow_ = y;
+      break;
+    }
   closed_.assign(static_cast<std::size_t>(ahead.MaxSize()), 0);
   for (int x = 0; x < ahead.gridSizeX; ++x)
     for (int y = 0; y < ahead.gridSizeY; ++y) {
@@ -79,26 +85,20 @@ StarRoute::Walk StarRoute::WalkOn(GridCopy& grid, const std::vector<Cell>& cells
   return walk;
 }
 
-// Water cells to lay from the reached ice to the nearest of `targets` (slots of the look-ahead
-// copy): walkable cells cost nothing, open water (or a free block, which can be moved away) one,
-// and closed cells cannot be crossed. A breadth-first search with the free steps first.
-int StarRoute::WaterToNearest(const GridCopy& ahead, const std::vector<char>& reached,
-                              int gameRows, const std::vector<int>& targets) const {
+// Water cells to lay from `sources` (slots of the look-ahead copy) to every node: walkable cells
+// cost nothing, open water (or a free block, which can be moved away) one, and closed cells
+// cannot be crossed. A breadth-first search with the free steps first.
+std::vector<int> StarRoute::WaterFrom(const GridCopy& ahead, const std::vector<int>& sources) const {
   const int rows = ahead.gridSizeY;
   std::vector<int> cost(static_cast<std::size_t>(ahead.MaxSize()), kFar);
-  std::vector<char> isTarget(cost.size(), 0);
-  for (int t : targets) isTarget[static_cast<std::size_t>(t)] = 1;
   std::deque<int> open;
-  for (int x = 0; x < ahead.gridSizeX; ++x)
-    for (int y = 0; y < gameRows; ++y)
-      if (reached[Slot(x, y, gameRows)]) {
-        cost[Slot(x, y, rows)] = 0;
-        open.push_back(static_cast<int>(Slot(x, y, rows)));
-      }
+  for (int at : sources) {
+    cost[static_cast<std::size_t>(at)] = 0;
+    open.push_back(at);
+  }
   while (!open.empty()) {
     int at = open.front();
     open.pop_front();
-    if (isTarget[static_cast<std::size_t>(at)]) return cost[static_cast<std::size_t>(at)];
     int x = at / rows, y = at % rows;
     const int here = cost[static_cast<std::size_t>(at)];
     auto step = [&](int nx, int ny) {
@@ -120,7 +120,34 @@ int StarRoute::WaterToNearest(const GridCopy& ahead, const std::vector<char>& re
     step(x, y - 1);
     step(x, y + 1);
   }
-  return kFar;
+  return cost;
+}
+
+// The water still to lay on the cheapest way from the reached ice over one of `left` (slots of
+// the look-ahead copy; straight when there is none) on to the goal row: the end line, or the
+// top of the look-ahead.
+int StarRoute::WaterOnRoute(const GridCopy& ahead, const std::vector<char>& reached, int gameRows,
+                            const std::vector<int>& left) const {
+  const int rows = ahead.gridSizeY;
+  std::vector<int> sources;
+  for (int x = 0; x < ahead.gridSizeX; ++x)
+    for (int y = 0; y < gameRows; ++y)
+      if (reached[Slot(x, y, gameRows)]) sources.push_back(static_cast<int>(Slot(x, y, rows)));
+  std::vector<int> toStar = WaterFrom(ahead, sources);
+  int best = kFar;
+  if (left.empty())  // every star taken or passed: the way to the goal alone
+    for (int x = 0; x < ahead.gridSizeX; ++x)
+      for (int y = goalRow_; y < rows; ++y) best = std::min(best, toStar[Slot(x, y, rows)]);
+  for (int star : left) {
+    int first = toStar[static_cast<std::size_t>(star)];
+    if (first >= best) continue;
+    std::vector<int> onward = WaterFrom(ahead, {star});
+    int rest = kFar;
+    for (int x = 0; x < ahead.gridSizeX; ++x)
+      for (int y = goalRow_; y < rows; ++y) rest = std::min(rest, onward[Slot(x, y, rows)]);
+    best = std::min(best, first + rest);
+  }
+  return best;
 }
 
 StarRoute::Stars StarRoute::Taken(GridCopy& grid, const std::vector<Cell>& cells) const {
@@ -136,7 +163,7 @@ std::optional<int> StarRoute::WalkToEnd(GridCopy& grid, const std::vector<Cell>&
 }
 
 StarRoute::Score StarRoute::Of(GridCopy& grid, GridCopy& ahead, const std::vector<Cell>& cells,
-                               Stars takenBefore) const {
+                               Stars takenBefore, const Score* before) const {
   Score score;
   if (stars_.empty()) return score;
   Walk walk = WalkOn(grid, cells);
@@ -154,9 +181,10 @@ StarRoute::Score StarRoute::Of(GridCopy& grid, GridCopy& ahead, const std::vecto
       score.distance = kFar;  // beyond the look-ahead: the same for every placement
     }
   }
-  if (left.empty()) return score;
   Snapped snapped(ahead, cells);
-  score.distance = WaterToNearest(ahead, walk.reached, grid.gridSizeY, left);
+  score.distance = WaterOnRoute(ahead, walk.reached, grid.gridSizeY, left);
+  if (before && before->distance < kFar && score.distance < kFar)
+    score.waste = std::max(0, static_cast<int>(cells.size()) - (before->distance - score.distance));
   return score;
 }
 

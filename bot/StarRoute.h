@@ -10,18 +10,20 @@ namespace floe {
 // How a placement serves the stars still lying on the board, as a player who wants all three
 // weighs it: the stars the character's walk after the snap would take (the path the game's
 // search hands it passes over their cells), the stars it leaves behind (the walk ends above
-// their row: every later walk heads up from there), and how many water cells still lie between
-// the reached ice and the nearest star left, counted on the board's columns round rocks, spouts
-// and barriers. On a board without stars every score is equal, so the planner's other measures
+// their row: every later walk heads up from there), and how many water cells are still to lay
+// on the cheapest way from the reached ice over a star left on to the end line (or as far as
+// the look-ahead sees), counted on the board's columns round rocks, spouts and barriers: of
+// two snaps the one that spends its cells on that way leaves more blocks for the rest. On a board without stars every score is equal, so the planner's other measures
 // decide alone. Made once per plan for one view; the grid copies it is handed are the plan's.
 class StarRoute {
  public:
   struct Score {
     int taken = 0;     // stars on the walk, with those taken by an earlier step of the plan
     int passed = 0;    // stars below the row where the walk ends, not taken
-    int distance = 0;  // water cells from the reached ice to the nearest star left
-    // Greater is better: take stars, pass none by, come nearer to the next.
-    auto Key() const { return std::make_tuple(taken, -passed, -distance); }
+    int distance = 0;  // water cells still to lay on the way over a star to the goal
+    int waste = 0;     // cells laid that did not shorten that way
+    // Greater is better: take stars, pass none by, spend no cell off the way.
+    auto Key() const { return std::make_tuple(taken, -passed, -waste); }
   };
   // The stars a walk passes over, one bit per star of the view.
   using Stars = unsigned;
@@ -31,9 +33,12 @@ class StarRoute {
 
   // The score with `cells` snapped: the walk and the reached ice on `grid` (the game's
   // window), the water between on `ahead` (the same, looking higher). Both copies are left as
-  // they were. `takenBefore`: stars an earlier step of the plan has already walked over.
-  Score Of(GridCopy& grid, GridCopy& ahead, const std::vector<Cell>& cells,
-           Stars takenBefore = 0) const;
+  // they were. `takenBefore`: stars an earlier step of the plan has already walked over;
+  // `before`: the score of the board as it is (Of with no cells), from which waste counts.
+  Score Of(GridCopy& grid, GridCopy& ahead, const std::vector<Cell>& cells, Stars takenBefore = 0,
+           const Score* before = nullptr) const;
+  // Whether any star is left to plan for.
+  bool HasStars() const { return !stars_.empty(); }
   // The stars the walk with `cells` snapped passes over (for a follow-up's `takenBefore`).
   Stars Taken(GridCopy& grid, const std::vector<Cell>& cells) const;
   // On a level with an end line: how many cells the walk after the snap takes to the end
@@ -47,12 +52,14 @@ class StarRoute {
  private:
   struct Walk;
   Walk WalkOn(GridCopy& grid, const std::vector<Cell>& cells) const;
-  int WaterToNearest(const GridCopy& ahead, const std::vector<char>& reached, int gameRows,
-                     const std::vector<int>& targets) const;
+  std::vector<int> WaterFrom(const GridCopy& ahead, const std::vector<int>& sources) const;
+  int WaterOnRoute(const GridCopy& ahead, const std::vector<char>& reached, int gameRows,
+                   const std::vector<int>& left) const;
 
   const BoardView& view_;     // outlives the plan
   std::vector<Cell> stars_;   // at most 32, in the view's order
   std::vector<char> closed_;  // per node of the look-ahead copy: no block can lie there
+  int goalRow_ = 0;           // row of the look-ahead copy the route leads to
 };
 
 }  // namespace floe
