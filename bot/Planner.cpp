@@ -175,7 +175,8 @@ constexpr std::size_t kMovesLookedBeyond = 12;
 
 std::optional<Planner::Move> Planner::Best(const BoardView& view,
                                            const std::set<std::size_t>& unturnable,
-                                           const std::set<std::vector<Cell>>& failed) {
+                                           const std::set<std::vector<Cell>>& failed,
+                                           std::size_t rank) {
   GridCopy grid = view.grid;
   GridCopy ahead = view.ahead;
   Reach now = Flood(ahead, view.character);
@@ -235,7 +236,7 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
   }
   std::sort(moves.begin(), moves.end(), better);
   if (moves.empty()) return std::nullopt;
-  return moves.front();
+  return moves[std::min(rank, moves.size() - 1)];
 }
 
 std::optional<Cell> Planner::BestSingleCell(const BoardView& view) {

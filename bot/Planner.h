@@ -43,8 +43,10 @@ class Planner {
   // The best move that joins new ice, or nullopt when no block can do so. Blocks in
   // `unturnable` are taken as they lie (their turns were taken back); placements in `failed`
   // (their cells, sorted) were tried and did not snap.
+  // `rank` > 0 takes the rank-th best instead (there being that many), as a player who slips.
   static std::optional<Move> Best(const BoardView& view, const std::set<std::size_t>& unturnable,
-                                  const std::set<std::vector<Cell>>& failed = {});
+                                  const std::set<std::vector<Cell>>& failed = {},
+                                  std::size_t rank = 0);
 
   // What the game's flood reaches from the character on `grid`: the world y of its target row
   // and the number of nodes it reaches (the start among them).
