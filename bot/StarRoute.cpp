@@ -41,7 +41,8 @@ struct StarRoute::Walk {
   int steps = 0;              // cells walked, the start not counted
 };
 
-StarRoute::StarRoute(const BoardView& view, const GridCopy& ahead) : view_(view) {
+StarRoute::StarRoute(const BoardView& view, const GridCopy& ahead)
+    : view_(view), rows_(ahead.gridSizeY) {
   for (Cell star : view.stars)
     if (stars_.size() < 32) stars_.push_back(star);
   if (stars_.empty()) return;
@@ -51,14 +52,35 @@ StarRoute::StarRoute(const BoardView& view, const GridCopy& ahead) : view_(view)
       goalRow_ = y;
       break;
     }
-  closed_.assign(static_cast<std::size_t>(ahead.MaxSize()), 0);
+  terrain_.assign(static_cast<std::size_t>(ahead.MaxSize()), kClosed);
   for (int x = 0; x < ahead.gridSizeX; ++x)
     for (int y = 0; y < ahead.gridSizeY; ++y) {
-      Cell c = Cell::Of(ahead.NodeAt(x, y)->worldPosition);
+      const Node* node = ahead.NodeAt(x, y);
+      Cell c = Cell::Of(node->worldPosition);
       bool offBoard = c.x < view.firstColumn || c.x > view.lastColumn;
-      if (offBoard || view.occupied.count(c) || view.noSnap.count(c))
-        closed_[Slot(x, y, ahead.gridSizeY)] = 1;
+      signed char& t = terrain_[Slot(x, y, rows_)];
+      if (node->walkable)
+        t = kIce;
+      else if (!offBoard && !view.occupied.count(c) && !view.noSnap.count(c))
+        t = kWater;
     }
+  // The way on from each star to the goal, on the board as it is.
+  for (Cell star : stars_) {
+    const Node* node = ahead.NodeAtCell(star.world());
+    int onward = kFar;
+    if (node) {
+      std::vector<int> cost = WaterFrom(terrain_, {static_cast<int>(Slot(node->gridX, node->gridY, rows_))});
+      onward = ToGoal(cost);
+    }
+    onward_.push_back(onward);
+  }
+}
+
+int StarRoute::ToGoal(const std::vector<int>& cost) const {
+  int best = kFar;
+  for (std::size_t slot = 0; slot < cost.size(); ++slot)
+    if (static_cast<int>(slot) % rows_ >= goalRow_) best = std::min(best, cost[slot]);
+  return best;
 }
 
 // The game's search on the copy: the flood from the character's cell, then the path back from
@@ -85,12 +107,14 @@ StarRoute::Walk StarRoute::WalkOn(GridCopy& grid, const std::vector<Cell>& cells
   return walk;
 }
 
-// Water cells to lay from `sources` (slots of the look-ahead copy) to every node: walkable cells
-// cost nothing, open water (or a free block, which can be moved away) one, and closed cells
-// cannot be crossed. A breadth-first search with the free steps first.
-std::vector<int> StarRoute::WaterFrom(const GridCopy& ahead, const std::vector<int>& sources) const {
-  const int rows = ahead.gridSizeY;
-  std::vector<int> cost(static_cast<std::size_t>(ahead.MaxSize()), kFar);
+// Water cells to lay from `sources` (slots of the look-ahead copy) to every node: ice costs
+// nothing, open water (or a free block, which can be moved away) one, and closed cells cannot
+// be crossed. A breadth-first search with the free steps first.
+std::vector<int> StarRoute::WaterFrom(const std::vector<signed char>& terrain,
+                                      const std::vector<int>& sources) const {
+  const int rows = rows_;
+  const int columns = static_cast<int>(terrain.size()) / rows;
+  std::vector<int> cost(terrain.size(), kFar);
   std::deque<int> open;
   for (int at : sources) {
     cost[static_cast<std::size_t>(at)] = 0;
@@ -102,15 +126,14 @@ std::vector<int> StarRoute::WaterFrom(const GridCopy& ahead, const std::vector<i
     int x = at / rows, y = at % rows;
     const int here = cost[static_cast<std::size_t>(at)];
     auto step = [&](int nx, int ny) {
-      Node* node = ahead.NodeAt(nx, ny);
-      if (!node) return;
+      if (nx < 0 || ny < 0 || nx >= columns || ny >= rows) return;
       std::size_t slot = Slot(nx, ny, rows);
-      bool walkable = node->walkable;
-      if (!walkable && closed_[slot]) return;
-      int through = here + (walkable ? 0 : 1);
+      signed char t = terrain[slot];
+      if (t == kClosed) return;
+      int through = here + t;
       if (cost[slot] <= through) return;
       cost[slot] = through;
-      if (walkable)
+      if (t == kIce)
         open.push_front(static_cast<int>(slot));
       else
         open.push_back(static_cast<int>(slot));
@@ -123,31 +146,28 @@ std::vector<int> StarRoute::WaterFrom(const GridCopy& ahead, const std::vector<i
   return cost;
 }
 
-// The water still to lay on the cheapest way from the reached ice over one of `left` (slots of
-// the look-ahead copy; straight when there is none) on to the goal row: the end line, or the
-// top of the look-ahead.
-int StarRoute::WaterOnRoute(const GridCopy& ahead, const std::vector<char>& reached, int gameRows,
-                            const std::vector<int>& left) const {
-  const int rows = ahead.gridSizeY;
+// The water still to lay on the cheapest way from the reached ice over one of the stars `left`
+// (straight when there is none) on to the goal row: the end line, or the top of the
+// look-ahead. The way on from a star is counted on the board as it is.
+int StarRoute::WaterOnRoute(const GridCopy& ahead, const std::vector<Cell>& cells,
+                            const std::vector<char>& reached, int gameRows,
+                            const std::vector<std::size_t>& left) const {
+  std::vector<signed char> terrain = terrain_;
+  for (Cell c : cells)
+    if (const Node* n = ahead.NodeAtCell(c.world())) terrain[Slot(n->gridX, n->gridY, rows_)] = kIce;
   std::vector<int> sources;
   for (int x = 0; x < ahead.gridSizeX; ++x)
     for (int y = 0; y < gameRows; ++y)
-      if (reached[Slot(x, y, gameRows)]) sources.push_back(static_cast<int>(Slot(x, y, rows)));
-  std::vector<int> toStar = WaterFrom(ahead, sources);
+      if (reached[Slot(x, y, gameRows)]) sources.push_back(static_cast<int>(Slot(x, y, rows_)));
+  std::vector<int> toStar = WaterFrom(terrain, sources);
+  if (left.empty()) return ToGoal(toStar);  // every star taken or passed
   int best = kFar;
-  if (left.empty())  // every star taken or passed: the way to the goal alone
-    for (int x = 0; x < ahead.gridSizeX; ++x)
-      for (int y = goalRow_; y < rows; ++y) best = std::min(best, toStar[Slot(x, y, rows)]);
-  for (int star : left) {
-    int first = toStar[static_cast<std::size_t>(star)];
-    if (first >= best) continue;
-    std::vector<int> onward = WaterFrom(ahead, {star});
-    int rest = kFar;
-    for (int x = 0; x < ahead.gridSizeX; ++x)
-      for (int y = goalRow_; y < rows; ++y) rest = std::min(rest, onward[Slot(x, y, rows)]);
-    best = std::min(best, first + rest);
+  for (std::size_t s : left) {
+    const Node* node = ahead.NodeAtCell(stars_[s].world());
+    if (!node) continue;
+    best = std::min(best, toStar[Slot(node->gridX, node->gridY, rows_)] + onward_[s]);
   }
-  return best;
+  return std::min(best, kFar);
 }
 
 StarRoute::Stars StarRoute::Taken(GridCopy& grid, const std::vector<Cell>& cells) const {
@@ -168,21 +188,16 @@ StarRoute::Score StarRoute::Of(GridCopy& grid, GridCopy& ahead, const std::vecto
   if (stars_.empty()) return score;
   Walk walk = WalkOn(grid, cells);
   if (walk.reached.empty()) return score;
-  std::vector<int> left;
+  std::vector<std::size_t> left;
   for (std::size_t s = 0; s < stars_.size(); ++s) {
-    Cell star = stars_[s];
-    if (((takenBefore | walk.onPath) >> s) & 1u) {
+    if (((takenBefore | walk.onPath) >> s) & 1u)
       ++score.taken;
-    } else if (star.y < walk.endRow) {
+    else if (stars_[s].y < walk.endRow)
       ++score.passed;  // every later walk heads up from above it
-    } else if (Node* node = ahead.NodeAtCell(star.world())) {
-      left.push_back(node->gridX * ahead.gridSizeY + node->gridY);
-    } else {
-      score.distance = kFar;  // beyond the look-ahead: the same for every placement
-    }
+    else
+      left.push_back(s);
   }
-  Snapped snapped(ahead, cells);
-  score.distance = WaterOnRoute(ahead, walk.reached, grid.gridSizeY, left);
+  score.distance = WaterOnRoute(ahead, cells, walk.reached, grid.gridSizeY, left);
   if (before && before->distance < kFar && score.distance < kFar)
     score.waste = std::max(0, static_cast<int>(cells.size()) - (before->distance - score.distance));
   return score;

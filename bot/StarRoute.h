@@ -52,14 +52,22 @@ class StarRoute {
  private:
   struct Walk;
   Walk WalkOn(GridCopy& grid, const std::vector<Cell>& cells) const;
-  std::vector<int> WaterFrom(const GridCopy& ahead, const std::vector<int>& sources) const;
-  int WaterOnRoute(const GridCopy& ahead, const std::vector<char>& reached, int gameRows,
-                   const std::vector<int>& left) const;
+  std::vector<int> WaterFrom(const std::vector<signed char>& terrain,
+                             const std::vector<int>& sources) const;
+  int ToGoal(const std::vector<int>& cost) const;
+  int WaterOnRoute(const GridCopy& ahead, const std::vector<Cell>& cells,
+                   const std::vector<char>& reached, int gameRows,
+                   const std::vector<std::size_t>& left) const;
+
+  // What a look-ahead node costs a way: ice nothing, water a cell to lay; closed: no block.
+  static constexpr signed char kIce = 0, kWater = 1, kClosed = -1;
 
   const BoardView& view_;     // outlives the plan
   std::vector<Cell> stars_;   // at most 32, in the view's order
-  std::vector<char> closed_;  // per node of the look-ahead copy: no block can lie there
-  int goalRow_ = 0;           // row of the look-ahead copy the route leads to
+  int rows_ = 0;                     // rows of the look-ahead copy
+  std::vector<signed char> terrain_;  // per node of the look-ahead copy, as the board is now
+  std::vector<int> onward_;           // per star: water from it on to the goal
+  int goalRow_ = 0;                   // row of the look-ahead copy the route leads to
 };
 
 }  // namespace floe
