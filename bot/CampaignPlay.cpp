@@ -113,8 +113,9 @@ CampaignPlay::Summary CampaignPlay::PlayLevel(const std::string& level, const Bo
   for (int i = 0; i < total; ++i) {
     Attempt attempt = Play(layout, options, i);
     ++summary.attempts;
-    summary.bestStars = std::max(summary.bestStars, attempt.stars);
     if (attempt.completed) {
+      // Stars count only where the end line recorded them.
+      summary.bestStars = std::max(summary.bestStars, attempt.stars);
       ++summary.completions;
       if (summary.bestMoves < 0 || attempt.moves < summary.bestMoves)
         summary.bestMoves = attempt.moves;
