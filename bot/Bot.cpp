@@ -133,7 +133,6 @@ void Bot::Plan() {
   }
   if (varied_) thinkLeft_ = static_cast<int>(rng_() % (kMaxThinkFrames + 1));
   aimedAt_ = move->cells;
-  if (getenv("BOTDBG")) { fprintf(stderr, "f%d char(%.1f,%.1f) stars%zu block%zu:", frame_, view->character.x, view->character.y, view->stars.size(), move->block); for (Cell c: move->cells) fprintf(stderr, " (%d,%d)", c.x, c.y); for (Cell c: view->stars) fprintf(stderr, " S(%d,%d)", c.x, c.y); fprintf(stderr, " taken%d passed%d dist%d then %d/%d/%d reach %.0f\n", move->stars.taken, move->stars.passed, move->stars.distance, move->thenStars.taken, move->thenStars.passed, move->thenStars.distance, move->thenReach); }
   QueueDrag(block, move->route, true);
 }
 
