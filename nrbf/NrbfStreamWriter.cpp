@@ -3,6 +3,7 @@
 #include <functional>
 #include <iterator>
 
+#include "nrbf/NrbfClassHeader.h"
 #include "nrbf/NrbfError.h"
 
 namespace floe {
@@ -79,30 +80,7 @@ void NrbfStreamWriter::ClassRecord(int32_t id, const NrbfClassLayout& layout) {
     }
     return;
   }
-  out_.String(layout.name);
-  out_.I32(static_cast<int32_t>(layout.members.size()));
-  for (const auto& member : layout.members) out_.String(member.name);
-  for (const auto& member : layout.members) out_.U8(static_cast<uint8_t>(member.type.kind));
-  for (const auto& member : layout.members) TypeDetails(member.type);
-  if (!system) out_.I32(libraryId);
-}
-
-void NrbfStreamWriter::TypeDetails(const NrbfMemberType& type) {
-  switch (type.kind) {
-    case NrbfBinaryType::Primitive:
-    case NrbfBinaryType::PrimitiveArray:
-      out_.U8(static_cast<uint8_t>(type.primitive));
-      break;
-    case NrbfBinaryType::SystemClass:
-      out_.String(type.className);
-      break;
-    case NrbfBinaryType::Class:
-      out_.String(type.className);
-      out_.I32(Library(type.library));
-      break;
-    default:
-      break;
-  }
+  NrbfClassHeader::Write(out_, layout, system, libraryId, LibraryIds());
 }
 
 int32_t NrbfStreamWriter::StringId(std::string_view text, bool& isNew) {
@@ -198,7 +176,7 @@ void NrbfStreamWriter::ClassArrayStart(int32_t id, size_t length,
   out_.I32(1);  // rank
   out_.I32(static_cast<int32_t>(length));
   out_.U8(static_cast<uint8_t>(elementType.kind));
-  TypeDetails(elementType);
+  NrbfClassHeader::TypeDetails(out_, elementType, LibraryIds());
 }
 
 void NrbfStreamWriter::NullRun(size_t count) {

@@ -63,7 +63,10 @@ class NrbfStreamWriter {
  private:
   int32_t Library(std::string_view name);
   void ClassRecord(int32_t id, const NrbfClassLayout& layout);
-  void TypeDetails(const NrbfMemberType& type);
+  // Library(name) as a callable, for the class header.
+  auto LibraryIds() {
+    return [this](std::string_view name) { return Library(name); };
+  }
   // The id of the string object with that text and whether it is new.
   int32_t StringId(std::string_view text, bool& isNew);
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "nrbf/NrbfClassHeader.h"
 #include "nrbf/NrbfError.h"
 #include "nrbf/NrbfOutput.h"
 
@@ -155,30 +156,8 @@ class Emitter {
     out_.Record(system ? NrbfRecordType::SystemClassWithMembersAndTypes
                        : NrbfRecordType::ClassWithMembersAndTypes);
     out_.I32(id);
-    out_.String(layout.name);
-    out_.I32(static_cast<int32_t>(layout.members.size()));
-    for (const auto& member : layout.members) out_.String(member.name);
-    for (const auto& member : layout.members) out_.U8(static_cast<uint8_t>(member.type.kind));
-    for (const auto& member : layout.members) TypeDetails(member.type);
-    if (!system) out_.I32(libraryId);
-  }
-
-  void TypeDetails(const NrbfMemberType& type) {
-    switch (type.kind) {
-      case NrbfBinaryType::Primitive:
-      case NrbfBinaryType::PrimitiveArray:
-        out_.U8(static_cast<uint8_t>(type.primitive));
-        break;
-      case NrbfBinaryType::SystemClass:
-        out_.String(type.className);
-        break;
-      case NrbfBinaryType::Class:
-        out_.String(type.className);
-        out_.I32(Library(type.library));
-        break;
-      default:
-        break;
-    }
+    NrbfClassHeader::Write(out_, layout, system, libraryId,
+                           [this](std::string_view name) { return Library(name); });
   }
 
   // One member value (`index` of `layout`) or one array slot (no layout).
@@ -265,7 +244,8 @@ class Emitter {
     out_.I32(1);  // rank
     out_.I32(length);
     out_.U8(static_cast<uint8_t>(type.kind));
-    TypeDetails(type);
+    NrbfClassHeader::TypeDetails(out_, type,
+                                 [this](std::string_view name) { return Library(name); });
   }
 
   void Elements(std::span<const NrbfValue> elements) {

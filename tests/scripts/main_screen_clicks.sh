@@ -9,41 +9,23 @@ set -euo pipefail
 floe=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for tool in xvfb-run xdotool python3; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: run tools/install-deps.sh"; exit 1; }
-done
+source "$(dirname "$0")/lib/window_player.sh"
+require_window_tools
 data="$work/data"
 mkdir -p "$data"
 save="$data/newPlayerData.qelm"
 
-# A player with 500 fish who has played the tutorial (no offer of it opens): the default save,
-# edited through the save tool.
-"$floe" --headless --frames 1 --data-dir "$data" >/dev/null
-"$floe" save dump "$save" >"$work/save.json"
-python3 - "$work/save.json" <<'PY'
-import json, sys
-record = json.load(open(sys.argv[1]))
-record["fish"] = 500
-record["finishedTutorial"] = True
-json.dump(record, open(sys.argv[1], "w"))
-PY
-"$floe" save write "$save" <"$work/save.json"
-rm -f "$data/settings.json" "$data/analytics.jsonl"
+# A player with 500 fish who has played the tutorial (no offer of it opens).
+prepare_player "$floe" "$data" 500 True
 # The endless run unlocks with the tutorial; until the campaign's trigger sets it, a player's
 # settings do.
 echo '{"TutorialDone": 1}' >"$data/settings.json"
 
-cat >"$work/clicks.sh" <<'SH'
-set -euo pipefail
-floe=$1 data=$2
-"$floe" --size 540x960 --data-dir "$data" --log 2>"$data/log.txt" &
-game=$!
-window=$(timeout 20 xdotool search --sync --name '^Floe$' | head -1)
 # Two seconds a click: a sanitized build on a busy two-core machine needs them for a scene load.
-click() {  # x y, then a pause for the frame and any scene load
-  xdotool mousemove --window "$window" "$1" "$2" click 1
-  sleep 2
-}
+{
+  window_script_head
+  cat <<'SH'
+CLICK_PAUSE=2
 sleep 2
 click 270 715   # the consent panel's ACCEPT
 click 82 825    # Shop
@@ -56,14 +38,9 @@ click 225 665   # the pause panel's sound switch: effects and music off together
 click 270 570   # HOME
 click 457 825   # More
 click 392 675   # Quit
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
-if kill -0 "$game" 2>/dev/null; then
-  kill "$game"
-  echo "the game did not quit"
-  exit 1
-fi
-wait "$game"
 SH
+  window_script_quit_check 100
+} >"$work/clicks.sh"
 timeout 180 xvfb-run -a -s "-screen 0 800x1100x24" bash "$work/clicks.sh" "$floe" "$data"
 
 fail() { echo "$1"; cat "$data/log.txt"; exit 1; }

@@ -8,36 +8,18 @@ set -euo pipefail
 floe=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for tool in xvfb-run xdotool python3; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: run tools/install-deps.sh"; exit 1; }
-done
+source "$(dirname "$0")/lib/window_player.sh"
+require_window_tools
 data="$work/data"
 mkdir -p "$data"
 save="$data/newPlayerData.qelm"
 
 # A new player (the tutorial not finished) who has 1200 fish.
-"$floe" --headless --frames 1 --data-dir "$data" >/dev/null
-"$floe" save dump "$save" >"$work/save.json"
-python3 - "$work/save.json" <<'PY'
-import json, sys
-record = json.load(open(sys.argv[1]))
-record["fish"] = 1200
-record["finishedTutorial"] = False
-json.dump(record, open(sys.argv[1], "w"))
-PY
-"$floe" save write "$save" <"$work/save.json" >/dev/null
-rm -f "$data/settings.json"
+prepare_player "$floe" "$data" 1200 False
 
-cat >"$work/clicks.sh" <<'SH'
-set -euo pipefail
-floe=$1 data=$2
-"$floe" --size 540x960 --data-dir "$data" --log 2>"$data/log.txt" &
-game=$!
-window=$(timeout 20 xdotool search --sync --name '^Floe$' | head -1)
-click() {  # x y, then a pause for the frame and any scene load
-  xdotool mousemove --window "$window" "$1" "$2" click 1
-  sleep 1
-}
+{
+  window_script_head
+  cat <<'SH'
 sleep 1
 click 270 715   # the consent panel's ACCEPT
 click 270 588   # the offer's PLAY THE TUTORIAL
@@ -56,14 +38,9 @@ sleep 1
 click 270 705   # UNLOCK, for 1000 of the 1200 fish
 click 457 825   # More
 click 392 675   # Quit
-for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
-if kill -0 "$game" 2>/dev/null; then
-  kill "$game"
-  echo "the game did not quit"
-  exit 1
-fi
-wait "$game"
 SH
+  window_script_quit_check 50
+} >"$work/clicks.sh"
 timeout 90 xvfb-run -a -s "-screen 0 800x1100x24" bash "$work/clicks.sh" "$floe" "$data"
 
 fail() { echo "$1"; cat "$data/log.txt"; exit 1; }
