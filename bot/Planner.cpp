@@ -191,9 +191,20 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
         Reach after = FloodWith(ahead, cells, view.character);
         if (after.cells <= now.cells) return;
         Reach sent = FloodWith(grid, cells, view.character);
-        Move move{b, turns, cells, RouteTo(cameFrom, pivot), now.row, after.row,
-                  sent.row, after.cells - now.cells, Bottom(view.freeBlocks[b]),
-                  after.row, {}, {}, -1, staging};
+        Move move{b,
+                  turns,
+                  cells,
+                  RouteTo(cameFrom, pivot),
+                  now.row,
+                  after.row,
+                  sent.row,
+                  after.cells - now.cells,
+                  Bottom(view.freeBlocks[b]),
+                  after.row,
+                  {},
+                  {},
+                  -1,
+                  staging};
         move.stars = route.Of(grid, ahead, cells, 0, &asItIs);
         move.thenStars = move.stars;
         move.finishWalk = route.WalkToEnd(grid, cells).value_or(-1);
@@ -205,8 +216,8 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
   auto key = [forStars](const Move& m) {
     bool finishes = m.finishWalk >= 0;
     return std::make_tuple(m.thenStars.Key(), finishes, finishes ? -m.finishWalk : 0,
-                           forStars ? -m.blockBottom : 0, m.thenReach, m.stars.Key(), -m.blockBottom,
-                           m.reachAfter, m.sentTo, m.newlyReached, -m.turns,
+                           forStars ? -m.blockBottom : 0, m.thenReach, m.stars.Key(),
+                           -m.blockBottom, m.reachAfter, m.sentTo, m.newlyReached, -m.turns,
                            -static_cast<int>(m.route.size()));
   };
   auto better = [&](const Move& a, const Move& b) { return key(a) > key(b); };

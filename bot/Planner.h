@@ -22,19 +22,19 @@ namespace floe {
 class Planner {
  public:
   struct Move {
-    std::size_t block = 0;    // index into BoardView::freeBlocks
-    int turns = 0;            // taps before the drag
-    std::vector<Cell> cells;  // where the block's cells land
-    std::vector<Cell> route;  // the pivot's cells from where it is to where it lands
-    float reachBefore = 0;    // world y of the highest reachable row now, looking ahead
-    float reachAfter = 0;     // and after the snap
-    float sentTo = 0;         // world y of the row the game's search sends the character to
-    int newlyReached = 0;     // cells the snap joins to the character's ice, looking ahead
-    int blockBottom = 0;      // the lowest row the block stands on now
-    float thenReach = 0;      // the highest row after the best follow-up with another block
+    std::size_t block = 0;       // index into BoardView::freeBlocks
+    int turns = 0;               // taps before the drag
+    std::vector<Cell> cells;     // where the block's cells land
+    std::vector<Cell> route;     // the pivot's cells from where it is to where it lands
+    float reachBefore = 0;       // world y of the highest reachable row now, looking ahead
+    float reachAfter = 0;        // and after the snap
+    float sentTo = 0;            // world y of the row the game's search sends the character to
+    int newlyReached = 0;        // cells the snap joins to the character's ice, looking ahead
+    int blockBottom = 0;         // the lowest row the block stands on now
+    float thenReach = 0;         // the highest row after the best follow-up with another block
     StarRoute::Score stars;      // what the snap does for the stars left on the board
     StarRoute::Score thenStars;  // and with the best follow-up
-    int finishWalk = -1;  // on a level: the walk's length to the end line, -1 short of it
+    int finishWalk = -1;         // on a level: the walk's length to the end line, -1 short of it
     // When the block has no room to turn where it lies: the pivot's way, unturned, to open
     // water where it can turn (the drag comes after the turn, at the next plan).
     std::vector<Cell> staging;

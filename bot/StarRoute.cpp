@@ -69,7 +69,8 @@ StarRoute::StarRoute(const BoardView& view, const GridCopy& ahead)
     const Node* node = ahead.NodeAtCell(star.world());
     int onward = kFar;
     if (node) {
-      std::vector<int> cost = WaterFrom(terrain_, {static_cast<int>(Slot(node->gridX, node->gridY, rows_))});
+      std::vector<int> cost =
+          WaterFrom(terrain_, {static_cast<int>(Slot(node->gridX, node->gridY, rows_))});
       onward = ToGoal(cost);
     }
     onward_.push_back(onward);
@@ -154,7 +155,8 @@ int StarRoute::WaterOnRoute(const GridCopy& ahead, const std::vector<Cell>& cell
                             const std::vector<std::size_t>& left) const {
   std::vector<signed char> terrain = terrain_;
   for (Cell c : cells)
-    if (const Node* n = ahead.NodeAtCell(c.world())) terrain[Slot(n->gridX, n->gridY, rows_)] = kIce;
+    if (const Node* n = ahead.NodeAtCell(c.world()))
+      terrain[Slot(n->gridX, n->gridY, rows_)] = kIce;
   std::vector<int> sources;
   for (int x = 0; x < ahead.gridSizeX; ++x)
     for (int y = 0; y < gameRows; ++y)

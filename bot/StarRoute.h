@@ -13,8 +13,9 @@ namespace floe {
 // their row: every later walk heads up from there), and how many water cells are still to lay
 // on the cheapest way from the reached ice over a star left on to the end line (or as far as
 // the look-ahead sees), counted on the board's columns round rocks, spouts and barriers: of
-// two snaps the one that spends its cells on that way leaves more blocks for the rest. On a board without stars every score is equal, so the planner's other measures
-// decide alone. Made once per plan for one view; the grid copies it is handed are the plan's.
+// two snaps the one that spends its cells on that way leaves more blocks for the rest. On a board
+// without stars every score is equal, so the planner's other measures decide alone. Made once per
+// plan for one view; the grid copies it is handed are the plan's.
 class StarRoute {
  public:
   struct Score {
@@ -62,9 +63,9 @@ class StarRoute {
   // What a look-ahead node costs a way: ice nothing, water a cell to lay; closed: no block.
   static constexpr signed char kIce = 0, kWater = 1, kClosed = -1;
 
-  const BoardView& view_;     // outlives the plan
-  std::vector<Cell> stars_;   // at most 32, in the view's order
-  int rows_ = 0;                     // rows of the look-ahead copy
+  const BoardView& view_;             // outlives the plan
+  std::vector<Cell> stars_;           // at most 32, in the view's order
+  int rows_ = 0;                      // rows of the look-ahead copy
   std::vector<signed char> terrain_;  // per node of the look-ahead copy, as the board is now
   std::vector<int> onward_;           // per star: water from it on to the goal
   int goalRow_ = 0;                   // row of the look-ahead copy the route leads to

@@ -54,8 +54,8 @@ TEST_F(CampaignPlayTest, EveryLevelIsCompletedWithThreeStarsReachable) {
   for (const std::string& name : names) files.push_back(CampaignPlay::LevelFile(name));
   // Attempts until the first completion with every star, as the command plays them by default.
   options_.attempts = 0;
-  auto results = CampaignWorkers::Play(files, options_, std::max<std::size_t>(
-                                                            CampaignWorkers::DefaultWorkers(), 2));
+  auto results = CampaignWorkers::Play(files, options_,
+                                       std::max<std::size_t>(CampaignWorkers::DefaultWorkers(), 2));
   std::string failures;
   for (std::size_t i = 0; i < names.size(); ++i) {
     auto found = results.find(i);
