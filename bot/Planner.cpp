@@ -207,7 +207,7 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
                   staging};
         move.stars = route.Of(grid, ahead, cells, 0, &asItIs);
         move.thenStars = move.stars;
-        move.finishWalk = route.WalkToEnd(grid, cells).value_or(-1);
+        move.finishWalk = move.stars.finishWalk;
         moves.push_back(std::move(move));
       });
   // With stars to take, of two placements that spend their cells as well the lower block is

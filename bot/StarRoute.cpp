@@ -1,7 +1,6 @@
 #include "bot/StarRoute.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "board/Flood.h"
 
@@ -67,21 +66,10 @@ StarRoute::StarRoute(const BoardView& view, const GridCopy& ahead)
   // The way on from each star to the goal, on the board as it is.
   for (Cell star : stars_) {
     const Node* node = ahead.NodeAtCell(star.world());
-    int onward = kFar;
-    if (node) {
-      std::vector<int> cost =
-          WaterFrom(terrain_, {static_cast<int>(Slot(node->gridX, node->gridY, rows_))});
-      onward = ToGoal(cost);
-    }
-    onward_.push_back(onward);
+    onward_.push_back(
+        node ? Cheapest(terrain_, {static_cast<int>(Slot(node->gridX, node->gridY, rows_))}, {})
+             : kFar);
   }
-}
-
-int StarRoute::ToGoal(const std::vector<int>& cost) const {
-  int best = kFar;
-  for (std::size_t slot = 0; slot < cost.size(); ++slot)
-    if (static_cast<int>(slot) % rows_ >= goalRow_) best = std::min(best, cost[slot]);
-  return best;
 }
 
 // The game's search on the copy: the flood from the character's cell, then the path back from
@@ -108,43 +96,52 @@ StarRoute::Walk StarRoute::WalkOn(GridCopy& grid, const std::vector<Cell>& cells
   return walk;
 }
 
-// Water cells to lay from `sources` (slots of the look-ahead copy) to every node: ice costs
-// nothing, open water (or a free block, which can be moved away) one, and closed cells cannot
-// be crossed. A breadth-first search with the free steps first.
-std::vector<int> StarRoute::WaterFrom(const std::vector<signed char>& terrain,
-                                      const std::vector<int>& sources) const {
+// The fewest water cells to lay from `sources` (slots of the look-ahead copy) to one of
+// `targets` (a slot and the water still to lay beyond it), or to the goal row when there are
+// none: ice costs nothing, open water (or a free block, which can be moved away) one, and
+// closed cells cannot be crossed. Level by level, the free steps of a level within it and the
+// paid ones into the next, until no cheaper way can be left.
+int StarRoute::Cheapest(const std::vector<signed char>& terrain, const std::vector<int>& sources,
+                        const std::vector<std::pair<int, int>>& targets) const {
   const int rows = rows_;
   const int columns = static_cast<int>(terrain.size()) / rows;
-  std::vector<int> cost(terrain.size(), kFar);
-  std::deque<int> open;
+  std::vector<int>& cost = cost_;
+  cost.assign(terrain.size(), kFar);
+  std::vector<int>& level = level_;
+  std::vector<int>& next = next_;
+  level.clear();
+  next.clear();
   for (int at : sources) {
     cost[static_cast<std::size_t>(at)] = 0;
-    open.push_back(at);
+    level.push_back(at);
   }
-  while (!open.empty()) {
-    int at = open.front();
-    open.pop_front();
-    int x = at / rows, y = at % rows;
-    const int here = cost[static_cast<std::size_t>(at)];
-    auto step = [&](int nx, int ny) {
-      if (nx < 0 || ny < 0 || nx >= columns || ny >= rows) return;
-      std::size_t slot = Slot(nx, ny, rows);
-      signed char t = terrain[slot];
-      if (t == kClosed) return;
-      int through = here + t;
-      if (cost[slot] <= through) return;
-      cost[slot] = through;
-      if (t == kIce)
-        open.push_front(static_cast<int>(slot));
-      else
-        open.push_back(static_cast<int>(slot));
-    };
-    step(x - 1, y);
-    step(x + 1, y);
-    step(x, y - 1);
-    step(x, y + 1);
+  int best = kFar;
+  constexpr int kSteps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  for (int here = 0; !level.empty() && here < best; ++here) {
+    while (!level.empty()) {
+      int at = level.back();
+      level.pop_back();
+      if (cost[static_cast<std::size_t>(at)] != here) continue;  // reached more cheaply since
+      int x = at / rows, y = at % rows;
+      if (targets.empty()) {
+        if (y >= goalRow_) return here;
+      } else {
+        for (const auto& [slot, beyond] : targets)
+          if (slot == at) best = std::min(best, here + beyond);
+      }
+      for (const auto& d : kSteps) {
+        int nx = x + d[0], ny = y + d[1];
+        if (nx < 0 || ny < 0 || nx >= columns || ny >= rows) continue;
+        std::size_t slot = Slot(nx, ny, rows);
+        signed char t = terrain[slot];
+        if (t == kClosed || cost[slot] <= here + t) continue;
+        cost[slot] = here + t;
+        (t == kIce ? level : next).push_back(static_cast<int>(slot));
+      }
+    }
+    std::swap(level, next);
   }
-  return cost;
+  return best;
 }
 
 // The water still to lay on the cheapest way from the reached ice over one of the stars `left`
@@ -161,14 +158,13 @@ int StarRoute::WaterOnRoute(const GridCopy& ahead, const std::vector<Cell>& cell
   for (int x = 0; x < ahead.gridSizeX; ++x)
     for (int y = 0; y < gameRows; ++y)
       if (reached[Slot(x, y, gameRows)]) sources.push_back(static_cast<int>(Slot(x, y, rows_)));
-  std::vector<int> toStar = WaterFrom(terrain, sources);
-  if (left.empty()) return ToGoal(toStar);  // every star taken or passed
-  int best = kFar;
-  for (std::size_t s : left) {
-    const Node* node = ahead.NodeAtCell(stars_[s].world());
-    if (!node) continue;
-    best = std::min(best, toStar[Slot(node->gridX, node->gridY, rows_)] + onward_[s]);
-  }
+  std::vector<std::pair<int, int>> targets;
+  for (std::size_t s : left)
+    if (const Node* node = ahead.NodeAtCell(stars_[s].world()))
+      targets.push_back({static_cast<int>(Slot(node->gridX, node->gridY, rows_)), onward_[s]});
+  if (!left.empty() && targets.empty()) return kFar;
+  // With no star left (every one taken or passed) the way leads straight to the goal.
+  int best = Cheapest(terrain, sources, targets);
   return std::min(best, kFar);
 }
 
@@ -177,19 +173,13 @@ StarRoute::Stars StarRoute::Taken(GridCopy& grid, const std::vector<Cell>& cells
   return WalkOn(grid, cells).onPath;
 }
 
-std::optional<int> StarRoute::WalkToEnd(GridCopy& grid, const std::vector<Cell>& cells) const {
-  if (!view_.endRow) return std::nullopt;
-  Walk walk = WalkOn(grid, cells);
-  if (walk.endRow < *view_.endRow) return std::nullopt;
-  return walk.steps;
-}
-
 StarRoute::Score StarRoute::Of(GridCopy& grid, GridCopy& ahead, const std::vector<Cell>& cells,
                                Stars takenBefore, const Score* before) const {
   Score score;
-  if (stars_.empty()) return score;
+  if (stars_.empty() && !view_.endRow) return score;
   Walk walk = WalkOn(grid, cells);
-  if (walk.reached.empty()) return score;
+  if (view_.endRow && walk.endRow >= *view_.endRow) score.finishWalk = walk.steps;
+  if (stars_.empty() || walk.reached.empty()) return score;
   std::vector<std::size_t> left;
   for (std::size_t s = 0; s < stars_.size(); ++s) {
     if (((takenBefore | walk.onPath) >> s) & 1u)

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "bot/BoardView.h"
@@ -23,6 +24,9 @@ class StarRoute {
     int passed = 0;    // stars below the row where the walk ends, not taken
     int distance = 0;  // water cells still to lay on the way over a star to the goal
     int waste = 0;     // cells laid that did not shorten that way
+    // On a level with an end line: the walk's length when it ends on the line, -1 short of it.
+    // Of two finishing snaps the shorter walk is safer, since the ice it crosses is melting.
+    int finishWalk = -1;
     // Greater is better: take stars, pass none by, spend no cell off the way.
     auto Key() const { return std::make_tuple(taken, -passed, -waste); }
   };
@@ -42,20 +46,14 @@ class StarRoute {
   bool HasStars() const { return !stars_.empty(); }
   // The stars the walk with `cells` snapped passes over (for a follow-up's `takenBefore`).
   Stars Taken(GridCopy& grid, const std::vector<Cell>& cells) const;
-  // On a level with an end line: how many cells the walk after the snap takes to the end
-  // line, or nullopt when it stops short of it. Of two finishing snaps the shorter walk is
-  // safer, since the ice it crosses is melting.
-  std::optional<int> WalkToEnd(GridCopy& grid, const std::vector<Cell>& cells) const;
-
   // Stands for "no star left within reach": farther than any star on a board.
   static constexpr int kFar = 1000;
 
  private:
   struct Walk;
   Walk WalkOn(GridCopy& grid, const std::vector<Cell>& cells) const;
-  std::vector<int> WaterFrom(const std::vector<signed char>& terrain,
-                             const std::vector<int>& sources) const;
-  int ToGoal(const std::vector<int>& cost) const;
+  int Cheapest(const std::vector<signed char>& terrain, const std::vector<int>& sources,
+               const std::vector<std::pair<int, int>>& targets) const;
   int WaterOnRoute(const GridCopy& ahead, const std::vector<Cell>& cells,
                    const std::vector<char>& reached, int gameRows,
                    const std::vector<std::size_t>& left) const;
@@ -69,6 +67,8 @@ class StarRoute {
   std::vector<signed char> terrain_;  // per node of the look-ahead copy, as the board is now
   std::vector<int> onward_;           // per star: water from it on to the goal
   int goalRow_ = 0;                   // row of the look-ahead copy the route leads to
+  // Scratch for Cheapest, kept between calls so that a plan allocates them once.
+  mutable std::vector<int> cost_, level_, next_;
 };
 
 }  // namespace floe
