@@ -17,15 +17,41 @@ SDL_Color ToSDL(Color c) {
 SDL_FRect ToSDL(const Rect& r) {
   return {r.x, r.y, r.width, r.height};
 }
+bool Untinted(Color c) {
+  return Byte(c.r) == 255 && Byte(c.g) == 255 && Byte(c.b) == 255 && Byte(c.a) == 255;
+}
 void Tint(SDL_Texture* texture, Color c) {
   SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
   SDL_SetTextureAlphaMod(texture, Byte(c.a));
 }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer)
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* screen)
     : renderer_(renderer), textures_(renderer), text_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (textures_.software() && PixelCanvas::Accepts(screen)) {
+    canvas_ = std::make_unique<PixelCanvas>(screen);
+    textures_.SetSpans(true);
+  }
+}
+
+void Renderer::SetDirectDrawing(bool on) {
+  BeforeSdlDraws();
+  direct_ = on;
+}
+
+void Renderer::BeforeSdlDraws() {
+  if (canvas_) canvas_->Resolve();
+  sdlQueued_ = true;
+}
+
+void Renderer::BeforeDirectDraws() {
+  if (sdlQueued_) SDL_RenderFlush(renderer_);
+  sdlQueued_ = false;
+}
+
+bool Renderer::Clipped(int x, int y, int w, int h) const {
+  return clipped_ && (x < clipX_ || y < clipY_ || x + w > clipX_ + clipW_ || y + h > clipY_ + clipH_);
 }
 
 Vector2 Renderer::outputSize() const {
@@ -42,11 +68,19 @@ void Renderer::BeginFrame() {
 
 void Renderer::EndFrame() {
   SetClip(std::nullopt);
+  if (canvas_) canvas_->Resolve();
   text_.EndFrame();
 }
 
 void Renderer::Clear(Color color) {
   SDL_Color c = ToSDL(color);
+  if (drawsDirectly()) {
+    BeforeDirectDraws();
+    canvas_->Clear(0xff000000u | static_cast<std::uint32_t>(c.r) << 16 |
+                   static_cast<std::uint32_t>(c.g) << 8 | c.b);
+    return;
+  }
+  BeforeSdlDraws();
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   SDL_RenderClear(renderer_);
 }
@@ -57,19 +91,30 @@ void Renderer::DrawSprite(const std::string& sprite, Vector2 center, Vector2 siz
   if (!entry || color.a <= 0) return;
   SDL_FRect dst{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  // The software renderer stretches a picture into one of the drawn size and blits that; an
-  // upright one is kept stretched, so each frame only blits it (an opaque one is copied).
-  if (clockwiseDegrees == 0 && flip == 0) {
-    const TextureCache::Entry* stretched =
-        textures_.GetStretched(*entry, static_cast<int>(dst.w), static_cast<int>(dst.h));
-    if (stretched) {
-      DrawStretched(*stretched, dst, color);
-      return;
-    }
-  }
+  if (clockwiseDegrees == 0 && flip == 0 && DrawKeptStretched(*entry, dst, color)) return;
+  BeforeSdlDraws();
   Tint(entry->texture, color);
   SDL_RenderCopyExF(renderer_, entry->texture, nullptr, &dst, clockwiseDegrees, nullptr,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+// The software renderer stretches a picture into one of the drawn size and blits that at whole
+// pixels; an upright one is kept stretched, so each frame only blits it, SDL or the canvas.
+// Under a clip that cuts it SDL would stretch only the part left, so SDL draws that itself.
+bool Renderer::DrawKeptStretched(const TextureCache::Entry& entry, SDL_FRect dst, Color color) {
+  int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+  int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+  if (Clipped(x, y, w, h)) return false;
+  const TextureCache::Entry* stretched = textures_.GetStretched(entry, w, h);
+  if (!stretched) return false;
+  if (drawsDirectly() && stretched->spans && Untinted(color)) {
+    BeforeDirectDraws();
+    canvas_->Draw(*stretched->spans, x, y);
+    return true;
+  }
+  BeforeSdlDraws();
+  DrawStretched(*stretched, dst, color);
+  return true;
 }
 
 // Blending a pixel of full alpha onto the opaque screen copies it, so the opaque part of a
@@ -112,6 +157,8 @@ void Renderer::DrawImage(const std::string& sprite, const Rect& screen, Color co
   float fullH = uv.height > 0 ? screen.height / uv.height : screen.height;
   const TextureCache::Entry* entry = textures_.Get(sprite, fullW, fullH);
   if (!entry) return;
+  if (uv == Rect{0, 0, 1, 1} && DrawKeptStretched(*entry, ToSDL(screen), color)) return;
+  BeforeSdlDraws();
   Tint(entry->texture, color);
   SDL_Rect src{static_cast<int>(std::lround(uv.x * entry->width)),
                static_cast<int>(std::lround(uv.y * entry->height)),
@@ -124,6 +171,7 @@ void Renderer::DrawImage(const std::string& sprite, const Rect& screen, Color co
 
 void Renderer::DrawTexture(SDL_Texture* texture, const Rect& screen, Color color) {
   if (!texture || screen.empty() || color.a <= 0) return;
+  BeforeSdlDraws();
   Tint(texture, color);
   SDL_FRect dst = ToSDL(screen);
   SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
@@ -131,6 +179,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& screen, Color color
 
 void Renderer::FillRect(const Rect& screen, Color color) {
   if (screen.empty() || color.a <= 0) return;
+  BeforeSdlDraws();
   SDL_Color c = ToSDL(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_FRect r = ToSDL(screen);
@@ -165,6 +214,7 @@ void Renderer::DrawFan(const std::string& sprite, const Rect& screen,
   std::vector<int> indices;
   for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i)
     indices.insert(indices.end(), {0, i, i + 1});
+  BeforeSdlDraws();
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                      indices.data(), static_cast<int>(indices.size()));
 }
@@ -172,12 +222,20 @@ void Renderer::DrawFan(const std::string& sprite, const Rect& screen,
 void Renderer::SetClip(const std::optional<Rect>& screen) {
   if (!screen) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = false;
+    if (canvas_) canvas_->ClearClip();
     return;
   }
   SDL_Rect r{static_cast<int>(std::floor(screen->x)), static_cast<int>(std::floor(screen->y)),
              static_cast<int>(std::ceil(screen->x + screen->width) - std::floor(screen->x)),
              static_cast<int>(std::ceil(screen->y + screen->height) - std::floor(screen->y))};
   SDL_RenderSetClipRect(renderer_, &r);
+  clipped_ = true;
+  clipX_ = r.x;
+  clipY_ = r.y;
+  clipW_ = r.w;
+  clipH_ = r.h;
+  if (canvas_) canvas_->SetClip(r.x, r.y, r.w, r.h);
 }
 
 }  // namespace floe

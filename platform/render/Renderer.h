@@ -1,16 +1,20 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Rect.h"
+#include "platform/render/PixelCanvas.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/TextureCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_FRect;
+struct SDL_Rect;
+struct SDL_Surface;
 
 namespace floe {
 
@@ -18,7 +22,9 @@ namespace floe {
 // rectangles here are in pixels with x, y at the top-left corner and y growing downwards.
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* renderer);  // not owned
+  // With `screen`, the surface a software `renderer` draws on (both not owned), the common
+  // draws go straight into its pixels (see PixelCanvas), the same pixels SDL would draw.
+  explicit Renderer(SDL_Renderer* renderer, SDL_Surface* screen = nullptr);
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
@@ -47,11 +53,29 @@ class Renderer {
   void DrawTexture(SDL_Texture* texture, const Rect& screen, Color color);
   // Limits drawing to a screen rectangle; nullopt draws everywhere.
   void SetClip(const std::optional<Rect>& screen);
+  // Drawing straight into the screen on or off (on whenever it can be; off, SDL draws
+  // everything, which is what the direct drawing must match).
+  void SetDirectDrawing(bool on);
+  bool drawsDirectly() const { return canvas_ && direct_; }
 
  private:
+  // A picture of `entry` drawn at `dst` unturned and unflipped, stretched once and kept; false
+  // when that would not give the pixels SDL gives (then SDL draws it).
+  bool DrawKeptStretched(const TextureCache::Entry& entry, SDL_FRect dst, Color color);
   void DrawStretched(const TextureCache::Entry& entry, SDL_FRect dst, Color color);
+  // Whether SDL would clip the whole-pixel rectangle by the clip rectangle.
+  bool Clipped(int x, int y, int w, int h) const;
+  // Before SDL draws: the screen holds everything drawn directly. Before drawing directly:
+  // SDL has drawn what it was given.
+  void BeforeSdlDraws();
+  void BeforeDirectDraws();
 
   SDL_Renderer* renderer_;
+  std::unique_ptr<PixelCanvas> canvas_;
+  bool direct_ = true;
+  bool sdlQueued_ = false;
+  bool clipped_ = false;
+  int clipX_ = 0, clipY_ = 0, clipW_ = 0, clipH_ = 0;
   TextureCache textures_;
   TextRenderer text_;
 };

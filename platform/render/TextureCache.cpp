@@ -9,6 +9,7 @@
 
 #include "platform/io/FileSystem.h"
 #include "platform/log/Debug.h"
+#include "platform/render/BlendProbe.h"
 #include "platform/scene/Engine.h"
 
 namespace floe {
@@ -138,6 +139,9 @@ const TextureCache::Entry* TextureCache::GetStretched(const Entry& entry, int wi
   if (surface && SDL_SoftStretchLinear(entry.pixels, nullptr, surface, nullptr) == 0) {
     made.opaque = IsOpaque(surface);
     if (!made.opaque && surface->format->Amask) FindOpaqueRect(surface, made);
+    if (spans_)
+      if (auto rule = BlendProbe::RuleFor(surface->format->format))
+        made.spans = SpanImage::FromSurface(surface, *rule);
     made.texture = ToTexture(renderer_, surface, made.width, made.height);
   } else if (surface) {
     SDL_FreeSurface(surface);

@@ -1,11 +1,13 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 #include <utility>
 
 #include "platform/core/Math.h"
+#include "platform/render/SpanImage.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -27,6 +29,8 @@ class TextureCache {
     // it), in pixels from the top-left corner: drawn as a plain copy, which is what blending
     // does to such pixels, at a fraction of the cost.
     int opaqueX = 0, opaqueY = 0, opaqueW = 0, opaqueH = 0;
+    // A stretched picture's pixels for drawing straight into the screen (see SetSpans).
+    std::shared_ptr<const SpanImage> spans;
   };
 
   explicit TextureCache(SDL_Renderer* renderer);
@@ -49,6 +53,11 @@ class TextureCache {
   // stretched by the renderer itself, which is what the stretched ones must match).
   void SetStretching(bool on) {
     stretching_ = on;
+    ClearStretched();
+  }
+  // Stretched pictures also kept as SpanImages, for a renderer that draws them itself.
+  void SetSpans(bool on) {
+    spans_ = on;
     ClearStretched();
   }
   std::size_t textureCount() const { return textures_.size(); }
@@ -74,6 +83,7 @@ class TextureCache {
   SDL_Renderer* renderer_;
   bool software_ = false;
   bool stretching_ = true;
+  bool spans_ = false;
   std::map<std::string, Source> sources_;
   std::map<std::pair<std::string, int>, Entry> textures_;
   // By the texture they come from and their size; emptied when it grows past a bound, since

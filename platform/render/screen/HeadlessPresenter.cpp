@@ -14,7 +14,7 @@ HeadlessPresenter::HeadlessPresenter(Engine& engine) : ScreenPresenter(engine) {
                                             SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
   if (!renderer) throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
-  Attach(renderer);
+  Attach(renderer, surface_);
 }
 
 HeadlessPresenter::~HeadlessPresenter() {

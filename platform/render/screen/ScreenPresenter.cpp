@@ -23,9 +23,9 @@ void ScreenPresenter::ReleaseRenderer() {
   sdlRenderer_ = nullptr;
 }
 
-void ScreenPresenter::Attach(SDL_Renderer* renderer) {
+void ScreenPresenter::Attach(SDL_Renderer* renderer, SDL_Surface* screen) {
   sdlRenderer_ = renderer;
-  renderer_ = std::make_unique<Renderer>(renderer);
+  renderer_ = std::make_unique<Renderer>(renderer, screen);
   Vector2 size = renderer_->outputSize();
   engine_.SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
 }

@@ -26,8 +26,9 @@ class ScreenPresenter : public Presenter {
 
  protected:
   explicit ScreenPresenter(Engine& engine) : engine_(engine) {}
-  // Takes the SDL renderer (owned from here on) and sizes the engine's screen to it.
-  void Attach(SDL_Renderer* renderer);
+  // Takes the SDL renderer (owned from here on) and sizes the engine's screen to it; `screen`
+  // is the surface a software renderer draws on, when there is one (not owned).
+  void Attach(SDL_Renderer* renderer, SDL_Surface* screen = nullptr);
   // The drawing size changed: the engine's screen follows and every camera keeps the world
   // width it showed, so a board that filled the width still does.
   void Resize(int width, int height);
