@@ -37,8 +37,8 @@ bool ReadLine(int fd, std::map<std::size_t, CampaignPlay::Summary>& results, std
   if (!in) return false;
   std::size_t index = 0;
   CampaignPlay::Summary s;
-  bool read = std::fscanf(in, "%zu %d %d %d %d", &index, &s.attempts, &s.completions,
-                          &s.bestStars, &s.bestMoves) == 5;
+  bool read = std::fscanf(in, "%zu %d %d %d %d", &index, &s.attempts, &s.completions, &s.bestStars,
+                          &s.bestMoves) == 5;
   if (read && index < count) results[index] = s;
   std::fclose(in);
   return read;
