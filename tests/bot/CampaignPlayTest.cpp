@@ -14,6 +14,18 @@
 namespace floe {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 class CampaignPlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -50,7 +62,12 @@ TEST_F(CampaignPlayTest, TheCampaignNamesEveryLevelFileOnce) {
 // all three stars. The levels are played by worker processes side by side, as `floe bot
 // --campaign` plays them; the failures are gathered so one run names every level that needs work.
 TEST_F(CampaignPlayTest, EveryLevelIsCompletedWithThreeStarsReachable) {
-  std::vector<std::string> names = CampaignPlay::LevelNames(), files;
+  std::vector<std::string> names, files;
+  // Under the sanitizers every level plays some ten times slower: there every fourth level
+  // checks the same code for memory faults, and the ordinary build proves all 80.
+  const std::size_t stride = kSanitized ? 4 : 1;
+  std::vector<std::string> all = CampaignPlay::LevelNames();
+  for (std::size_t i = 0; i < all.size(); i += stride) names.push_back(all[i]);
   for (const std::string& name : names) files.push_back(CampaignPlay::LevelFile(name));
   // Attempts until the first completion with every star, as the command plays them by default.
   options_.attempts = 0;
