@@ -7,6 +7,9 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <thread>
@@ -21,6 +24,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/services/LeaderboardServer.h"
 #include "platform/services/MobileServices.h"
+#include "run/InGameEvents.h"
 #include "run/RunOutcome.h"
 #include "scenes/ChunkLibrary.h"
 #include "scenes/EndlessScene.h"
@@ -142,6 +146,9 @@ struct Played {
 };
 
 Played PlayOne(const Options& options, const std::string& dataDir, int run, std::ostream& err) {
+  // Each run is a start of the game of its own; the goals of the last start's quests must not
+  // keep counting (nor be held) beside the ones this start restores from the player file.
+  InGameEvents::ClearSubscriptions();
   Played played;
   std::uint64_t seed = RunSeed(options.seed, run);
   EngineOptions engineOptions;
@@ -225,6 +232,15 @@ std::int64_t ResidentKiB() {
   return 0;
 }
 
+// Each run builds and tears down a whole engine; the allocator keeps what was freed in the
+// middle of its heap, so over a thousand runs the resident memory would climb with nothing
+// live in it. Handing the free pages back after each run keeps the figure honest and flat.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 int Median(std::vector<int> values) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -255,6 +271,7 @@ int RunBotCommand(const std::vector<std::string>& args, std::ostream& out, std::
   for (int run = 0; run < options.runs; ++run) {
     if (progress) *progress << "\rbot: run " << run + 1 << " of " << options.runs << std::flush;
     Played played = PlayOne(options, dataDir, run, err);
+    ReturnFreedMemory();
     if (played.line.is_null()) return 1;
     frames += played.frames;
     allEnded = allEnded && played.ended;

@@ -1,26 +1,20 @@
 #include "app/CampaignBotCommand.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <ostream>
-#include <sstream>
-#include <thread>
 
 #include "board/BoardLoader.h"
 #include "bot/CampaignPlay.h"
+#include "bot/CampaignWorkers.h"
 
 namespace floe {
 namespace {
 constexpr const char* kUsage =
     "usage: floe bot (--level NAME|FILE | --campaign) [--attempts K] [--seed N] [--json]\n"
     "                [--data-dir DIR] [--jobs N]\n";
-constexpr int kMaxJobs = 6;
 
 struct BotArgs {
   std::string level;
@@ -84,65 +78,6 @@ std::string NameOf(const std::string& level) {
   return p.has_extension() ? p.stem().string() : level;
 }
 
-std::string Encode(size_t index, const CampaignPlay::Summary& s) {
-  std::ostringstream line;
-  line << index << ' ' << s.attempts << ' ' << s.completions << ' ' << s.bestStars << ' '
-       << s.bestMoves << '\n';
-  return line.str();
-}
-
-// Plays the levels whose index falls to this worker and writes one line a level to `fd`.
-void Work(const std::vector<std::string>& levels, size_t worker, size_t workers,
-          const CampaignPlay::Options& play, int fd) {
-  for (size_t i = worker; i < levels.size(); i += workers) {
-    CampaignPlay::Summary summary;
-    summary.attempts = -1;  // a bad file
-    if (auto loaded = BoardLoader::Load(FileOf(levels[i])))
-      summary = CampaignPlay::PlayLevel(NameOf(levels[i]), *loaded.layout, play);
-    std::string line = Encode(i, summary);
-    if (::write(fd, line.data(), line.size()) < 0) return;
-  }
-}
-
-// The levels are independent and each attempt has an engine of its own, so worker processes
-// play them side by side; the results come back through pipes in any order.
-std::map<size_t, CampaignPlay::Summary> PlayAll(const std::vector<std::string>& levels,
-                                                const BotArgs& args) {
-  size_t workers = args.jobs > 0
-                       ? args.jobs
-                       : std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 1, kMaxJobs);
-  workers = std::min(workers, levels.size());
-  std::vector<std::pair<pid_t, FILE*>> children;
-  for (size_t w = 0; w < workers; ++w) {
-    int fds[2];
-    if (::pipe(fds) != 0) break;
-    pid_t pid = ::fork();
-    if (pid == 0) {
-      ::close(fds[0]);
-      Work(levels, w, workers, args.play, fds[1]);
-      ::close(fds[1]);
-      ::_exit(0);
-    }
-    ::close(fds[1]);
-    if (pid < 0) {
-      ::close(fds[0]);
-      break;
-    }
-    children.push_back({pid, ::fdopen(fds[0], "r")});
-  }
-  std::map<size_t, CampaignPlay::Summary> results;
-  for (auto& [pid, in] : children) {
-    size_t index = 0;
-    CampaignPlay::Summary s;
-    while (std::fscanf(in, "%zu %d %d %d %d", &index, &s.attempts, &s.completions, &s.bestStars,
-                       &s.bestMoves) == 5)
-      if (index < levels.size()) results[index] = s;
-    std::fclose(in);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-  }
-  return results;
-}
 }  // namespace
 
 bool IsCampaignBotCommand(const std::vector<std::string>& args) {
@@ -164,7 +99,10 @@ int RunCampaignBotCommand(const std::vector<std::string>& args, std::ostream& ou
       return 1;
     }
   }
-  auto results = PlayAll(levels, parsed);
+  std::vector<std::string> files;
+  for (const std::string& level : levels) files.push_back(FileOf(level));
+  auto results = CampaignWorkers::Play(
+      files, parsed.play, parsed.jobs > 0 ? parsed.jobs : CampaignWorkers::DefaultWorkers());
   int failed = 0;
   for (size_t i = 0; i < levels.size(); ++i) {
     auto found = results.find(i);

@@ -9,12 +9,15 @@
 #include "board/InvisibleBarrier.h"
 #include "board/Layers.h"
 #include "board/WaterSpout.h"
+#include "campaign/CampaignLevelEnd.h"
 #include "character/CharacterController.h"
+#include "pickups/Star.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UIEventSystem.h"
+#include "run/IceBlockLife.h"
 
 namespace floe {
 
@@ -61,6 +64,34 @@ void ReadBlock(GameObject& root, BoardView& view) {
   }
   if (inView && touchable) view.freeBlocks.push_back(std::move(seen));
 }
+
+// Snapped ice that will have melted by the time the character could walk onto it is left out
+// of the planner's grids, as a player does not build on a block about to go: its melting ticks
+// once a second, and the walk there takes at least its straight distance at the character's
+// speed, with a second to spare.
+void LeaveOutMeltingIce(BoardView& view, const GameObject& player) {
+  constexpr float kSpareSeconds = 1.0f;
+  auto* character = player.GetComponent<CharacterController>();
+  float speed =
+      character ? std::max(0.5f, character->movementSpeed * character->speedDebuff) : 2.5f;
+  for (auto& owned : Engine::Current().objects()) {
+    GameObject* root = owned.get();
+    if (!root || root->IsDestroying() || !root->activeInHierarchy()) continue;
+    auto* life = root->GetComponent<IceBlockLife>();
+    auto* block = root->GetComponent<IceBlock>();
+    if (!life || !block || !block->HasSnapped() || !life->routineStarted) continue;
+    int damage = life->TickDamage();
+    if (damage <= 0) continue;
+    float secondsLeft = static_cast<float>(life->currentHealth) / static_cast<float>(damage);
+    for (GameObject* cell : root->children()) {
+      Vector2 at = IceBlock::Round(cell->transform.position().xy());
+      float walk = (std::abs(at.x - view.character.x) + std::abs(at.y - view.character.y)) / speed;
+      if (secondsLeft >= walk + kSpareSeconds) continue;
+      if (Node* n = view.grid.NodeAtCell(at)) n->walkable = false;
+      if (Node* n = view.ahead.NodeAtCell(at)) n->walkable = false;
+    }
+  }
+}
 }  // namespace
 
 bool BoardView::OnScreen(Cell cell) const {
@@ -105,6 +136,9 @@ std::optional<BoardView> BoardView::Read() {
   view.firstColumn = BoardObjects::kFirstColumn;
   view.lastColumn = BoardObjects::kFirstColumn + BoardObjects::kColumns - 1;
   view.snapNeighbours.insert(Cell::Of(view.character));
+  LeaveOutMeltingIce(view, *player);
+  if (GameObject* end = GameObject::Find("LevelEnd"))
+    if (auto* line = end->GetComponent<CampaignLevelEnd>()) view.endRow = line->endLineY;
   for (auto& owned : Engine::Current().objects()) {
     GameObject* object = owned.get();
     if (!object || object->IsDestroying() || !object->activeInHierarchy()) continue;
@@ -116,6 +150,7 @@ std::optional<BoardView> BoardView::Read() {
       view.unreachedIce.push_back(Cell::Of(at));
     if (object->GetComponent<WaterSpout>() || object->GetComponent<InvisibleBarrier>())
       view.noSnap.insert(Cell::Of(at));
+    if (object->GetComponent<Star>()) view.stars.push_back(Cell::Of(at));
     if (IsFreeBlockCell(*object)) continue;  // each block's own cells are listed with it
     for (Collider2D* collider : object->GetComponents<Collider2D>()) {
       if (!IsSolid(*collider)) continue;

@@ -48,6 +48,8 @@ struct BoardView {
   std::set<Cell> occupied;         // anything solid a dragged block would run into
   std::set<Cell> noSnap;           // spouts and barriers: a block with a cell there never snaps
   std::vector<Cell> unreachedIce;  // snapped or fixed ice on screen the character cannot reach yet
+  std::vector<Cell> stars;         // stars still lying on the board, where a player sees them
+  std::optional<int> endRow;       // a campaign level's end line: standing on it finishes
   Vector2 viewMin, viewMax;        // the world rectangle on screen
   int firstColumn = 1, lastColumn = 6;
 

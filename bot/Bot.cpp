@@ -67,12 +67,21 @@ void Bot::BeforeFrame(InputState& input) {
       [[fallthrough]];
     }
     case Phase::Idle:
+      if (thinkLeft_ > 0) {
+        --thinkLeft_;
+        return;
+      }
       // With nothing to do, look again now and then rather than every frame.
       if (stuck_ && frame_ - lastPlan_ < kFramesBetweenStuckPlans) return;
       lastPlan_ = frame_;
       Plan();
       return;
   }
+}
+
+void Bot::Vary(unsigned seed) {
+  varied_ = true;
+  rng_.seed(seed);
 }
 
 bool Bot::BlockSnapped() const {
@@ -98,7 +107,9 @@ void Bot::Plan() {
   for (std::size_t i = 0; i < view->freeBlocks.size(); ++i)
     if (tapsSinceSnap_ >= kMaxTapsBetweenSnaps || unturnable_.count(view->freeBlocks[i].root.get()))
       unturnable.insert(i);
-  auto move = misses_ < kMaxMissesInARow ? Planner::Best(*view, unturnable, failed_) : std::nullopt;
+  std::size_t rank = varied_ && rng_() % kSlipOdds == 0 ? 1 : 0;
+  auto move =
+      misses_ < kMaxMissesInARow ? Planner::Best(*view, unturnable, failed_, rank) : std::nullopt;
   if (!move) {
     stuck_ = !UseExtraBlock(*view) && !UseTeleport(*view);
     return;
@@ -120,6 +131,7 @@ void Bot::Plan() {
     checkTurn_ = true;
     return;
   }
+  if (varied_) thinkLeft_ = static_cast<int>(rng_() % (kMaxThinkFrames + 1));
   aimedAt_ = move->cells;
   QueueDrag(block, move->route, true);
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,13 @@ class Bot {
     int extraBlocks = 0;  // extra blocks from the stock dragged onto the board
     int teleports = 0;    // teleports from the stock onto ice out of reach
   };
+
+  // A seeded player rather than the best one: it thinks a while before each move (up to
+  // kMaxThinkFrames) and now and then (one move in kSlipOdds) takes the second-best placement.
+  // Without it the bot plays its best at once, the same every time.
+  void Vary(unsigned seed);
+  static constexpr int kMaxThinkFrames = 45;
+  static constexpr unsigned kSlipOdds = 6;
 
   // Called before every frame with the engine's input.
   void BeforeFrame(InputState& input);
@@ -86,6 +94,10 @@ class Bot {
   bool checkTurn_ = false;
   float lastTurnAngle_ = 0;
   int tapsSinceSnap_ = 0;
+  // The seeded player's choices (Vary); without it nothing varies.
+  bool varied_ = false;
+  std::mt19937 rng_;
+  int thinkLeft_ = 0;  // frames still to wait before the next plan
 };
 
 }  // namespace floe

@@ -77,21 +77,26 @@ CampaignPlay::Attempt CampaignPlay::Play(const BoardLayout& layout, const Option
   engine.FlushAwake();
   if (!engine.LoadSceneNow(kSceneName)) return attempt;
   Bot bot;
-  GameObject* player = GameObject::Find("Player");
-  GameObject* endObject = GameObject::Find("LevelEnd");
+  // The first attempt is the bot's best play; the others are seeded players of their own.
+  if (index > 0) bot.Vary(static_cast<unsigned>(engineOptions.seed.value_or(index)));
+  // Held weakly: a fall can take the character off the board before the attempt ends.
+  Ref<GameObject> player = GameObject::Find("Player");
+  Ref<GameObject> endObject = GameObject::Find("LevelEnd");
   auto* end = endObject ? endObject->GetComponent<CampaignLevelEnd>() : nullptr;
   if (!player || !end) return attempt;
   int wait = ExtraWaitFrames(options.seed, index);
   int idle = 0;
-  for (int frame = 1; frame <= options.maxFrames && !end->reached(); ++frame) {
+  for (int frame = 1; frame <= options.maxFrames && endObject && !end->reached(); ++frame) {
     if (frame > wait) bot.BeforeFrame(engine.input());
     engine.Frame(kFrameSeconds);
     attempt.frames = frame;
+    if (!player || !endObject) break;
     auto* character = player->GetComponent<CharacterController>();
     bool walking = character && !character->waypoints.empty();
     idle = bot.stuck() && !walking ? idle + 1 : 0;
     if (idle > kIdleFramesWhenStuck) break;
   }
+  if (!endObject) return attempt;
   // The stars are those the level screen counted from the pickups' announcements.
   attempt.completed = end->reached();
   attempt.stars = end->starsCollected;
@@ -108,8 +113,9 @@ CampaignPlay::Summary CampaignPlay::PlayLevel(const std::string& level, const Bo
   for (int i = 0; i < total; ++i) {
     Attempt attempt = Play(layout, options, i);
     ++summary.attempts;
-    summary.bestStars = std::max(summary.bestStars, attempt.stars);
     if (attempt.completed) {
+      // Stars count only where the end line recorded them.
+      summary.bestStars = std::max(summary.bestStars, attempt.stars);
       ++summary.completions;
       if (summary.bestMoves < 0 || attempt.moves < summary.bestMoves)
         summary.bestMoves = attempt.moves;

@@ -22,7 +22,7 @@ class CampaignPlay {
     std::string level;
     int attempts = 0;
     int completions = 0;
-    int bestStars = 0;   // the most stars of any attempt
+    int bestStars = 0;   // the most stars of a completed attempt
     int bestMoves = -1;  // the fewest moves of a completed attempt; -1 when none completed
     bool completed() const { return completions > 0; }
     double successRate() const { return attempts ? double(completions) / attempts : 0.0; }
@@ -33,7 +33,7 @@ class CampaignPlay {
     int maxFrames = 60 * 120;  // two minutes of play an attempt
     int attempts = 0;          // 0: play until three stars, at most kDefaultAttempts
   };
-  static constexpr int kDefaultAttempts = 4;
+  static constexpr int kDefaultAttempts = 8;
 
   // Attempt `index` of a run with this seed: the engine's seed and how long the bot waits
   // before its first touch (the ice melts meanwhile and the blocks drift) both vary.

@@ -178,10 +178,13 @@ constexpr std::size_t kMovesLookedBeyond = 12;
 
 std::optional<Planner::Move> Planner::Best(const BoardView& view,
                                            const std::set<std::size_t>& unturnable,
-                                           const std::set<std::vector<Cell>>& failed) {
+                                           const std::set<std::vector<Cell>>& failed,
+                                           std::size_t rank) {
   GridCopy grid = view.grid;
   GridCopy ahead = view.ahead;
   Reach now = Flood(ahead, view.character);
+  const StarRoute route(view, ahead);
+  const StarRoute::Score asItIs = route.Of(grid, ahead, {});
   std::vector<Move> moves;
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   ForEachPlacement(
@@ -191,13 +194,34 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
         Reach after = FloodWith(ahead, cells, view.character);
         if (after.cells <= now.cells) return;
         Reach sent = FloodWith(grid, cells, view.character);
-        moves.push_back(Move{b, turns, cells, RouteTo(cameFrom, pivot), now.row, after.row,
-                             sent.row, after.cells - now.cells, Bottom(view.freeBlocks[b]),
-                             after.row, staging});
+        Move move{b,
+                  turns,
+                  cells,
+                  RouteTo(cameFrom, pivot),
+                  now.row,
+                  after.row,
+                  sent.row,
+                  after.cells - now.cells,
+                  Bottom(view.freeBlocks[b]),
+                  after.row,
+                  {},
+                  {},
+                  -1,
+                  staging};
+        move.stars = route.Of(grid, ahead, cells, 0, &asItIs);
+        move.thenStars = move.stars;
+        move.finishWalk = move.stars.finishWalk;
+        moves.push_back(std::move(move));
       });
-  auto key = [](const Move& m) {
-    return std::make_tuple(m.thenReach, -m.blockBottom, m.reachAfter, m.sentTo, m.newlyReached,
-                           -m.turns, -static_cast<int>(m.route.size()));
+  // With stars to take, of two placements that spend their cells as well the lower block is
+  // used first: the blocks above are the next gap's.
+  bool forStars = route.HasStars();
+  auto key = [forStars](const Move& m) {
+    bool finishes = m.finishWalk >= 0;
+    return std::make_tuple(m.thenStars.Key(), finishes, finishes ? -m.finishWalk : 0,
+                           forStars ? -m.blockBottom : 0, m.thenReach, m.stars.Key(),
+                           -m.blockBottom, m.reachAfter, m.sentTo, m.newlyReached, -m.turns,
+                           -static_cast<int>(m.route.size()));
   };
   auto better = [&](const Move& a, const Move& b) { return key(a) > key(b); };
   std::sort(moves.begin(), moves.end(), better);
@@ -209,18 +233,24 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
     FloodWith(ahead, move.cells, view.character, &reached);
     std::set<Cell> snapBeside = view.snapNeighbours;
     snapBeside.insert(reached.begin(), reached.end());
+    StarRoute::Stars takenFirst = route.Taken(grid, move.cells);
     ForEachPlacement(view, unturnable, failed, move.block, move.cells, snapBeside,
                      [&](std::size_t, int, const std::vector<Cell>& cells,
                          const std::map<Cell, Cell>&, Cell, const std::vector<Cell>&) {
                        std::vector<Cell> both = move.cells;
                        both.insert(both.end(), cells.begin(), cells.end());
-                       move.thenReach =
-                           std::max(move.thenReach, FloodWith(ahead, both, view.character).row);
+                       float row = FloodWith(ahead, both, view.character).row;
+                       StarRoute::Score stars = route.Of(grid, ahead, both, takenFirst, &asItIs);
+                       if (std::make_tuple(stars.Key(), row) >
+                           std::make_tuple(move.thenStars.Key(), move.thenReach)) {
+                         move.thenStars = stars;
+                         move.thenReach = row;
+                       }
                      });
   }
   std::sort(moves.begin(), moves.end(), better);
   if (moves.empty()) return std::nullopt;
-  return moves.front();
+  return moves[std::min(rank, moves.size() - 1)];
 }
 
 std::optional<Cell> Planner::BestSingleCell(const BoardView& view) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bot/BoardView.h"
+#include "bot/StarRoute.h"
 
 namespace floe {
 
@@ -11,7 +12,8 @@ namespace floe {
 // turns give it and each place beside the reached ice that the block can be dragged to, it
 // tries the snap on a copy of the walkability grid and floods it from the character's cell
 // with the game's own flood. Of the best few it also tries the best follow-up with another
-// block; the best placement is the one whose follow-up climbs highest, then raises the highest
+// block; the best placement is the one whose follow-up serves the stars best (StarRoute), then
+// climbs highest, then raises the highest
 // reachable row the most
 // (counted on a grid reaching a window's rise above the game's, so that ice the window does
 // not cover yet still counts), then the row the character is sent to now, then uses the lowest
@@ -20,16 +22,19 @@ namespace floe {
 class Planner {
  public:
   struct Move {
-    std::size_t block = 0;    // index into BoardView::freeBlocks
-    int turns = 0;            // taps before the drag
-    std::vector<Cell> cells;  // where the block's cells land
-    std::vector<Cell> route;  // the pivot's cells from where it is to where it lands
-    float reachBefore = 0;    // world y of the highest reachable row now, looking ahead
-    float reachAfter = 0;     // and after the snap
-    float sentTo = 0;         // world y of the row the game's search sends the character to
-    int newlyReached = 0;     // cells the snap joins to the character's ice, looking ahead
-    int blockBottom = 0;      // the lowest row the block stands on now
-    float thenReach = 0;      // the highest row after the best follow-up with another block
+    std::size_t block = 0;       // index into BoardView::freeBlocks
+    int turns = 0;               // taps before the drag
+    std::vector<Cell> cells;     // where the block's cells land
+    std::vector<Cell> route;     // the pivot's cells from where it is to where it lands
+    float reachBefore = 0;       // world y of the highest reachable row now, looking ahead
+    float reachAfter = 0;        // and after the snap
+    float sentTo = 0;            // world y of the row the game's search sends the character to
+    int newlyReached = 0;        // cells the snap joins to the character's ice, looking ahead
+    int blockBottom = 0;         // the lowest row the block stands on now
+    float thenReach = 0;         // the highest row after the best follow-up with another block
+    StarRoute::Score stars;      // what the snap does for the stars left on the board
+    StarRoute::Score thenStars;  // and with the best follow-up
+    int finishWalk = -1;         // on a level: the walk's length to the end line, -1 short of it
     // When the block has no room to turn where it lies: the pivot's way, unturned, to open
     // water where it can turn (the drag comes after the turn, at the next plan).
     std::vector<Cell> staging;
@@ -38,8 +43,10 @@ class Planner {
   // The best move that joins new ice, or nullopt when no block can do so. Blocks in
   // `unturnable` are taken as they lie (their turns were taken back); placements in `failed`
   // (their cells, sorted) were tried and did not snap.
+  // `rank` > 0 takes the rank-th best instead (there being that many), as a player who slips.
   static std::optional<Move> Best(const BoardView& view, const std::set<std::size_t>& unturnable,
-                                  const std::set<std::vector<Cell>>& failed = {});
+                                  const std::set<std::vector<Cell>>& failed = {},
+                                  std::size_t rank = 0);
 
   // What the game's flood reaches from the character on `grid`: the world y of its target row
   // and the number of nodes it reaches (the start among them).

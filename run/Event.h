@@ -50,6 +50,8 @@ class Event<void(Args...)> {
   }
 
   std::size_t HandlerCount() const { return list_.load()->size(); }
+  // Drops every handler (and the targets it shares), as when the program ends.
+  void Clear() { list_.store(std::make_shared<const List>()); }
 
  private:
   struct Key {

@@ -36,6 +36,18 @@ class InGameEvents : public Component {
   static void IceBlockSnapped() { OnIceBlockSnap.Raise(); }
   static void PowerupCollected(IPowerup& powerup) { OnPowerupCollected.Raise(powerup); }
   static void ConsumableUsed(IConsumable& consumable) { OnConsumableUsed.Raise(consumable); }
+
+  // Every list emptied: for a process that starts the game anew after the engine of the last
+  // start is gone (the bot's runs), which would otherwise still feed that start's quest goals,
+  // since goals never unsubscribe.
+  static void ClearSubscriptions() {
+    OnItemCollected.Clear();
+    OnPowerupUsed.Clear();
+    OnGameOver.Clear();
+    OnIceBlockSnap.Clear();
+    OnPowerupCollected.Clear();
+    OnConsumableUsed.Clear();
+  }
 };
 
 }  // namespace floe

@@ -61,7 +61,8 @@ void PlacePickups(const BoardLayout& layout) {
   player->AddComponent<PowerupManager>().fishMagnet = area;
 }
 
-void BuildTopBar(GameObject& canvas, Manager& manager, CampaignLevelEnd& end) {
+// Returns the run's stars counter, for the end line to keep.
+UIText& BuildTopBar(GameObject& canvas, Manager& manager) {
   GameObject& bar = AddRect(canvas, "TopBar", Anchor::Top, {0, -100}, {1080, 140});
   GameObject& pause =
       AddGlyphButton(bar, "PauseButton", "icon_pause.svg", Colors::kButtonBlue, Anchor::Left,
@@ -74,11 +75,12 @@ void BuildTopBar(GameObject& canvas, Manager& manager, CampaignLevelEnd& end) {
                       120, Call(manager, &Manager::UpdateEFXAndMusic));
   manager.collectedFishText =
       &AddCurrencyPill(bar, "CollectedFish", "icon_fish.svg", Anchor::Right, {-450, 0}, {250, 104});
-  end.starsText = &AddCurrencyPill(bar, "Stars", kFullStar, Anchor::Right, {-150, 0}, {250, 104});
-  end.starsText->SetText("0 / 3");
+  UIText& stars = AddCurrencyPill(bar, "Stars", kFullStar, Anchor::Right, {-150, 0}, {250, 104});
+  stars.SetText("0 / 3");
   if (GameObject* player = GameObject::Find("Player"))
     if (auto* character = player->GetComponent<CharacterController>())
       character->pauseButton = &pause;
+  return stars;
 }
 
 // Returns the label of the fish won: those of this run and the bonus.
@@ -169,6 +171,8 @@ void CampaignLevelScene::Build(const BoardLayout& layout, const std::string& nam
   manager.levelStarted = !name.empty();
   GameObject& canvas = GameObject::Create("GameUI");
   canvas.AddComponent<Canvas>();
+  // The top bar first, so that every panel (and its dimming) lies over it and takes the touches.
+  UIText& starsCounter = BuildTopBar(canvas, manager);
   UIText& victoryFish = BuildVictory(canvas, manager);
   BuildPause(canvas, manager);
   BuildGameOver(canvas, manager);
@@ -179,7 +183,7 @@ void CampaignLevelScene::Build(const BoardLayout& layout, const std::string& nam
   end.emptyStar = kEmptyStar;
   end.fullStar = kFullStar;
   end.fishText = &victoryFish;
-  BuildTopBar(canvas, manager, end);
+  end.starsText = &starsCounter;
   if (layout.unlockEndlessY)
     GameObject::Create("UnlockEndless").AddComponent<UnlockEndless>().row = *layout.unlockEndlessY;
 }

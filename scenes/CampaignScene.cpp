@@ -48,6 +48,10 @@ void BuildTopBar(GameObject& canvas, Manager& manager) {
   AddGlyphButton(bar, "BackButton", "icon_back.svg", Colors::kButtonBlue, Anchor::Left, {95, 0},
                  120, Call(manager, &Manager::ReturnToMainScreen));
   manager.lives = &AddLives(bar, Anchor::Left, {350, 0});
+  // The fish beside the golden fish: a finished level pays its bonus in fish, and the map is
+  // where the player sees it arrive.
+  manager.fish =
+      &AddCurrencyPill(bar, "Fish", "icon_fish.svg", Anchor::Right, {-440, 0}, {250, 104});
   manager.Gfish =
       &AddCurrencyPill(bar, "GoldenFish", "icon_gfish.svg", Anchor::Right, {-170, 0}, {270, 104});
   manager.efxOn = "icon_sound_on.svg";

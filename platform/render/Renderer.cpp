@@ -51,7 +51,8 @@ void Renderer::BeforeDirectDraws() {
 }
 
 bool Renderer::Clipped(int x, int y, int w, int h) const {
-  return clipped_ && (x < clipX_ || y < clipY_ || x + w > clipX_ + clipW_ || y + h > clipY_ + clipH_);
+  return clipped_ &&
+         (x < clipX_ || y < clipY_ || x + w > clipX_ + clipW_ || y + h > clipY_ + clipH_);
 }
 
 Vector2 Renderer::outputSize() const {

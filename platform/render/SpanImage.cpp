@@ -15,7 +15,8 @@ std::shared_ptr<const SpanImage> SpanImage::FromSurface(SDL_Surface* surface, Bl
   image->width_ = surface->w;
   image->height_ = surface->h;
   image->rule_ = rule;
-  image->pixels_.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+  image->pixels_.resize(static_cast<std::size_t>(surface->w) *
+                        static_cast<std::size_t>(surface->h));
   if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
                         surface->pitch, SDL_PIXELFORMAT_ARGB8888, image->pixels_.data(),
                         surface->w * 4) != 0)
@@ -41,7 +42,8 @@ std::shared_ptr<const SpanImage> SpanImage::FromSurface(SDL_Surface* surface, Bl
 
 bool SpanImage::Covers(int y, int x0, int x1) const {
   for (const Run* run = runsBegin(y); run != runsEnd(y); ++run)
-    if (run->kind == Kind::Opaque && run->start <= x0 && run->start + run->length >= x1) return true;
+    if (run->kind == Kind::Opaque && run->start <= x0 && run->start + run->length >= x1)
+      return true;
   return x1 <= x0;
 }
 

@@ -2,15 +2,29 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "board/BoardLoader.h"
 #include "bot/CampaignPlay.h"
+#include "bot/CampaignWorkers.h"
 
 namespace floe {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
 
 class CampaignPlayTest : public ::testing::Test {
  protected:
@@ -44,21 +58,31 @@ TEST_F(CampaignPlayTest, TheCampaignNamesEveryLevelFileOnce) {
   }
 }
 
-// Every level is proven by the bot: it reaches the end line and, on some attempt, takes all
-// three stars. The failures are gathered so one run names every level that needs work.
-// The campaign's goal, kept out of the default run until the bot plans for stars: today it
-// finishes most levels but takes all three stars on few. Run it with
-// --gtest_also_run_disabled_tests --gtest_filter='*ThreeStars*'.
-TEST_F(CampaignPlayTest, DISABLED_EveryLevelIsCompletedWithThreeStarsReachable) {
-  // Two seeded attempts a level: enough for the timing to vary, short under the sanitizers.
-  options_.attempts = 2;
+// Every level is proven by the bot: it reaches the end line and, on a completed attempt, takes
+// all three stars. The levels are played by worker processes side by side, as `floe bot
+// --campaign` plays them; the failures are gathered so one run names every level that needs work.
+TEST_F(CampaignPlayTest, EveryLevelIsCompletedWithThreeStarsReachable) {
+  std::vector<std::string> names, files;
+  // Under the sanitizers every level plays some ten times slower: there every fourth level
+  // checks the same code for memory faults, and the ordinary build proves all 80.
+  const std::size_t stride = kSanitized ? 4 : 1;
+  std::vector<std::string> all = CampaignPlay::LevelNames();
+  for (std::size_t i = 0; i < all.size(); i += stride) names.push_back(all[i]);
+  for (const std::string& name : names) files.push_back(CampaignPlay::LevelFile(name));
+  // Attempts until the first completion with every star, as the command plays them by default.
+  options_.attempts = 0;
+  auto results = CampaignWorkers::Play(files, options_,
+                                       std::max<std::size_t>(CampaignWorkers::DefaultWorkers(), 2));
   std::string failures;
-  for (const std::string& name : CampaignPlay::LevelNames()) {
-    auto loaded = BoardLoader::Load(CampaignPlay::LevelFile(name));
-    ASSERT_TRUE(loaded) << loaded.error;
-    auto summary = CampaignPlay::PlayLevel(name, *loaded.layout, options_);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    auto found = results.find(i);
+    if (found == results.end() || found->second.attempts < 0) {
+      failures += " " + names[i] + "(not played)";
+      continue;
+    }
+    const CampaignPlay::Summary& summary = found->second;
     if (!summary.completed() || summary.bestStars < 3)
-      failures += " " + name + "(" + (summary.completed() ? "done" : "not done") + ", " +
+      failures += " " + names[i] + "(" + (summary.completed() ? "done" : "not done") + ", " +
                   std::to_string(summary.bestStars) + " stars)";
   }
   EXPECT_TRUE(failures.empty()) << "levels the bot cannot prove:" << failures;

@@ -1,0 +1,88 @@
+#include "bot/StarRoute.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "board/BoardLoader.h"
+#include "bot/BoardView.h"
+#include "platform/io/ResourcePath.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneRegistry.h"
+#include "scenes/CampaignLevelScene.h"
+
+namespace floe {
+namespace {
+
+// The star scores on the real level screen: a star on an islet by the left wall, the penguin at
+// (1, 0) on a floe to (3, 0), the end line at row 4. Placements are scored on copies of the
+// game's grid, so each case sees the board as it is.
+class StarRouteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto loaded =
+        BoardLoader::Load(ResourcePath::SourceDir() + "/tests/bot/boards/star_by_the_wall.txt");
+    ASSERT_TRUE(loaded) << loaded.error;
+    SceneRegistry::Global().Register("StarRoute",
+                                     [l = *loaded.layout] { CampaignLevelScene::Build(l, ""); });
+    EngineOptions options;
+    options.dataDir =
+        (std::filesystem::temp_directory_path() / ("floe-starroute-" + std::to_string(::getpid())))
+            .string();
+    options.seed = 1;
+    engine_ = std::make_unique<Engine>(options);
+    ASSERT_TRUE(engine_->LoadSceneNow("StarRoute"));
+    // The first flood, a second in, marks the penguin's floe reached.
+    for (int frame = 0; frame < 70; ++frame) engine_->Frame(1.0f / 60.0f);
+    view_ = BoardView::Read();
+    ASSERT_TRUE(view_);
+    ASSERT_EQ(view_->stars.size(), 1u);
+    grid_ = view_->grid;
+    ahead_ = view_->ahead;
+  }
+  void TearDown() override {
+    engine_.reset();
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                ("floe-starroute-" + std::to_string(::getpid())));
+  }
+  StarRoute::Score Score(const std::vector<Cell>& cells) {
+    StarRoute route(*view_, ahead_);
+    StarRoute::Score before = route.Of(grid_, ahead_, {});
+    return route.Of(grid_, ahead_, cells, 0, &before);
+  }
+  std::unique_ptr<Engine> engine_;
+  std::optional<BoardView> view_;
+  GridCopy grid_, ahead_;
+};
+
+TEST_F(StarRouteTest, TheCellBesideThePenguinTakesTheStarAndWastesNothing) {
+  StarRoute::Score toStar = Score({{1, 1}});
+  EXPECT_EQ(toStar.taken, 1);
+  EXPECT_EQ(toStar.passed, 0);
+  // Then only (1, 3) lies between the star and the end line.
+  EXPECT_EQ(toStar.distance, 1);
+  EXPECT_EQ(toStar.waste, 0);
+  EXPECT_EQ(toStar.finishWalk, -1);
+}
+
+TEST_F(StarRouteTest, TheBarStraightUpFinishesButLeavesTheStarBehind) {
+  StarRoute::Score straight = Score({{3, 1}, {3, 2}, {3, 3}});
+  EXPECT_EQ(straight.taken, 0);
+  EXPECT_EQ(straight.passed, 1);
+  // From (1, 0) over the floe, up the bar and onto the end line: (2, 0) to (3, 4).
+  EXPECT_EQ(straight.finishWalk, 6);
+  EXPECT_GT(Score({{1, 1}}).Key(), straight.Key());
+}
+
+TEST_F(StarRouteTest, ACellOffTheWayToTheStarIsWaste) {
+  StarRoute::Score aside = Score({{3, 1}});
+  EXPECT_EQ(aside.taken, 0);
+  EXPECT_EQ(aside.passed, 0);
+  EXPECT_EQ(aside.waste, 1);
+  EXPECT_GT(Score({{1, 1}}).Key(), aside.Key());
+}
+
+}  // namespace
+}  // namespace floe
