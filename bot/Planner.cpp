@@ -17,6 +17,7 @@ Cell Turned(Cell offset, bool counterClockwise) {
 
 std::vector<Cell> Placed(Cell pivot, const std::vector<Cell>& shape) {
   std::vector<Cell> cells;
+  cells.reserve(shape.size());
   for (Cell o : shape) cells.push_back({pivot.x + o.x, pivot.y + o.y});
   return cells;
 }

@@ -476,8 +476,27 @@ void PhysicsWorld::OverlapPointLattice(Vector2 first, float step, int columns, i
 }
 
 Collider2D* PhysicsWorld::OverlapPoint(Vector2 point, LayerMask mask) {
-  auto all = OverlapPointAll(point, mask);
-  return all.empty() ? nullptr : all.front();
+  Sync();
+  // OverlapPointAll's first answer, the earliest created, without gathering the others.
+  struct Query : b2QueryCallback {
+    b2Vec2 p;
+    LayerMask mask;
+    Collider2D* first = nullptr;
+    bool ReportFixture(b2Fixture* f) override {
+      if ((f->GetFilterData().categoryBits & mask) && f->TestPoint(p)) {
+        Collider2D* c = ColliderOf(f);
+        if (!first || c->creationIndex() < first->creationIndex()) first = c;
+      }
+      return true;
+    }
+  } query;
+  query.p.Set(point.x, point.y);
+  query.mask = mask;
+  b2AABB box;
+  box.lowerBound.Set(point.x - 1e-4f, point.y - 1e-4f);
+  box.upperBound.Set(point.x + 1e-4f, point.y + 1e-4f);
+  world_->QueryAABB(&query, box);
+  return query.first;
 }
 
 PhysicsWorld& PhysicsWorld::Current() {
