@@ -19,6 +19,18 @@ Collider2D* ColliderOf(b2Fixture* f) {
   return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
 }
 
+// Runs a point query (a callback with `p` and `mask`) over the fixtures in a hair-wide box
+// around `point`; the callback's own TestPoint decides.
+template <class PointQuery>
+void QueryAt(b2World& world, PointQuery& query, Vector2 point, LayerMask mask) {
+  query.p.Set(point.x, point.y);
+  query.mask = mask;
+  b2AABB box;
+  box.lowerBound.Set(point.x - 1e-4f, point.y - 1e-4f);
+  box.upperBound.Set(point.x + 1e-4f, point.y + 1e-4f);
+  world.QueryAABB(&query, box);
+}
+
 bool NearlyEqual(Vector2 a, Vector2 b) {
   return std::abs(a.x - b.x) < 1e-5f && std::abs(a.y - b.y) < 1e-5f;
 }
@@ -413,12 +425,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, LayerMask 
       return true;
     }
   } query;
-  query.p.Set(point.x, point.y);
-  query.mask = mask;
-  b2AABB box;
-  box.lowerBound.Set(point.x - 1e-4f, point.y - 1e-4f);
-  box.upperBound.Set(point.x + 1e-4f, point.y + 1e-4f);
-  world_->QueryAABB(&query, box);
+  QueryAt(*world_, query, point, mask);
   std::sort(query.found.begin(), query.found.end(),
             [](Collider2D* a, Collider2D* b) { return a->creationIndex() < b->creationIndex(); });
   return query.found;
@@ -490,12 +497,7 @@ Collider2D* PhysicsWorld::OverlapPoint(Vector2 point, LayerMask mask) {
       return true;
     }
   } query;
-  query.p.Set(point.x, point.y);
-  query.mask = mask;
-  b2AABB box;
-  box.lowerBound.Set(point.x - 1e-4f, point.y - 1e-4f);
-  box.upperBound.Set(point.x + 1e-4f, point.y + 1e-4f);
-  world_->QueryAABB(&query, box);
+  QueryAt(*world_, query, point, mask);
   return query.first;
 }
 
