@@ -10,15 +10,20 @@
 namespace floe {
 namespace {
 
+// The engine as `floe --headless` makes it, with a fixed seed and clock, in `dataDir`.
+EngineOptions BenchOptions(const char* dataDir) {
+  EngineOptions options;
+  options.dataDir = dataDir;
+  options.seed = 1;
+  options.clockTicks = 638'700'000'000'000'000;
+  return options;
+}
+
 // Headless frames of the Sandbox with the bot playing, as `floe --headless` runs them: each
 // frame is laid out (sprite bounds, canvases) but not rasterised. The scene starts again
 // whenever the bot has no move left, so the frames keep including drags, snaps and climbs.
 void BM_SandboxHeadlessFramesWithBot(benchmark::State& state) {
-  EngineOptions options;
-  options.dataDir = "/tmp/floe-bench-headless";
-  options.seed = 1;
-  options.clockTicks = 638'700'000'000'000'000;
-  Engine engine(options);
+  Engine engine(BenchOptions("/tmp/floe-bench-headless"));
   HeadlessPresenter screen(engine);
   RegisterScenes();
   engine.LoadSceneNow("Sandbox");
@@ -43,11 +48,7 @@ BENCHMARK(BM_SandboxHeadlessFramesWithBot);
 // the last one is over (its game-over screen stopped time) or the bot has long had no move.
 // The target is 20,000 frames a second (a 10-minute run simulated in under 2 s).
 void BM_EndlessHeadlessFrames(benchmark::State& state) {
-  EngineOptions options;
-  options.dataDir = "/tmp/floe-bench-endless";
-  options.seed = 1;
-  options.clockTicks = 638'700'000'000'000'000;
-  Engine engine(options);
+  Engine engine(BenchOptions("/tmp/floe-bench-endless"));
   HeadlessPresenter screen(engine);
   RegisterScenes();
   engine.LoadSceneNow("EndlessGame");

@@ -7,19 +7,23 @@
 
 namespace floe {
 
+std::array<CharacterSelection::Look, 7> CharacterSelection::Looks() {
+  return {{{&penguin, &penguinAnimator},
+           {&seal, &sealAnimator},
+           {&vampirePenguin, &vampirePenguinAnimator},
+           {&yeti, &yetiAnimator},
+           {&polarBear, &polarBearAnimator},
+           {&arcticFox, &arcticFoxAnimator},
+           {&winterSeal, &winterSealAnimator}}};
+}
+
 void CharacterSelection::UseDrawnLooks() {
-  const std::pair<std::string*, WalkCycle*> looks[] = {{&penguin, &penguinAnimator},
-                                                       {&seal, &sealAnimator},
-                                                       {&vampirePenguin, &vampirePenguinAnimator},
-                                                       {&yeti, &yetiAnimator},
-                                                       {&polarBear, &polarBearAnimator},
-                                                       {&arcticFox, &arcticFoxAnimator},
-                                                       {&winterSeal, &winterSealAnimator}};
   const char* names[] = {"penguin",    "seal",       "vampire_penguin", "yeti",
                          "polar_bear", "arctic_fox", "winter_seal"};
-  for (std::size_t i = 0; i < std::size(looks); ++i) {
-    *looks[i].second = WalkCycle::Named(names[i]);
-    *looks[i].first = looks[i].second->idle;
+  auto looks = Looks();
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    *looks[i].cycle = WalkCycle::Named(names[i]);
+    *looks[i].sprite = looks[i].cycle->idle;
   }
 }
 
@@ -32,17 +36,10 @@ void CharacterSelection::Start() {
 
 void CharacterSelection::SetCharacter() {
   int32_t selected = GameManager::instance ? GameManager::instance->selectedCharacter : 0;
-  const std::pair<const std::string*, const WalkCycle*> looks[] = {
-      {&penguin, &penguinAnimator},
-      {&seal, &sealAnimator},
-      {&vampirePenguin, &vampirePenguinAnimator},
-      {&yeti, &yetiAnimator},
-      {&polarBear, &polarBearAnimator},
-      {&arcticFox, &arcticFoxAnimator},
-      {&winterSeal, &winterSealAnimator}};
-  auto [sprite, cycle] = selected >= 1 && selected <= 6 ? looks[selected] : looks[0];
-  if (spriteRenderer) spriteRenderer->sprite = *sprite;
-  if (animator) animator->SetCycle(*cycle);
+  auto looks = Looks();
+  const Look& look = selected >= 1 && selected <= 6 ? looks[selected] : looks[0];
+  if (spriteRenderer) spriteRenderer->sprite = *look.sprite;
+  if (animator) animator->SetCycle(*look.cycle);
 }
 
 }  // namespace floe

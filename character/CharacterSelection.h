@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "character/WalkCycle.h"
@@ -26,6 +27,12 @@ class CharacterSelection : public Component {
   void SetCharacter();
 
  private:
+  // The seven (picture, animation) pairs in character order.
+  struct Look {
+    std::string* sprite;
+    WalkCycle* cycle;
+  };
+  std::array<Look, 7> Looks();
   SpriteRenderer* spriteRenderer = nullptr;  // not owned: components of this same object
   WalkAnimation* animator = nullptr;
 };

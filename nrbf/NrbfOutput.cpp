@@ -48,4 +48,17 @@ void NrbfOutput::Primitive(const NrbfPrimitive& value) {
   Fixed(value.bits, size);
 }
 
+void NrbfOutput::NullRun(size_t count) {
+  if (count == 0) return;
+  if (count == 1) {
+    Record(NrbfRecordType::ObjectNull);
+  } else if (count < 256) {
+    Record(NrbfRecordType::ObjectNullMultiple256);
+    U8(static_cast<uint8_t>(count));
+  } else {
+    Record(NrbfRecordType::ObjectNullMultiple);
+    I32(static_cast<int32_t>(count));
+  }
+}
+
 }  // namespace floe

@@ -26,6 +26,8 @@ class NrbfOutput {
   // Length-prefixed string: 7-bit encoded byte count, then the UTF-8 bytes.
   void String(std::string_view text);
   void Primitive(const NrbfPrimitive& value);
+  // `count` null slots in the shortest record for them (none for 0).
+  void NullRun(size_t count);
 
   // Appends the bytes as they are; returns where they start, valid until the next write.
   uint8_t* Append(std::span<const uint8_t> bytes) {

@@ -180,16 +180,7 @@ void NrbfStreamWriter::ClassArrayStart(int32_t id, size_t length,
 }
 
 void NrbfStreamWriter::NullRun(size_t count) {
-  if (count == 0) return;
-  if (count == 1) {
-    out_.Record(NrbfRecordType::ObjectNull);
-  } else if (count < 256) {
-    out_.Record(NrbfRecordType::ObjectNullMultiple256);
-    out_.U8(static_cast<uint8_t>(count));
-  } else {
-    out_.Record(NrbfRecordType::ObjectNullMultiple);
-    out_.I32(static_cast<int32_t>(count));
-  }
+  out_.NullRun(count);
 }
 
 std::vector<uint8_t> NrbfStreamWriter::Finish() {

@@ -255,24 +255,11 @@ class Emitter {
         ++nulls;
         continue;
       }
-      NullRun(nulls);
+      out_.NullRun(nulls);
       nulls = 0;
       ValueRecord(element);
     }
-    NullRun(nulls);
-  }
-
-  void NullRun(size_t count) {
-    if (count == 0) return;
-    if (count == 1) {
-      out_.Record(NrbfRecordType::ObjectNull);
-    } else if (count < 256) {
-      out_.Record(NrbfRecordType::ObjectNullMultiple256);
-      out_.U8(static_cast<uint8_t>(count));
-    } else {
-      out_.Record(NrbfRecordType::ObjectNullMultiple);
-      out_.I32(static_cast<int32_t>(count));
-    }
+    out_.NullRun(nulls);
   }
 
   const NrbfGraph& graph_;

@@ -39,6 +39,14 @@ GameObject& PowerupBase(const char* name, Vector2 at, const char* sprite) {
                                       SortingOrder::kPickup - 1);
   return pickup;
 }
+
+// One of the three timed powerups, with the powerup sound they share.
+template <class Kind>
+GameObject& TimedPowerup(const char* name, Vector2 at, const char* sprite) {
+  GameObject& pickup = PowerupBase(name, at, sprite);
+  pickup.AddComponent<Kind>().collectClip = AudioClip::Load("powerup");
+  return pickup;
+}
 }  // namespace
 
 GameObject& CreateFish(Vector2 at, int value) {
@@ -73,21 +81,15 @@ GameObject& CreateStar(Vector2 at) {
 }
 
 GameObject& CreateFishMagnet(Vector2 at) {
-  GameObject& pickup = PowerupBase("FishMagnet", at, "icon_magnet.svg");
-  pickup.AddComponent<FishMagnet>().collectClip = AudioClip::Load("powerup");
-  return pickup;
+  return TimedPowerup<FishMagnet>("FishMagnet", at, "icon_magnet.svg");
 }
 
 GameObject& CreateFishDoubler(Vector2 at) {
-  GameObject& pickup = PowerupBase("FishDoubler", at, "icon_doubler.svg");
-  pickup.AddComponent<FishDoubler>().collectClip = AudioClip::Load("powerup");
-  return pickup;
+  return TimedPowerup<FishDoubler>("FishDoubler", at, "icon_doubler.svg");
 }
 
 GameObject& CreateTimeFreeze(Vector2 at) {
-  GameObject& pickup = PowerupBase("TimeFreeze", at, "icon_timefreeze.svg");
-  pickup.AddComponent<TimeFreeze>().collectClip = AudioClip::Load("powerup");
-  return pickup;
+  return TimedPowerup<TimeFreeze>("TimeFreeze", at, "icon_timefreeze.svg");
 }
 
 GameObject& CreateRandomPowerup(Vector2 at) {

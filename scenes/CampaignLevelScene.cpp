@@ -33,12 +33,6 @@ std::string& LevelsDirectory() {
   return dir;
 }
 
-std::function<void()> Call(Manager& manager, void (Manager::*method)()) {
-  return [ref = Ref<Manager>(manager), method] {
-    if (Manager* m = ref.get()) (m->*method)();
-  };
-}
-
 // A hidden full-screen panel under `canvas` with a dialog; returns the dialog.
 GameObject& AddPanel(GameObject& canvas, const std::string& name, const std::string& box,
                      const std::string& title) {

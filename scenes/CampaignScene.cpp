@@ -25,12 +25,6 @@ constexpr float kButtonSize = 200;
 constexpr const char* kFullStar = "icon_star.svg";
 constexpr const char* kEmptyStar = "icon_star_empty.svg";
 
-std::function<void()> Call(Manager& manager, void (Manager::*method)()) {
-  return [ref = Ref<Manager>(manager), method] {
-    if (Manager* m = ref.get()) (m->*method)();
-  };
-}
-
 // Lives with the countdown to the next one; returns the lives label.
 UIText& AddLives(GameObject& parent, Vector2 anchor, Vector2 at) {
   UIText& lives = AddCurrencyPill(parent, "Lives", "icon_heart.svg", anchor, at, {290, 104});
@@ -54,16 +48,7 @@ void BuildTopBar(GameObject& canvas, Manager& manager) {
       &AddCurrencyPill(bar, "Fish", "icon_fish.svg", Anchor::Right, {-440, 0}, {250, 104});
   manager.Gfish =
       &AddCurrencyPill(bar, "GoldenFish", "icon_gfish.svg", Anchor::Right, {-170, 0}, {270, 104});
-  manager.efxOn = "icon_sound_on.svg";
-  manager.efxOff = "icon_sound_off.svg";
-  manager.musicOn = "icon_music_on.svg";
-  manager.musicOff = "icon_music_off.svg";
-  manager.efxToggleButton =
-      AddGlyphButton(canvas, "EfxToggle", manager.efxOn, Colors::kSea, Anchor::TopRight,
-                     {-230, -250}, 110, Call(manager, &Manager::ToggleEFX));
-  manager.musicToggleButton =
-      AddGlyphButton(canvas, "MusicToggle", manager.musicOn, Colors::kSea, Anchor::TopRight,
-                     {-95, -250}, 110, Call(manager, &Manager::ToggleMusic));
+  AddSoundSwitches(canvas, manager, {-230, -250}, {-95, -250}, 110);
 }
 
 // The button's place on a winding path: rows of four, every other row right to left.

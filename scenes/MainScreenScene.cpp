@@ -23,13 +23,6 @@ MainScreenScene::QuestPanelBuilder& QuestBuilder() {
   return builder;
 }
 
-// A handler that calls the manager while it lives.
-std::function<void()> Call(Manager& manager, void (Manager::*method)()) {
-  return [ref = Ref<Manager>(manager), method] {
-    if (Manager* m = ref.get()) (m->*method)();
-  };
-}
-
 void BuildTopBar(GameObject& canvas, Manager& manager) {
   GameObject& bar = AddRect(canvas, "TopBar", Anchor::Top, {0, -100}, {1080, 140});
   // Lives: the heart with its count and, below, the time until the next life.
@@ -50,19 +43,6 @@ void BuildTopBar(GameObject& canvas, Manager& manager) {
                  Call(manager, &Manager::OpenShopOnFishTab));
   AddGlyphButton(bar, "GoldenFishPlus", "icon_plus.svg", Colors::kGreen, Anchor::Right, {-60, 0},
                  84, Call(manager, &Manager::OpenShopOnGoldenFishTab));
-}
-
-void BuildSoundSwitches(GameObject& canvas, Manager& manager) {
-  manager.efxOn = "icon_sound_on.svg";
-  manager.efxOff = "icon_sound_off.svg";
-  manager.musicOn = "icon_music_on.svg";
-  manager.musicOff = "icon_music_off.svg";
-  manager.efxToggleButton =
-      AddGlyphButton(canvas, "EfxToggle", manager.efxOn, Colors::kSea, Anchor::TopRight,
-                     {-230, -270}, 130, Call(manager, &Manager::ToggleEFX));
-  manager.musicToggleButton =
-      AddGlyphButton(canvas, "MusicToggle", manager.musicOn, Colors::kSea, Anchor::TopRight,
-                     {-85, -270}, 130, Call(manager, &Manager::ToggleMusic));
 }
 
 void BuildTitle(GameObject& canvas) {
@@ -230,7 +210,7 @@ void MainScreenScene::Build() {
   Manager& manager = GameObject::Create("SceneManager").AddComponent<Manager>();
   manager.mainMenuClip = AudioClip::Load("music_loop");
   BuildTopBar(canvas, manager);
-  BuildSoundSwitches(canvas, manager);
+  AddSoundSwitches(canvas, manager, {-230, -270}, {-85, -270}, 130);
   BuildTitle(canvas);
   BuildPlayAndMenu(canvas, manager);
   CharacterCarousel::Build(canvas, *manager.buyPlayButton, manager);

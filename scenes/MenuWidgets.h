@@ -3,8 +3,10 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 
@@ -63,6 +65,32 @@ GameObject& AddBackdrop(GameObject& parent, const std::string& name,
 // A dialog panel with a title along its top.
 GameObject& AddDialog(GameObject& parent, const std::string& name, const std::string& title,
                       Vector2 position, Vector2 size);
+
+// A click handler that calls `method` on `target` while the target lives: a button may
+// outlive the component it was wired to.
+template <class T>
+std::function<void()> Call(T& target, void (T::*method)()) {
+  return [ref = Ref<T>(target), method] {
+    if (T* t = ref.get()) (t->*method)();
+  };
+}
+
+// The effects and music switches of a screen whose manager toggles them (`ToggleEFX`,
+// `ToggleMusic`) and keeps their buttons and glyphs; `size` units square, anchored top right.
+template <class Screen>
+void AddSoundSwitches(GameObject& canvas, Screen& screen, Vector2 efxAt, Vector2 musicAt,
+                      float size) {
+  screen.efxOn = "icon_sound_on.svg";
+  screen.efxOff = "icon_sound_off.svg";
+  screen.musicOn = "icon_music_on.svg";
+  screen.musicOff = "icon_music_off.svg";
+  screen.efxToggleButton =
+      AddGlyphButton(canvas, "EfxToggle", screen.efxOn, Colors::kSea, Anchor::TopRight, efxAt, size,
+                     Call(screen, &Screen::ToggleEFX));
+  screen.musicToggleButton =
+      AddGlyphButton(canvas, "MusicToggle", screen.musicOn, Colors::kSea, Anchor::TopRight, musicAt,
+                     size, Call(screen, &Screen::ToggleMusic));
+}
 
 }  // namespace MenuWidgets
 }  // namespace floe

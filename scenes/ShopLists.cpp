@@ -15,12 +15,6 @@ constexpr float kCardWidth = 1000;
 constexpr float kGap = 24;
 constexpr Color kTile = Color::FromBytes(0x3A, 0x86, 0xB4);
 
-std::function<void()> Call(ShopUI& shop, void (ShopUI::*method)()) {
-  return [ref = Ref<ShopUI>(shop), method] {
-    if (ShopUI* s = ref.get()) (s->*method)();
-  };
-}
-
 // A card along the list, its top `top` below the content's top.
 GameObject& AddCard(GameObject& content, const std::string& name, float top, float height) {
   GameObject& card =

@@ -4,15 +4,7 @@
 #include "scenes/MenuWidgets.h"
 
 namespace floe {
-namespace {
 using namespace MenuWidgets;
-
-std::function<void()> Call(TutorialOffer& offer, void (TutorialOffer::*method)()) {
-  return [ref = Ref<TutorialOffer>(offer), method] {
-    if (TutorialOffer* o = ref.get()) (o->*method)();
-  };
-}
-}  // namespace
 
 TutorialOffer& TutorialEntry::Build(GameObject& canvas) {
   auto& offer = GameObject::Create("TutorialOfferManager").AddComponent<TutorialOffer>();
