@@ -20,6 +20,9 @@ constexpr Color kPanel{1, 1, 1, 1};
 constexpr Color kInk = Color::FromBytes(244, 251, 255);
 constexpr Color kButton = Color::FromBytes(46, 134, 222);
 constexpr Vector2 kPanelSize{920, 1100};
+// A plain alert (a title, a few lines and its buttons) on a panel of its own height, so the
+// buttons sit under the text rather than a screen's height below it.
+constexpr Vector2 kAlertPanelSize{920, 760};
 // The local player's line on a leaderboard, in the palette's warm highlight.
 constexpr Color kHighlight = Color::FromBytes(255, 159, 28);
 // Up to this many rows sit below the message; a longer list (a leaderboard's ten best and the
@@ -84,7 +87,9 @@ void ScreenOverlayPresenter::ShowOverlay(const Overlay& overlay) {
   backdrop.AddComponent<RectTransform>().Stretch();
   backdrop.AddComponent<UIImage>().color = kBackdrop;  // takes every touch under the panel
   overlay_ = &backdrop;
-  GameObject& panel = AddRect(backdrop, "Panel", Anchor::Center, {0, 0}, kPanelSize);
+  bool plain = overlay.rows.empty() && overlay.kind != OverlayKind::RewardedAd;
+  GameObject& panel =
+      AddRect(backdrop, "Panel", Anchor::Center, {0, 0}, plain ? kAlertPanelSize : kPanelSize);
   panel.AddComponent<UIImage>("panel_dialog.svg", kPanel);
   BuildPanel(panel, overlay);
 }
