@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
-#include <map>
 #include <optional>
 #include <tuple>
 
-#include "board/Flood.h"
+#include "bot/DragArea.h"
+#include "bot/DragReach.h"
 
 namespace floe {
 namespace {
@@ -22,43 +21,6 @@ std::vector<Cell> Placed(Cell pivot, const std::vector<Cell>& shape) {
   return cells;
 }
 
-// Where the pivot can be dragged with the block in this shape, one cell at a time through
-// free cells, and the way there (each place's predecessor). A block partly below the screen
-// is held by a cell on screen, so it may go anywhere as low as it starts, and lower only
-// once wholly on screen: the finger never leaves the screen.
-std::map<Cell, Cell> DragReach(const BoardView& view, Cell from, const std::vector<Cell>& shape,
-                               const std::set<Cell>& blocked) {
-  auto free = [&](Cell pivot) {
-    bool onScreen = true;
-    for (Cell c : Placed(pivot, shape)) {
-      if (!view.Draggable(c) || blocked.count(c)) return false;
-      onScreen = onScreen && view.OnScreen(c);
-    }
-    return onScreen || pivot.y >= from.y;
-  };
-  std::map<Cell, Cell> cameFrom;
-  if (!free(from)) return cameFrom;
-  std::deque<Cell> open{from};
-  cameFrom[from] = from;
-  while (!open.empty()) {
-    Cell at = open.front();
-    open.pop_front();
-    for (Cell step : {Cell{0, 1}, Cell{0, -1}, Cell{-1, 0}, Cell{1, 0}}) {
-      Cell next{at.x + step.x, at.y + step.y};
-      if (cameFrom.count(next) || !free(next)) continue;
-      cameFrom[next] = at;
-      open.push_back(next);
-    }
-  }
-  return cameFrom;
-}
-
-std::vector<Cell> RouteTo(const std::map<Cell, Cell>& cameFrom, Cell to) {
-  std::vector<Cell> route{to};
-  while (cameFrom.at(route.back()) != route.back()) route.push_back(cameFrom.at(route.back()));
-  return {route.rbegin(), route.rend()};
-}
-
 // The lowest row a block stands on: of two equal placements the lower block is used, since it
 // leaves the view first and the blocks above are the ones the climb meets next.
 int Bottom(const BoardView::Block& block) {
@@ -67,18 +29,34 @@ int Bottom(const BoardView::Block& block) {
   return bottom;
 }
 
-bool OverHazard(const BoardView& view, const std::vector<Cell>& cells) {
+bool AnyMarked(const CellGrid<char>& marks, const std::vector<Cell>& cells) {
   for (Cell c : cells)
-    if (view.noSnap.count(c)) return true;
+    if (marks.Get(c)) return true;
   return false;
 }
 
 // A preview marker snaps beside a reached cell, the character or a pickup.
+bool Snaps(const CellGrid<char>& snapBeside, const std::vector<Cell>& cells) {
+  for (Cell c : cells)
+    for (Cell d : {Cell{0, 1}, Cell{0, -1}, Cell{-1, 0}, Cell{1, 0}})
+      if (snapBeside.Get({c.x + d.x, c.y + d.y})) return true;
+  return false;
+}
+
 bool Snaps(const std::set<Cell>& snapBeside, const std::vector<Cell>& cells) {
   for (Cell c : cells)
     for (Cell d : {Cell{0, 1}, Cell{0, -1}, Cell{-1, 0}, Cell{1, 0}})
       if (snapBeside.count({c.x + d.x, c.y + d.y})) return true;
   return false;
+}
+
+// `cells` marked on a grid over the area and one cell round it, where the cells beside the
+// area's cells lie.
+CellGrid<char> MarkAround(const DragArea& area, const std::set<Cell>& cells) {
+  CellGrid<char> grid({area.low().x - 1, area.low().y - 1}, {area.high().x + 1, area.high().y + 1},
+                      0, 0);
+  for (Cell c : cells) grid.Set(c, 1);
+  return grid;
 }
 }  // namespace
 
@@ -108,67 +86,85 @@ std::vector<Cell> Planner::Shape(const BoardView::Block& block, int turns) {
 Planner::Reach Planner::Flood(const GridCopy& grid, Vector2 character, std::vector<Cell>* cells) {
   Node* start = grid.NodeFromWorldPoint(character);
   if (!start) return {character.y, 0};
-  // Every node the flood touches is the start or a walkable node joined to it. The marks are
-  // kept between floods (the planner floods thousands of times a plan) and cleared each time.
+  // The game's flood (board/Flood.h) reaches the start and every walkable node joined to it,
+  // and aims at the first node it finds on the highest row above the bottom one. Only which
+  // nodes and which row count here, not the order, so a plain breadth-first walk gives the
+  // same answer without the heap. Its buffers are kept between floods: the planner floods
+  // thousands of times a plan.
   static std::vector<char> seen;
+  static std::vector<const Node*> open;
   seen.assign(static_cast<std::size_t>(grid.MaxSize()), 0);
-  int reached = 0;
-  Node& target = floe::Flood(grid, *start, true, [&](const Node& node) {
+  open.clear();
+  auto firstVisit = [&](const Node& node) {
     char& mark = seen[static_cast<std::size_t>(node.gridX * grid.gridSizeY + node.gridY)];
-    if (mark == 0 && cells) cells->push_back(Cell::Of(node.worldPosition));
-    reached += mark == 0;
+    if (mark) return false;
     mark = 1;
-  });
-  return {target.worldPosition.y, reached};
+    if (cells) cells->push_back(Cell::Of(node.worldPosition));
+    open.push_back(&node);
+    return true;
+  };
+  firstVisit(*start);
+  const Node* target = start;
+  for (std::size_t next = 0; next < open.size(); ++next)
+    grid.ForEachNeighbour(*open[next], [&](const Node& neighbour) {
+      if (neighbour.walkable && firstVisit(neighbour) && neighbour.gridY > 0 &&
+          (target == start || neighbour.gridY > target->gridY))
+        target = &neighbour;
+    });
+  return {target->worldPosition.y, static_cast<int>(open.size())};
 }
 
 namespace {
 // Every placement of the blocks not in `used` that a drag can reach through free cells and
 // whose markers would snap beside `snapBeside`, skipping spouts, barriers and `failed`.
 template <class Visit>
-void ForEachPlacement(const BoardView& view, const std::set<std::size_t>& unturnable,
+void ForEachPlacement(const BoardView& view, const DragArea& area,
+                      const std::set<std::size_t>& unturnable,
                       const std::set<std::vector<Cell>>& failed, std::size_t used,
                       const std::vector<Cell>& placed, const std::set<Cell>& snapBeside,
                       Visit&& visit) {
+  const CellGrid<char> occupied = area.Mark(view.occupied);
+  const CellGrid<char> noSnap = area.Mark(view.noSnap);
+  const CellGrid<char> snaps = MarkAround(area, snapBeside);
+  std::vector<Cell> cells;
   for (std::size_t b = 0; b < view.freeBlocks.size(); ++b) {
     if (b == used) continue;
     const BoardView::Block& block = view.freeBlocks[b];
-    std::set<Cell> blocked = view.occupied;
-    blocked.insert(placed.begin(), placed.end());
+    CellGrid<char> blocked = occupied;
+    for (Cell c : placed) blocked.Set(c, 1);
     for (std::size_t other = 0; other < view.freeBlocks.size(); ++other)
       if (other != b && other != used)
-        blocked.insert(view.freeBlocks[other].cells.begin(), view.freeBlocks[other].cells.end());
+        for (Cell c : view.freeBlocks[other].cells) blocked.Set(c, 1);
     int choices = unturnable.count(b) ? 1 : Planner::TurnChoices(block);
     Cell at = Cell::Of(block.pivot);
     std::vector<Cell> asItLies = Planner::Shape(block, 0);
     for (int turns = 0; turns < choices; ++turns) {
       std::vector<Cell> shape = Planner::Shape(block, turns);
-      auto cameFrom = DragReach(view, at, shape, blocked);
+      DragReach reach(area, blocked, at, shape);
       std::vector<Cell> staging;
-      if (cameFrom.empty() && turns > 0) {
+      if (reach.empty() && turns > 0) {
         // No room to turn where it lies: first drag it, as it is, to the nearest open water
         // where it can turn and where it would not snap on the way.
-        auto moves = DragReach(view, at, asItLies, blocked);
+        DragReach moves(area, blocked, at, asItLies);
         std::optional<Cell> open;
-        // The cheap tests first: only a nearer place that would not snap needs the drag.
-        for (const auto& [p, unused] : moves) {
+        // The cheap tests first: only a nearer place that would not snap needs the others.
+        moves.ForEach([&](Cell p) {
           if ((!open || std::abs(p.x - at.x) + std::abs(p.y - at.y) <
                             std::abs(open->x - at.x) + std::abs(open->y - at.y)) &&
-              !Snaps(snapBeside, Placed(p, asItLies)) &&
-              !DragReach(view, p, shape, blocked).empty())
+              !Snaps(snaps, Placed(p, asItLies)) && DragReach::Fits(blocked, p, shape))
             open = p;
-        }
+        });
         if (!open) continue;
-        staging = RouteTo(moves, *open);
-        cameFrom = DragReach(view, *open, shape, blocked);
+        staging = moves.RouteTo(*open);
+        reach = DragReach(area, blocked, *open, shape);
       }
-      for (const auto& [pivot, unused] : cameFrom) {
-        std::vector<Cell> cells = Placed(pivot, shape);
-        if (!Snaps(snapBeside, cells) || OverHazard(view, cells) ||
-            failed.count(Planner::Sorted(cells)))
-          continue;
-        visit(b, turns, cells, cameFrom, pivot, staging);
-      }
+      reach.ForEach([&](Cell pivot) {
+        cells = Placed(pivot, shape);
+        if (!Snaps(snaps, cells) || AnyMarked(noSnap, cells) ||
+            (!failed.empty() && failed.count(Planner::Sorted(cells))))
+          return;
+        visit(b, turns, cells, reach, pivot, staging);
+      });
     }
   }
 }
@@ -186,34 +182,34 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
   Reach now = Flood(ahead, view.character);
   const StarRoute route(view, ahead);
   const StarRoute::Score asItIs = route.Of(grid, ahead, {});
+  const DragArea area(view);
   std::vector<Move> moves;
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  ForEachPlacement(
-      view, unturnable, failed, kNone, {}, view.snapNeighbours,
-      [&](std::size_t b, int turns, const std::vector<Cell>& cells,
-          const std::map<Cell, Cell>& cameFrom, Cell pivot, const std::vector<Cell>& staging) {
-        Reach after = FloodWith(ahead, cells, view.character);
-        if (after.cells <= now.cells) return;
-        Reach sent = FloodWith(grid, cells, view.character);
-        Move move{b,
-                  turns,
-                  cells,
-                  RouteTo(cameFrom, pivot),
-                  now.row,
-                  after.row,
-                  sent.row,
-                  after.cells - now.cells,
-                  Bottom(view.freeBlocks[b]),
-                  after.row,
-                  {},
-                  {},
-                  -1,
-                  staging};
-        move.stars = route.Of(grid, ahead, cells, 0, &asItIs);
-        move.thenStars = move.stars;
-        move.finishWalk = move.stars.finishWalk;
-        moves.push_back(std::move(move));
-      });
+  ForEachPlacement(view, area, unturnable, failed, kNone, {}, view.snapNeighbours,
+                   [&](std::size_t b, int turns, const std::vector<Cell>& cells,
+                       const DragReach& reach, Cell pivot, const std::vector<Cell>& staging) {
+                     Reach after = FloodWith(ahead, cells, view.character);
+                     if (after.cells <= now.cells) return;
+                     Reach sent = FloodWith(grid, cells, view.character);
+                     Move move{b,
+                               turns,
+                               cells,
+                               reach.RouteTo(pivot),
+                               now.row,
+                               after.row,
+                               sent.row,
+                               after.cells - now.cells,
+                               Bottom(view.freeBlocks[b]),
+                               after.row,
+                               {},
+                               {},
+                               -1,
+                               staging};
+                     move.stars = route.Of(grid, ahead, cells, 0, &asItIs);
+                     move.thenStars = move.stars;
+                     move.finishWalk = move.stars.finishWalk;
+                     moves.push_back(std::move(move));
+                   });
   // With stars to take, of two placements that spend their cells as well the lower block is
   // used first: the blocks above are the next gap's.
   bool forStars = route.HasStars();
@@ -235,9 +231,9 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
     std::set<Cell> snapBeside = view.snapNeighbours;
     snapBeside.insert(reached.begin(), reached.end());
     StarRoute::Stars takenFirst = route.Taken(grid, move.cells);
-    ForEachPlacement(view, unturnable, failed, move.block, move.cells, snapBeside,
-                     [&](std::size_t, int, const std::vector<Cell>& cells,
-                         const std::map<Cell, Cell>&, Cell, const std::vector<Cell>&) {
+    ForEachPlacement(view, area, unturnable, failed, move.block, move.cells, snapBeside,
+                     [&](std::size_t, int, const std::vector<Cell>& cells, const DragReach&, Cell,
+                         const std::vector<Cell>&) {
                        std::vector<Cell> both = move.cells;
                        both.insert(both.end(), cells.begin(), cells.end());
                        float row = FloodWith(ahead, both, view.character).row;

@@ -4,10 +4,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "board/BoardLoader.h"
+#include "board/Flood.h"
 #include "bot/BoardView.h"
+#include "bot/Planner.h"
 #include "platform/io/ResourcePath.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneRegistry.h"
@@ -82,6 +85,34 @@ TEST_F(StarRouteTest, ACellOffTheWayToTheStarIsWaste) {
   EXPECT_EQ(aside.passed, 0);
   EXPECT_EQ(aside.waste, 1);
   EXPECT_GT(Score({{1, 1}}).Key(), aside.Key());
+}
+
+// The planner floods without the game's heap: on this board's grid with random ice, from
+// every start, it must reach the same nodes and aim at the same row as the game's own flood.
+TEST_F(StarRouteTest, ThePlannersFloodReachesWhatTheGamesFloodReaches) {
+  std::mt19937 rng(3);
+  int aimedHigher = 0;
+  for (int board = 0; board < 40; ++board) {
+    GridCopy grid = ahead_;
+    for (int x = 0; x < grid.gridSizeX; ++x)
+      for (int y = 0; y < grid.gridSizeY; ++y) grid.NodeAt(x, y)->walkable = rng() % 3 != 0;
+    for (int x = 0; x < grid.gridSizeX; ++x)
+      for (int y = 0; y < grid.gridSizeY; y += 3) {
+        Node* start = grid.NodeAt(x, y);
+        Vector2 from = start->worldPosition;
+        if (grid.NodeFromWorldPoint(from) != start) continue;  // a row the lookup never gives
+        std::set<Cell> touched;
+        Node& target = Flood(grid, *start, true,
+                             [&](const Node& n) { touched.insert(Cell::Of(n.worldPosition)); });
+        std::vector<Cell> listed;
+        Planner::Reach reach = Planner::Flood(grid, from, &listed);
+        EXPECT_EQ(reach.row, target.worldPosition.y);
+        EXPECT_EQ(reach.cells, static_cast<int>(touched.size()));
+        EXPECT_EQ(std::set<Cell>(listed.begin(), listed.end()), touched);
+        aimedHigher += &target != start;
+      }
+  }
+  EXPECT_GT(aimedHigher, 50);
 }
 
 }  // namespace
