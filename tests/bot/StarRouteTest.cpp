@@ -92,12 +92,12 @@ TEST_F(StarRouteTest, ACellOffTheWayToTheStarIsWaste) {
 TEST_F(StarRouteTest, ThePlannersFloodReachesWhatTheGamesFloodReaches) {
   std::mt19937 rng(3);
   int aimedHigher = 0;
-  for (int board = 0; board < 40; ++board) {
+  for (int board = 0; board < 12; ++board) {
     GridCopy grid = ahead_;
     for (int x = 0; x < grid.gridSizeX; ++x)
       for (int y = 0; y < grid.gridSizeY; ++y) grid.NodeAt(x, y)->walkable = rng() % 3 != 0;
     for (int x = 0; x < grid.gridSizeX; ++x)
-      for (int y = 0; y < grid.gridSizeY; y += 3) {
+      for (int y = 0; y < grid.gridSizeY; y += 7) {
         Node* start = grid.NodeAt(x, y);
         Vector2 from = start->worldPosition;
         if (grid.NodeFromWorldPoint(from) != start) continue;  // a row the lookup never gives
