@@ -93,6 +93,7 @@ void Component::ScheduleRoutine(RunningRoutine& running) {
   running.resumeAt = t.time;
   if (promise.wait == Routine::promise_type::Wait::Seconds) running.resumeAt += promise.seconds;
   running.order = Engine::Current().NextRoutineOrder();
+  Engine::Current().NoteRoutineOwner(*this);
 }
 
 void Component::StopCoroutine(std::string_view name) {

@@ -93,6 +93,7 @@ class Component : public Object {
   std::map<std::uint64_t, RunningRoutine> routines_;
   std::uint64_t nextRoutineId_ = 1;
   std::uint64_t runningRoutine_ = 0;  // the routine executing now; it is erased once it suspends
+  bool inRoutineOwners_ = false;      // listed in the engine's routine owners
 };
 
 }  // namespace floe

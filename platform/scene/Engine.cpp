@@ -78,6 +78,7 @@ void Engine::RegisterComponent(Component& component) {
   component.creationIndex_ = componentCounter_++;
   components_.push_back(&component);
   known_.push_back(0);
+  PassesChanged();
   pendingAwake_.emplace_back(&component);
   component.OnAdded();
   Transform::NoteStructureChange();
@@ -150,35 +151,68 @@ void Engine::StepPhysics() {
   if (steps == 10) physicsAccumulator_ = 0;
 }
 
+void Engine::RefreshPasses() {
+  if (passesBuiltAt_ == passesVersion_) return;
+  passesBuiltAt_ = passesVersion_;
+  passesSize_ = components_.size();
+  unstarted_.clear();
+  updating_.clear();
+  lateUpdating_.clear();
+  for (std::size_t i = 0; i < passesSize_; ++i) {
+    if (!components_[i]) continue;
+    auto index = static_cast<std::uint32_t>(i);
+    std::uint8_t known = known_[i];
+    if (!(known & kStarted)) {
+      unstarted_.push_back(index);
+      continue;
+    }
+    if (!(known & kNoUpdate)) updating_.push_back(index);
+    if (!(known & kNoLateUpdate)) lateUpdating_.push_back(index);
+  }
+}
+
+void Engine::StartIfReady(std::size_t i) {
+  if (i >= components_.size() || (known_[i] & kStarted)) return;
+  Component* c = components_[i];
+  if (!c || !c->awoken_ || c->IsDestroying() || !c->isActiveAndEnabled()) return;
+  known_[i] |= kStarted;
+  PassesChanged();
+  c->Start();
+  FlushAwake();
+}
+
+// Starts, in creation order, the components that are ready (those a Start adds among them),
+// then updates the running ones.
 void Engine::StartAndUpdate() {
   FlushAwake();
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    if (known_[i] & kStarted) continue;
-    Component* c = components_[i];
-    if (!c || !c->awoken_ || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
-    known_[i] |= kStarted;
-    c->Start();
-    FlushAwake();
-  }
-  ForEachRunning(&Component::Update, kNoUpdate);
+  RefreshPasses();
+  for (std::size_t k = 0; k < unstarted_.size(); ++k) StartIfReady(unstarted_[k]);
+  for (std::size_t i = passesSize_; i < components_.size(); ++i) StartIfReady(i);
+  ForEachRunning(&Component::Update, kNoUpdate, updating_);
 }
 
 void Engine::LateUpdate() {
-  ForEachRunning(&Component::LateUpdate, kNoLateUpdate);
+  ForEachRunning(&Component::LateUpdate, kNoLateUpdate, lateUpdating_);
 }
 
 // Calls a per-frame hook on every started, live, active component, in creation order. Those
 // added during the pass wait for the next frame. A component whose hook is the empty one is
 // not called again.
-void Engine::ForEachRunning(void (Component::*hook)(), Known quiet) {
-  std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count && i < known_.size(); ++i) {
-    if ((known_[i] & (kStarted | quiet)) != kStarted) continue;
+void Engine::ForEachRunning(void (Component::*hook)(), Known quiet,
+                            std::vector<std::uint32_t>& list) {
+  RefreshPasses();
+  // By index: the list is made again only at the next pass.
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    std::size_t i = list[k];
+    if (i >= known_.size() || (known_[i] & (kStarted | quiet)) != kStarted) continue;
     Component* c = components_[i];
     if (c && !c->IsDestroying() && !c->gameObject().IsDestroying() && c->isActiveAndEnabled()) {
       Component::emptyHookRan_ = false;
       (c->*hook)();
-      if (Component::emptyHookRan_ && i < known_.size()) known_[i] |= quiet;
+      if (Component::emptyHookRan_ && i < known_.size()) {
+        known_[i] |= quiet;
+        PassesChanged();
+      }
     }
   }
 }
@@ -228,6 +262,12 @@ void Engine::RunScheduled() {
   }
 }
 
+void Engine::NoteRoutineOwner(Component& component) {
+  if (component.inRoutineOwners_) return;
+  component.inRoutineOwners_ = true;
+  routineOwners_.emplace_back(&component);
+}
+
 void Engine::RunRoutines() {
   if (time_.timeScale <= 0) return;
   struct Due {
@@ -237,12 +277,21 @@ void Engine::RunRoutines() {
     std::uint64_t order;
   };
   std::vector<Due> due;
-  for (Component* c : components_) {
-    if (!c || c->routines_.empty() || !c->gameObject().activeInHierarchy()) continue;
+  // Owners whose routines have all ended leave the list; their next routine lists them again.
+  std::erase_if(routineOwners_, [](const Ref<Component>& owner) {
+    Component* c = owner.get();
+    if (c && !c->routines_.empty()) return false;
+    if (c) c->inRoutineOwners_ = false;
+    return true;
+  });
+  for (const Ref<Component>& owner : routineOwners_) {
+    Component* c = owner.get();
+    if (!c->gameObject().activeInHierarchy()) continue;
     for (auto& [id, r] : c->routines_)
       if (r.resumeFrame <= time_.frameCount && r.resumeAt <= time_.time + kTimeEpsilon)
-        due.push_back({Ref<Component>(c), id, r.resumeAt, r.order});
+        due.push_back({owner, id, r.resumeAt, r.order});
   }
+  // Each routine's order is its own, so the order of the owners does not matter.
   std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
     return a.at != b.at ? a.at < b.at : a.order < b.order;
   });
@@ -353,6 +402,7 @@ void Engine::CollectGarbage() {
   if (!destroyedSomething_) return;
   destroyedSomething_ = false;
   Transform::NoteStructureChange();  // the lists' positions move
+  PassesChanged();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < components_.size(); ++i) {
     if (!components_[i]) continue;

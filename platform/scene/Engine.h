@@ -121,6 +121,8 @@ class Engine {
   void CancelInvokes(const Component& component, std::string_view name, bool all);
   bool HasInvoke(const Component& component, std::string_view name) const;
   std::uint64_t NextRoutineOrder() { return routineOrder_++; }
+  // `component` has a routine waiting: RunRoutines looks at it from now on.
+  void NoteRoutineOwner(Component& component);
 
  private:
   struct SystemEntry {
@@ -142,7 +144,15 @@ class Engine {
   // What the engine knows of each component, beside components_ (by the same index), so that
   // the per-frame passes need not touch the components that have nothing to do.
   enum Known : std::uint8_t { kStarted = 1, kNoUpdate = 2, kNoLateUpdate = 4 };
-  void ForEachRunning(void (Component::*hook)(), Known quiet);
+  void ForEachRunning(void (Component::*hook)(), Known quiet, std::vector<std::uint32_t>& list);
+  void StartIfReady(std::size_t index);
+  // The indices of components_ each pass visits, so that a pass does not walk the many that
+  // have nothing to do: those not started (StartAndUpdate) and, for each hook, those started
+  // whose hook is not the empty one. Made again only when components come, start, fall quiet
+  // or move in the list, each of which bumps passesVersion_; components that come during a
+  // pass are in components_ past passesSize_.
+  void RefreshPasses();
+  void PassesChanged() { ++passesVersion_; }
   void EndOfFrame();
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
@@ -172,6 +182,12 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; null once destroyed
   std::vector<std::uint8_t> known_;     // Known flags of components_[i]
+  std::vector<std::uint32_t> unstarted_, updating_, lateUpdating_;
+  std::uint64_t passesVersion_ = 1, passesBuiltAt_ = 0;
+  std::size_t passesSize_ = 0;
+  // The components that have scheduled a routine since RunRoutines last found them with none
+  // (Component::inRoutineOwners_ says which are listed): only these can have one due.
+  std::vector<Ref<Component>> routineOwners_;
   std::vector<Ref<Component>> pendingAwake_;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldRenderer.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "support/EngineFixture.h"
 
@@ -24,6 +26,19 @@ struct Counter : Component {
 
 // A component with no per-frame work of its own.
 struct Idle : Component {};
+
+// Notes its start and each step of its routines in one shared log.
+struct Noter : Component {
+  Noter(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
+  void Start() override { log.push_back(name + ":start"); }
+  Routine TwoSteps() {
+    log.push_back(name + ":step1");
+    co_await NextFrame{};
+    log.push_back(name + ":step2");
+  }
+  std::vector<std::string>& log;
+  std::string name;
+};
 
 void ExpectNear(Vector3 actual, Vector3 expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-4f);
@@ -110,6 +125,34 @@ TEST_F(ChangeTrackingTest, PerFrameWorkRunsOnlyWhereThereIsSome) {
   counter->SetEnabled(true);
   Step(2);
   EXPECT_EQ(counter->updates, 5);
+}
+
+// The passes keep lists of the components with something to do: one switched on late still
+// starts, one added by a Start starts in the same frame, and a routine started after the
+// owner's last one ended is resumed.
+TEST_F(ChangeTrackingTest, LateStartsAndLaterRoutinesAreNotMissed) {
+  std::vector<std::string> log;
+  LoadScene("Lists", [&log] {
+    GameObject::Create("early").AddComponent<Noter>(log, "early");
+    GameObject& late = GameObject::Create("late");
+    late.AddComponent<Noter>(log, "late");
+    late.SetActive(false);
+  });
+  Step(3);
+  EXPECT_EQ(log, std::vector<std::string>{"early:start"});
+  GameObject::Find("early")->AddComponent<Noter>(log, "added");
+  for (auto& o : Engine::Current().objects())
+    if (o && o->name == "late") o->SetActive(true);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"early:start", "late:start", "added:start"}));
+  log.clear();
+  auto* early = GameObject::Find("early")->GetComponent<Noter>();
+  early->StartCoroutine("first", early->TwoSteps());
+  Step(3);
+  early->StartCoroutine("second", early->TwoSteps());
+  Step(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"early:step1", "early:step2", "early:step1",
+                                           "early:step2"}));
 }
 
 TEST_F(ChangeTrackingTest, SpritesArePlacedAgainWhenTheyOrTheCameraMoveOrTheirSizeChanges) {
