@@ -20,11 +20,18 @@ Transform* Transform::parent() const {
   return p ? &p->transform : nullptr;
 }
 
-std::uint64_t Transform::chainChangedAt() const {
-  std::uint64_t latest = 0;
-  for (const GameObject* o = &owner_; o; o = o->parent())
-    latest = std::max(latest, o->transform.changedAt_);
-  return latest;
+void Transform::Changed() {
+  changedAt_ = ++changeCount_;
+  if (movedIn_ != movedEpoch_) {
+    movedIn_ = movedEpoch_;
+    moved_.push_back(this);
+  }
+  StampChain(changedAt_);
+}
+
+void Transform::StampChain(std::uint64_t at) {
+  chainChangedAt_ = at;
+  for (GameObject* child : owner_.children()) child->transform.StampChain(at);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

@@ -39,7 +39,7 @@ class Transform {
   // and its parents': the world pose is unchanged while the latter is not above a count read
   // after it was taken.
   std::uint64_t changedAt() const { return changedAt_; }
-  std::uint64_t chainChangedAt() const;
+  std::uint64_t chainChangedAt() const { return chainChangedAt_; }
   // The object has a new parent: its world pose is another.
   void NoteParentChanged() { Changed(); }
   // Something hanging on this transform changed (a collider's size): counts as a change of it.
@@ -88,13 +88,10 @@ class Transform {
   static bool Same(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
   }
-  void Changed() {
-    changedAt_ = ++changeCount_;
-    if (movedIn_ != movedEpoch_) {
-      movedIn_ = movedEpoch_;
-      moved_.push_back(this);
-    }
-  }
+  // Stamps the change here and hands it down to every transform below, so that each knows the
+  // latest change of its chain without climbing it (asked of every sprite every frame).
+  void Changed();
+  void StampChain(std::uint64_t at);
   // The world pose through the parents, computed again only after a change in the chain.
   struct WorldPose {
     std::uint64_t at = 0;  // changeCount when computed; 0: never
@@ -109,7 +106,8 @@ class Transform {
   float localRotation_ = 0;
   Vector2 localScale_{1, 1};
   std::uint64_t changedAt_ = 0;
-  std::uint64_t movedIn_ = 0;  // the epoch of moved_ that lists this transform
+  std::uint64_t chainChangedAt_ = 0;  // the latest changedAt_ of this transform and its parents
+  std::uint64_t movedIn_ = 0;         // the epoch of moved_ that lists this transform
   mutable WorldPose world_;
   static inline std::uint64_t changeCount_ = 0;
   static inline std::uint64_t structureCount_ = 0;
