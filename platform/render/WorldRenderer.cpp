@@ -20,6 +20,12 @@ std::vector<SpriteRenderer*> WorldRenderer::VisibleInDrawOrder() {
 }
 
 void WorldRenderer::VisibleInDrawOrder(std::vector<SpriteRenderer*>& sprites) {
+  sprites.clear();
+  for (SpriteRenderer* sprite : ShownInDrawOrder())
+    if (!sprite->sprite.empty()) sprites.push_back(sprite);
+}
+
+const std::vector<SpriteRenderer*>& WorldRenderer::ShownInDrawOrder() {
   // The sprites that may show: on live, active objects, enabled and not being destroyed. Only a
   // change of structure changes that, so the list is gathered again only then; a picture name
   // and a sorting order may change any time and are looked at every frame.
@@ -49,9 +55,7 @@ void WorldRenderer::VisibleInDrawOrder(std::vector<SpriteRenderer*>& sprites) {
   };
   if (!std::is_sorted(shown.all.begin(), shown.all.end(), drawnBefore))
     std::sort(shown.all.begin(), shown.all.end(), drawnBefore);
-  sprites.clear();
-  for (SpriteRenderer* sprite : shown.all)
-    if (!sprite->sprite.empty()) sprites.push_back(sprite);
+  return shown.all;
 }
 
 std::vector<WorldRenderer::Placed> WorldRenderer::Layout(Vector2 screen) {
@@ -66,9 +70,8 @@ void WorldRenderer::Layout(Vector2 screen, std::vector<Placed>& placed) {
   if (!camera) return;
   Camera::Projection view = camera->projection();
   float ppu = view.pixelsPerUnit;
-  static std::vector<SpriteRenderer*> sprites;  // kept between frames: no allocation per frame
-  VisibleInDrawOrder(sprites);
-  for (SpriteRenderer* sprite : sprites) {
+  for (SpriteRenderer* sprite : ShownInDrawOrder()) {
+    if (sprite->sprite.empty()) continue;
     Transform& t = sprite->transform();
     SpriteRenderer::Placement& p = sprite->placement_;
     const float now[3] = {sprite->size.x, sprite->size.y, ppu};
@@ -90,7 +93,6 @@ void WorldRenderer::Layout(Vector2 screen, std::vector<Placed>& placed) {
       continue;
     placed.push_back({sprite, center, p.size, p.clockwiseDegrees, p.flipX, p.flipY});
   }
-  sprites.clear();  // no pointer kept past the frame
 }
 
 void WorldRenderer::Draw(Renderer& renderer) {

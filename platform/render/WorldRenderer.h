@@ -29,6 +29,11 @@ class WorldRenderer {
   // The sprites to draw, bottom first.
   static std::vector<SpriteRenderer*> VisibleInDrawOrder();
   static void VisibleInDrawOrder(std::vector<SpriteRenderer*>& sprites);
+
+ private:
+  // Every sprite that may show, bottom first, blank ones among them: kept between frames and
+  // valid while the scene's structure is unchanged (not owned).
+  static const std::vector<SpriteRenderer*>& ShownInDrawOrder();
 };
 
 }  // namespace floe

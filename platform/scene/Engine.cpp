@@ -85,6 +85,8 @@ void Engine::RegisterComponent(Component& component) {
 }
 
 void Engine::FlushAwake() {
+  // Those left waiting are on inactive objects; only a change of structure can wake them.
+  if (pendingAwake_.empty() || awakeCheckedAt_ == Transform::structureCount()) return;
   bool progressed = true;
   while (progressed && !pendingAwake_.empty()) {
     progressed = false;
@@ -103,6 +105,7 @@ void Engine::FlushAwake() {
       if (c->enabled_ && c->gameObject().activeInHierarchy()) c->OnEnable();
     }
   }
+  awakeCheckedAt_ = Transform::structureCount();
 }
 
 bool Engine::LoadSceneNow(const std::string& name) {

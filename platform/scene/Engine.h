@@ -189,6 +189,7 @@ class Engine {
   // (Component::inRoutineOwners_ says which are listed): only these can have one due.
   std::vector<Ref<Component>> routineOwners_;
   std::vector<Ref<Component>> pendingAwake_;
+  std::uint64_t awakeCheckedAt_ = ~std::uint64_t{0};  // structureCount when they were last tried
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
   std::vector<Scheduled> scheduled_;
