@@ -69,6 +69,7 @@ class Collider2D : public Component {
     Vector2 offset;
     int layer = 0;
     LocalShape shape;
+    std::uint64_t masksRevision = 0;  // the world's layer collisions it was made under
   };
   SyncedFrom syncedFrom_;
 };

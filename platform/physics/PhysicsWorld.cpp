@@ -108,6 +108,7 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
   };
   set(a & 15, b & 15);
   set(b & 15, a & 15);
+  ++masksRevision_;
   ++syncedChange_;  // force the next sync to refresh filters
   syncSettings_ = true;
 }
@@ -291,8 +292,16 @@ bool PhysicsWorld::SettingsUnchanged(const Collider2D& c) const {
   return c.fixture_->GetFilterData().maskBits == collisionMasks_[from.layer & 15];
 }
 
-void PhysicsWorld::NoteSynced(Collider2D& c) {
+bool PhysicsWorld::HandSettingsUnchanged(const Collider2D& c) const {
+  const Collider2D::SyncedFrom& from = c.syncedFrom_;
+  return from.at != 0 && c.isTrigger == from.trigger && c.offset == from.offset &&
+         from.masksRevision == masksRevision_ && (c.fixture_ != nullptr) == from.wanted &&
+         c.gameObject().layer == from.layer;
+}
+
+void PhysicsWorld::NoteSynced(Collider2D& c) const {
   Collider2D::SyncedFrom& from = c.syncedFrom_;
+  from.masksRevision = masksRevision_;
   from.at = Transform::changeCount();
   from.wanted = c.fixture_ != nullptr;
   from.trigger = c.isTrigger;
@@ -320,7 +329,7 @@ void PhysicsWorld::Sync() {
       // Every collider has been synced once (structure unchanged since a full sync), and
       // those that moved just now: only the settings are left to compare.
       for (Collider2D* c : colliders_) {
-        if (SettingsUnchanged(*c)) continue;
+        if (HandSettingsUnchanged(*c)) continue;
         SyncCollider(*c);
         NoteSynced(*c);
       }

@@ -70,7 +70,11 @@ class PhysicsWorld : public EngineSystem {
   bool UnchangedSinceSync(const Collider2D& collider) const;
   // The same for what no change count covers: the collider's settings and layer filter.
   bool SettingsUnchanged(const Collider2D& collider) const;
-  static void NoteSynced(Collider2D& collider);
+  // The part of that which code may set by hand (trigger flag, offset, layer) and the layers'
+  // collisions: asked of every collider at every step. A size or radius goes through its
+  // setter, which counts as a change of the transform, so the moved colliders' sync sees it.
+  bool HandSettingsUnchanged(const Collider2D& collider) const;
+  void NoteSynced(Collider2D& collider) const;
   // Re-syncs the colliders on the object and its descendants that changed since their sync.
   void SyncMovedColliders(const GameObject& object);
   void ReleaseFixture(Collider2D& collider);
@@ -87,6 +91,7 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Collider2D*> colliders_;
   std::vector<Rigidbody2D*> bodies_;
   std::uint16_t collisionMasks_[16];
+  std::uint64_t masksRevision_ = 1;  // bumped by every change of collisionMasks_
   // Trigger pairs touching now; a pair re-formed by a fixture rebuild is not entered again.
   std::map<Pair, int> touching_;
   std::set<Pair> suspended_;

@@ -18,7 +18,6 @@ class SpriteRenderer : public Component {
   std::string sprite;  // file under assets/sprites, e.g. "ice_0.svg"
   Vector2 size{1, 1};  // drawn size in world units, before the transform's scale
   int sortingOrder = 0;
-  Color color;  // multiplies the picture's colours and alpha
 
  private:
   friend class WorldRenderer;
@@ -34,7 +33,11 @@ class SpriteRenderer : public Component {
     float clockwiseDegrees = 0;
     bool flipX = false, flipY = false;
   };
+  // Beside the fields above, which the layout reads of every sprite every frame.
   Placement placement_;
+
+ public:
+  Color color;  // multiplies the picture's colours and alpha
 };
 
 }  // namespace floe

@@ -21,18 +21,18 @@ std::vector<SpriteRenderer*> WorldRenderer::VisibleInDrawOrder() {
 
 void WorldRenderer::VisibleInDrawOrder(std::vector<SpriteRenderer*>& sprites) {
   sprites.clear();
-  for (SpriteRenderer* sprite : ShownInDrawOrder())
-    if (!sprite->sprite.empty()) sprites.push_back(sprite);
+  for (const Shown& shown : ShownInDrawOrder())
+    if (!shown.sprite->sprite.empty()) sprites.push_back(shown.sprite);
 }
 
-const std::vector<SpriteRenderer*>& WorldRenderer::ShownInDrawOrder() {
+const std::vector<WorldRenderer::Shown>& WorldRenderer::ShownInDrawOrder() {
   // The sprites that may show: on live, active objects, enabled and not being destroyed. Only a
   // change of structure changes that, so the list is gathered again only then; a picture name
   // and a sorting order may change any time and are looked at every frame.
   static struct {
     const Engine* engine = nullptr;
     std::uint64_t structure = 0;
-    std::vector<SpriteRenderer*> all;  // not owned; valid while the structure is unchanged
+    std::vector<Shown> all;  // valid while the structure is unchanged
   } shown;
   const Engine& engine = Engine::Current();
   if (shown.engine != &engine || shown.structure != Transform::structureCount()) {
@@ -42,16 +42,18 @@ const std::vector<SpriteRenderer*>& WorldRenderer::ShownInDrawOrder() {
     for (auto& object : engine.objects()) {
       if (!object || object->IsDestroying() || !object->activeInHierarchy()) continue;
       object->FindComponent<SpriteRenderer>([](SpriteRenderer* sprite) {
-        if (sprite->enabled()) shown.all.push_back(sprite);
+        if (sprite->enabled())
+          shown.all.push_back({sprite, &sprite->transform(), sprite->creationIndex()});
         return false;
       });
     }
   }
   // Creation indexes are unique, so the order is total: sorting the whole list once and
   // leaving out the blank ones gives the order of sorting those drawn.
-  auto drawnBefore = [](const SpriteRenderer* a, const SpriteRenderer* b) {
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    return a->creationIndex() < b->creationIndex();
+  auto drawnBefore = [](const Shown& a, const Shown& b) {
+    int orderA = a.sprite->sortingOrder, orderB = b.sprite->sortingOrder;
+    if (orderA != orderB) return orderA < orderB;
+    return a.creationIndex < b.creationIndex;
   };
   if (!std::is_sorted(shown.all.begin(), shown.all.end(), drawnBefore))
     std::sort(shown.all.begin(), shown.all.end(), drawnBefore);
@@ -70,9 +72,10 @@ void WorldRenderer::Layout(Vector2 screen, std::vector<Placed>& placed) {
   if (!camera) return;
   Camera::Projection view = camera->projection();
   float ppu = view.pixelsPerUnit;
-  for (SpriteRenderer* sprite : ShownInDrawOrder()) {
+  for (const Shown& shown : ShownInDrawOrder()) {
+    SpriteRenderer* sprite = shown.sprite;
     if (sprite->sprite.empty()) continue;
-    Transform& t = sprite->transform();
+    Transform& t = *shown.transform;
     SpriteRenderer::Placement& p = sprite->placement_;
     const float now[3] = {sprite->size.x, sprite->size.y, ppu};
     if (p.at == 0 || t.chainChangedAt() > p.at || std::memcmp(now, p.from, sizeof now) != 0) {

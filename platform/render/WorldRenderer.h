@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -7,6 +8,7 @@ namespace floe {
 
 class Renderer;
 class SpriteRenderer;
+class Transform;
 
 // Draws every visible SpriteRenderer through the main camera, with its object's position,
 // rotation and scale: lower sorting orders first, equal orders in creation order.
@@ -31,9 +33,16 @@ class WorldRenderer {
   static void VisibleInDrawOrder(std::vector<SpriteRenderer*>& sprites);
 
  private:
+  // A sprite that may show, with what of it never changes at hand: each frame walks hundreds
+  // of these, and a read of the sprite's object or of its creation index is a cache miss.
+  struct Shown {
+    SpriteRenderer* sprite;  // not owned
+    Transform* transform;    // the sprite's object's
+    std::uint64_t creationIndex;
+  };
   // Every sprite that may show, bottom first, blank ones among them: kept between frames and
-  // valid while the scene's structure is unchanged (not owned).
-  static const std::vector<SpriteRenderer*>& ShownInDrawOrder();
+  // valid while the scene's structure is unchanged.
+  static const std::vector<Shown>& ShownInDrawOrder();
 };
 
 }  // namespace floe

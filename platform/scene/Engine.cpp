@@ -169,8 +169,8 @@ void Engine::RefreshPasses() {
       unstarted_.push_back(index);
       continue;
     }
-    if (!(known & kNoUpdate)) updating_.push_back(index);
-    if (!(known & kNoLateUpdate)) lateUpdating_.push_back(index);
+    if (!(known & kNoUpdate)) updating_.push_back({index, 0});
+    if (!(known & kNoLateUpdate)) lateUpdating_.push_back({index, 0});
   }
 }
 
@@ -201,21 +201,24 @@ void Engine::LateUpdate() {
 // Calls a per-frame hook on every started, live, active component, in creation order. Those
 // added during the pass wait for the next frame. A component whose hook is the empty one is
 // not called again.
-void Engine::ForEachRunning(void (Component::*hook)(), Known quiet,
-                            std::vector<std::uint32_t>& list) {
+void Engine::ForEachRunning(void (Component::*hook)(), Known quiet, std::vector<Runner>& list) {
   RefreshPasses();
   // By index: the list is made again only at the next pass.
   for (std::size_t k = 0; k < list.size(); ++k) {
-    std::size_t i = list[k];
+    Runner& runner = list[k];
+    if (runner.asleepAt == Transform::structureCount()) continue;
+    std::size_t i = runner.index;
     if (i >= known_.size() || (known_[i] & (kStarted | quiet)) != kStarted) continue;
     Component* c = components_[i];
-    if (c && !c->IsDestroying() && !c->gameObject().IsDestroying() && c->isActiveAndEnabled()) {
-      Component::emptyHookRan_ = false;
-      (c->*hook)();
-      if (Component::emptyHookRan_ && i < known_.size()) {
-        known_[i] |= quiet;
-        PassesChanged();
-      }
+    if (!c || c->IsDestroying() || c->gameObject().IsDestroying() || !c->isActiveAndEnabled()) {
+      runner.asleepAt = Transform::structureCount();
+      continue;
+    }
+    Component::emptyHookRan_ = false;
+    (c->*hook)();
+    if (Component::emptyHookRan_ && i < known_.size()) {
+      known_[i] |= quiet;
+      PassesChanged();
     }
   }
 }

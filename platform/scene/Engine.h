@@ -144,7 +144,13 @@ class Engine {
   // What the engine knows of each component, beside components_ (by the same index), so that
   // the per-frame passes need not touch the components that have nothing to do.
   enum Known : std::uint8_t { kStarted = 1, kNoUpdate = 2, kNoLateUpdate = 4 };
-  void ForEachRunning(void (Component::*hook)(), Known quiet, std::vector<std::uint32_t>& list);
+  // An entry of a pass's list: the component's index, and the structureCount at which it was
+  // last found asleep (inactive, disabled or dying), which only a change of structure ends.
+  struct Runner {
+    std::uint32_t index;
+    std::uint64_t asleepAt;
+  };
+  void ForEachRunning(void (Component::*hook)(), Known quiet, std::vector<Runner>& list);
   void StartIfReady(std::size_t index);
   // The indices of components_ each pass visits, so that a pass does not walk the many that
   // have nothing to do: those not started (StartAndUpdate) and, for each hook, those started
@@ -182,7 +188,8 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; null once destroyed
   std::vector<std::uint8_t> known_;     // Known flags of components_[i]
-  std::vector<std::uint32_t> unstarted_, updating_, lateUpdating_;
+  std::vector<std::uint32_t> unstarted_;
+  std::vector<Runner> updating_, lateUpdating_;
   std::uint64_t passesVersion_ = 1, passesBuiltAt_ = 0;
   std::size_t passesSize_ = 0;
   // The components that have scheduled a routine since RunRoutines last found them with none

@@ -232,6 +232,66 @@ TEST_F(PhysicsTest, ABodyMovedThroughThePhysicsStepIsStoppedByAnotherCollider) {
   EXPECT_NEAR(GameObject::Find("block")->transform.position().y, 1.5f, 1e-3);
 }
 
+// Settings written straight into a collider (its offset, trigger flag or layer) and the
+// layers' collisions reach the physics world at the next step.
+TEST_F(PhysicsTest, SettingsSetByHandTakeEffectAtTheNextStep) {
+  LoadScene("Settings", [&] {
+    FreeBlock("block", {0, 0});
+    FixedCell("wall", {3, 0}, 2);
+    FixedCell("cell", {0, 5});
+  });
+  auto* cell = GameObject::Find("cell")->GetComponent<BoxCollider2D>();
+  cell->offset = {2, 0};
+  cell->gameObject().layer = 4;
+  Step();
+  EXPECT_EQ(Physics2D::OverlapPoint({2, 5}, LayerBit(4)), cell);
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 5}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({2, 5}, LayerBit(0)), nullptr);
+
+  // The block is dragged at the wall with the wall's layer colliding or not, and the wall a
+  // trigger or not: only a solid wall on a colliding layer stops it.
+  GameObject& block = *GameObject::Find("block");
+  auto* body = block.GetComponent<Rigidbody2D>();
+  auto* wall = GameObject::Find("wall")->GetComponent<BoxCollider2D>();
+  struct Case {
+    bool collide, trigger, stopped;
+  };
+  for (Case c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false},
+                 Case{true, false, true}}) {
+    SCOPED_TRACE(::testing::Message() << c.collide << c.trigger);
+    block.transform.SetPosition({0, 0, 0});  // put back, not dragged back
+    Step();
+    PhysicsWorld::Current().SetLayerCollision(0, 2, c.collide);
+    wall->isTrigger = c.trigger;
+    for (int i = 1; i <= 10; ++i) {
+      body->MovePosition({0.5f * static_cast<float>(i), 0});
+      Step();
+    }
+    EXPECT_EQ(block.transform.position().x < 2.05f, c.stopped);
+  }
+}
+
+// Nothing moves here: only the layers' collisions change, and the colliders at rest must be
+// made again under them.
+TEST_F(PhysicsTest, LayersThatStartToCollideReachCollidersAtRest) {
+  TriggerCounter* onPlayer = nullptr;
+  LoadScene("AtRest", [&] {
+    GameObject& pickup = GameObject::Create("pickup");
+    pickup.layer = 2;
+    pickup.AddComponent<BoxCollider2D>().isTrigger = true;
+    GameObject& player = GameObject::Create("Player");
+    player.AddComponent<Rigidbody2D>();
+    player.AddComponent<BoxCollider2D>();
+    onPlayer = &player.AddComponent<TriggerCounter>();
+    PhysicsWorld::Current().SetLayerCollision(0, 2, false);
+  });
+  Step(2);
+  EXPECT_EQ(onPlayer->entered, 0);
+  PhysicsWorld::Current().SetLayerCollision(0, 2, true);
+  Step(2);
+  EXPECT_EQ(onPlayer->entered, 1);
+}
+
 TEST_F(PhysicsTest, AMoveReachesItsTargetInOneStepWhateverTheDamping) {
   for (float damping : {0.0f, 0.5f, 8.0f, 40.0f}) {
     SCOPED_TRACE(damping);
