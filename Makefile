@@ -32,11 +32,12 @@ sanitize: deps
 	SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 ctest --preset sanitize
 
 # 1,000 bot runs under the sanitizers (RUNS=N for fewer); prints the resident memory after the
-# first run and at the end.
+# first run and at the end. The game is built optimised for it (build-soak): a thousand runs
+# take minutes there, hours in the unoptimised build-sanitize that the tests use.
 soak: deps
-	cmake --preset sanitize
-	cmake --build --preset sanitize -j $(JOBS) --target floe
-	tools/soak
+	cmake --preset soak
+	cmake --build --preset soak -j $(JOBS) --target floe
+	SOAK_BUILD=build-soak tools/soak
 
 # Only the fuzz targets and what they link: the tests are built by the other presets.
 fuzz: deps
