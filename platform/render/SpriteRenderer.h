@@ -13,14 +13,23 @@ class SpriteRenderer : public Component {
  public:
   SpriteRenderer() = default;
   explicit SpriteRenderer(std::string spriteName, Vector2 worldSize = {1, 1}, int order = 0)
-      : sprite(std::move(spriteName)), size(worldSize), sortingOrder(order) {}
+      : sprite(std::move(spriteName)), size(worldSize), sortingOrder_(order) {}
 
   std::string sprite;  // file under assets/sprites, e.g. "ice_0.svg"
   Vector2 size{1, 1};  // drawn size in world units, before the transform's scale
-  int sortingOrder = 0;
+  // Lower orders draw first. A new order is noted, so that the drawing list is sorted again
+  // only after one.
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) {
+    sortingOrder_ = order;
+    ++ordersChanged_;
+  }
+  static std::uint64_t ordersChanged() { return ordersChanged_; }
 
  private:
   friend class WorldRenderer;
+  int sortingOrder_ = 0;
+  static inline std::uint64_t ordersChanged_ = 0;
   // What the renderer last worked out for the sprite, and what from: worked out again only
   // when the transforms, the size or the camera's scale changed since. The camera's centre
   // and the screen are applied each time.

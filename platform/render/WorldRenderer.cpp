@@ -28,14 +28,17 @@ void WorldRenderer::VisibleInDrawOrder(std::vector<SpriteRenderer*>& sprites) {
 const std::vector<WorldRenderer::Shown>& WorldRenderer::ShownInDrawOrder() {
   // The sprites that may show: on live, active objects, enabled and not being destroyed. Only a
   // change of structure changes that, so the list is gathered again only then; a picture name
-  // and a sorting order may change any time and are looked at every frame.
+  // may change any time and is looked at every frame, and a change of sorting order sorts the
+  // list again.
   static struct {
     const Engine* engine = nullptr;
     std::uint64_t structure = 0;
+    std::uint64_t orders = 0;
     std::vector<Shown> all;  // valid while the structure is unchanged
   } shown;
   const Engine& engine = Engine::Current();
-  if (shown.engine != &engine || shown.structure != Transform::structureCount()) {
+  bool gathered = shown.engine != &engine || shown.structure != Transform::structureCount();
+  if (gathered) {
     shown.engine = &engine;
     shown.structure = Transform::structureCount();
     shown.all.clear();
@@ -43,20 +46,23 @@ const std::vector<WorldRenderer::Shown>& WorldRenderer::ShownInDrawOrder() {
       if (!object || object->IsDestroying() || !object->activeInHierarchy()) continue;
       object->FindComponent<SpriteRenderer>([](SpriteRenderer* sprite) {
         if (sprite->enabled())
-          shown.all.push_back({sprite, &sprite->transform(), sprite->creationIndex()});
+          shown.all.push_back({sprite, &sprite->transform(), sprite->creationIndex(), 0});
         return false;
       });
     }
   }
-  // Creation indexes are unique, so the order is total: sorting the whole list once and
-  // leaving out the blank ones gives the order of sorting those drawn.
-  auto drawnBefore = [](const Shown& a, const Shown& b) {
-    int orderA = a.sprite->sortingOrder, orderB = b.sprite->sortingOrder;
-    if (orderA != orderB) return orderA < orderB;
-    return a.creationIndex < b.creationIndex;
-  };
-  if (!std::is_sorted(shown.all.begin(), shown.all.end(), drawnBefore))
-    std::sort(shown.all.begin(), shown.all.end(), drawnBefore);
+  if (gathered || shown.orders != SpriteRenderer::ordersChanged()) {
+    shown.orders = SpriteRenderer::ordersChanged();
+    for (Shown& s : shown.all) s.sortingOrder = s.sprite->sortingOrder();
+    // Creation indexes are unique, so the order is total: sorting the whole list once and
+    // leaving out the blank ones gives the order of sorting those drawn.
+    auto drawnBefore = [](const Shown& a, const Shown& b) {
+      if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+      return a.creationIndex < b.creationIndex;
+    };
+    if (!std::is_sorted(shown.all.begin(), shown.all.end(), drawnBefore))
+      std::sort(shown.all.begin(), shown.all.end(), drawnBefore);
+  }
   return shown.all;
 }
 

@@ -39,6 +39,7 @@ class WorldRenderer {
     SpriteRenderer* sprite;  // not owned
     Transform* transform;    // the sprite's object's
     std::uint64_t creationIndex;
+    int sortingOrder;  // the sprite's, as of the last sort
   };
   // Every sprite that may show, bottom first, blank ones among them: kept between frames and
   // valid while the scene's structure is unchanged.

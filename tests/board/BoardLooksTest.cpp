@@ -59,7 +59,7 @@ TEST_F(BoardLooksTest, AFreeBlockFloatsOverItsShadowUntilItSnapsIntoTheBoardsIce
     ASSERT_EQ(pictures.size(), 2u);
     EXPECT_EQ(pictures[0]->sprite, "ice_free.svg");
     EXPECT_TRUE(pictures[1]->enabled());
-    EXPECT_LT(pictures[1]->sortingOrder, pictures[0]->sortingOrder);  // the shadow lies below
+    EXPECT_LT(pictures[1]->sortingOrder(), pictures[0]->sortingOrder());  // the shadow lies below
   }
   WaitForFirstSearch();
   Drag({6, 1}, {5.2f, 1.1f});  // over (5, 1) and (5, 2): nothing reached beside them

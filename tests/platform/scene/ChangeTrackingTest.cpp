@@ -151,8 +151,8 @@ TEST_F(ChangeTrackingTest, LateStartsAndLaterRoutinesAreNotMissed) {
   Step(3);
   early->StartCoroutine("second", early->TwoSteps());
   Step(2);
-  EXPECT_EQ(log, (std::vector<std::string>{"early:step1", "early:step2", "early:step1",
-                                           "early:step2"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"early:step1", "early:step2", "early:step1", "early:step2"}));
 }
 
 TEST_F(ChangeTrackingTest, SpritesArePlacedAgainWhenTheyOrTheCameraMoveOrTheirSizeChanges) {
@@ -181,6 +181,25 @@ TEST_F(ChangeTrackingTest, SpritesArePlacedAgainWhenTheyOrTheCameraMoveOrTheirSi
   sprite.transform.SetPosition({100, 0, 0});
   EXPECT_TRUE(WorldRenderer::Layout(screen).empty());
   EXPECT_EQ(WorldRenderer::Layout({100000, 960}).size(), 1u);  // a wider screen shows it
+}
+
+// The drawing list is sorted again after a new sorting order, and a sprite whose picture is
+// cleared drops out of it, with nothing else in the scene changed.
+TEST_F(ChangeTrackingTest, TheDrawingOrderFollowsNewSortingOrdersAndPictures) {
+  SpriteRenderer *water = nullptr, *ice = nullptr, *fish = nullptr;
+  LoadScene("Order", [&] {
+    water = &GameObject::Create("water").AddComponent<SpriteRenderer>("water.svg");
+    ice = &GameObject::Create("ice").AddComponent<SpriteRenderer>("ice_0.svg", Vector2{1, 1}, 2);
+    fish = &GameObject::Create("fish").AddComponent<SpriteRenderer>("fish.svg", Vector2{1, 1}, 1);
+  });
+  using List = std::vector<SpriteRenderer*>;
+  EXPECT_EQ(WorldRenderer::VisibleInDrawOrder(), (List{water, fish, ice}));
+  water->SetSortingOrder(3);
+  EXPECT_EQ(WorldRenderer::VisibleInDrawOrder(), (List{fish, ice, water}));
+  ice->SetSortingOrder(1);  // equal orders draw in creation order
+  EXPECT_EQ(WorldRenderer::VisibleInDrawOrder(), (List{ice, fish, water}));
+  fish->sprite.clear();
+  EXPECT_EQ(WorldRenderer::VisibleInDrawOrder(), (List{ice, water}));
 }
 
 }  // namespace
