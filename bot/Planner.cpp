@@ -7,6 +7,7 @@
 
 #include "bot/DragArea.h"
 #include "bot/DragReach.h"
+#include "bot/FloodReach.h"
 
 namespace floe {
 namespace {
@@ -84,34 +85,9 @@ std::vector<Cell> Planner::Shape(const BoardView::Block& block, int turns) {
 }
 
 Planner::Reach Planner::Flood(const GridCopy& grid, Vector2 character, std::vector<Cell>* cells) {
-  Node* start = grid.NodeFromWorldPoint(character);
-  if (!start) return {character.y, 0};
-  // The game's flood (board/Flood.h) reaches the start and every walkable node joined to it,
-  // and aims at the first node it finds on the highest row above the bottom one. Only which
-  // nodes and which row count here, not the order, so a plain breadth-first walk gives the
-  // same answer without the heap. Its buffers are kept between floods: the planner floods
-  // thousands of times a plan.
-  static std::vector<char> seen;
-  static std::vector<const Node*> open;
-  seen.assign(static_cast<std::size_t>(grid.MaxSize()), 0);
-  open.clear();
-  auto firstVisit = [&](const Node& node) {
-    char& mark = seen[static_cast<std::size_t>(node.gridX * grid.gridSizeY + node.gridY)];
-    if (mark) return false;
-    mark = 1;
-    if (cells) cells->push_back(Cell::Of(node.worldPosition));
-    open.push_back(&node);
-    return true;
-  };
-  firstVisit(*start);
-  const Node* target = start;
-  for (std::size_t next = 0; next < open.size(); ++next)
-    grid.ForEachNeighbour(*open[next], [&](const Node& neighbour) {
-      if (neighbour.walkable && firstVisit(neighbour) && neighbour.gridY > 0 &&
-          (target == start || neighbour.gridY > target->gridY))
-        target = &neighbour;
-    });
-  return {target->worldPosition.y, static_cast<int>(open.size())};
+  FloodReach flood(grid, character);
+  if (cells) *cells = flood.Cells();
+  return {flood.reach().row, flood.reach().cells};
 }
 
 namespace {
@@ -179,7 +155,9 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
                                            std::size_t rank) {
   GridCopy grid = view.grid;
   GridCopy ahead = view.ahead;
-  Reach now = Flood(ahead, view.character);
+  // Each placement's reach is found from the reach as it is.
+  const FloodReach aheadNow(ahead, view.character), gridNow(grid, view.character);
+  Reach now{aheadNow.reach().row, aheadNow.reach().cells};
   const StarRoute route(view, ahead);
   const StarRoute::Score asItIs = route.Of(grid, ahead, {});
   const DragArea area(view);
@@ -188,9 +166,9 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
   ForEachPlacement(view, area, unturnable, failed, kNone, {}, view.snapNeighbours,
                    [&](std::size_t b, int turns, const std::vector<Cell>& cells,
                        const DragReach& reach, Cell pivot, const std::vector<Cell>& staging) {
-                     Reach after = FloodWith(ahead, cells, view.character);
+                     FloodReach::Reach after = aheadNow.With(ahead, cells);
                      if (after.cells <= now.cells) return;
-                     Reach sent = FloodWith(grid, cells, view.character);
+                     FloodReach::Reach sent = gridNow.With(grid, cells);
                      Move move{b,
                                turns,
                                cells,
@@ -226,8 +204,8 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
   // another block climbs highest, so that a block is not spent where another would do.
   for (std::size_t i = 0; i < std::min(moves.size(), kMovesLookedBeyond); ++i) {
     Move& move = moves[i];
-    std::vector<Cell> reached;
-    FloodWith(ahead, move.cells, view.character, &reached);
+    const FloodReach afterMove(ahead, view.character, move.cells);
+    std::vector<Cell> reached = afterMove.Cells();
     std::set<Cell> snapBeside = view.snapNeighbours;
     snapBeside.insert(reached.begin(), reached.end());
     StarRoute::Stars takenFirst = route.Taken(grid, move.cells);
@@ -236,7 +214,7 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
                          const std::vector<Cell>&) {
                        std::vector<Cell> both = move.cells;
                        both.insert(both.end(), cells.begin(), cells.end());
-                       float row = FloodWith(ahead, both, view.character).row;
+                       float row = afterMove.With(ahead, cells).row;
                        StarRoute::Score stars = route.Of(grid, ahead, both, takenFirst, &asItIs);
                        if (std::make_tuple(stars.Key(), row) >
                            std::make_tuple(move.thenStars.Key(), move.thenReach)) {

@@ -10,6 +10,7 @@
 #include "board/BoardLoader.h"
 #include "board/Flood.h"
 #include "bot/BoardView.h"
+#include "bot/FloodReach.h"
 #include "bot/Planner.h"
 #include "platform/io/ResourcePath.h"
 #include "platform/scene/Engine.h"
@@ -87,11 +88,34 @@ TEST_F(StarRouteTest, ACellOffTheWayToTheStarIsWaste) {
   EXPECT_GT(Score({{1, 1}}).Key(), aside.Key());
 }
 
-// The planner floods without the game's heap: on this board's grid with random ice, from
-// every start, it must reach the same nodes and aim at the same row as the game's own flood.
-TEST_F(StarRouteTest, ThePlannersFloodReachesWhatTheGamesFloodReaches) {
+// The planner floods without the game's heap, and finds the reach with a placement snapped from
+// the reach without it: on this board's grid with random ice, from many starts and with random
+// cells snapped, it must reach as many nodes and aim at the same row as the game's own flood.
+TEST_F(StarRouteTest, ThePlannersFloodsReachWhatTheGamesFloodReaches) {
   std::mt19937 rng(3);
-  int aimedHigher = 0;
+  auto gameFlood = [](GridCopy& grid, Node* start, const std::vector<Cell>& snapped) {
+    std::vector<Node*> changed;
+    for (Cell c : snapped)
+      if (Node* n = grid.NodeAtCell(c.world()); n && !n->walkable) {
+        n->walkable = true;
+        changed.push_back(n);
+      }
+    std::set<Cell> touched;
+    Node& target = Flood(grid, *start, true,
+                         [&](const Node& n) { touched.insert(Cell::Of(n.worldPosition)); });
+    for (Node* n : changed) n->walkable = false;
+    return std::make_pair(target.worldPosition.y, touched);
+  };
+  auto randomCells = [&](const GridCopy& grid) {
+    std::vector<Cell> cells;
+    for (int i = 0; i < 4; ++i)
+      cells.push_back(
+          Cell::Of(grid.NodeAt(static_cast<int>(rng() % static_cast<unsigned>(grid.gridSizeX)),
+                               static_cast<int>(rng() % static_cast<unsigned>(grid.gridSizeY)))
+                       ->worldPosition));
+    return cells;
+  };
+  int grew = 0;
   for (int board = 0; board < 12; ++board) {
     GridCopy grid = ahead_;
     for (int x = 0; x < grid.gridSizeX; ++x)
@@ -101,18 +125,24 @@ TEST_F(StarRouteTest, ThePlannersFloodReachesWhatTheGamesFloodReaches) {
         Node* start = grid.NodeAt(x, y);
         Vector2 from = start->worldPosition;
         if (grid.NodeFromWorldPoint(from) != start) continue;  // a row the lookup never gives
-        std::set<Cell> touched;
-        Node& target = Flood(grid, *start, true,
-                             [&](const Node& n) { touched.insert(Cell::Of(n.worldPosition)); });
+        auto [row, touched] = gameFlood(grid, start, {});
         std::vector<Cell> listed;
         Planner::Reach reach = Planner::Flood(grid, from, &listed);
-        EXPECT_EQ(reach.row, target.worldPosition.y);
+        EXPECT_EQ(reach.row, row);
         EXPECT_EQ(reach.cells, static_cast<int>(touched.size()));
         EXPECT_EQ(std::set<Cell>(listed.begin(), listed.end()), touched);
-        aimedHigher += &target != start;
+
+        std::vector<Cell> first = randomCells(grid), then = randomCells(grid);
+        std::vector<Cell> both = first;
+        both.insert(both.end(), then.begin(), then.end());
+        auto [rowBoth, touchedBoth] = gameFlood(grid, start, both);
+        FloodReach::Reach incremental = FloodReach(grid, from, first).With(grid, then);
+        EXPECT_EQ(incremental.row, rowBoth);
+        EXPECT_EQ(incremental.cells, static_cast<int>(touchedBoth.size()));
+        grew += touchedBoth.size() > touched.size();
       }
   }
-  EXPECT_GT(aimedHigher, 50);
+  EXPECT_GT(grew, 30);  // the snaps joined new ice often enough to tell
 }
 
 }  // namespace
