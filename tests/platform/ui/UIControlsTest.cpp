@@ -9,6 +9,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "platform/ui/UITree.h"
 
 namespace floe::testing {
 namespace {
@@ -342,6 +343,45 @@ TEST_F(UIControlsTest, ScrollViewClipsItsContentAndScrollsByDrag) {
   EXPECT_FLOAT_EQ(content->anchoredPosition.y, 800);
   Tap({270, 480}, {270, 480});  // the far button is now in the middle of the view
   EXPECT_EQ(farClicks, 1);
+}
+
+// The walk remembers the shape of the tree between frames: it must still follow an object
+// switched off and on, a control moved, and a clipping ScrollRect added.
+TEST_F(UIControlsTest, TheWalkFollowsControlsSwitchedMovedAndClipped) {
+  Canvas* canvas = nullptr;
+  GameObject *panel = nullptr, *label = nullptr;
+  LoadScene("Walk", [&] {
+    canvas = &AddCanvas();
+    panel = &AddControl(canvas->gameObject(), {0, 0}, {400, 400});
+    label = &AddControl(*panel, {100, 0}, {100, 100});
+  });
+  struct Seen {
+    std::vector<GameObject*> objects;
+    Rect labelRect;
+    bool labelClipped = false;
+  };
+  auto walk = [&] {
+    Seen seen;
+    WalkUITree(*canvas, [&](const UINode& node) {
+      seen.objects.push_back(node.object);
+      if (node.object == label) {
+        seen.labelRect = node.screenRect;
+        seen.labelClipped = node.clip.has_value();
+      }
+    });
+    return seen;
+  };
+  using Objects = std::vector<GameObject*>;
+  EXPECT_EQ(walk().objects, (Objects{&canvas->gameObject(), panel, label}));
+  EXPECT_EQ(walk().labelRect, (Rect{295, 455, 50, 50}));  // half size: (100, 0) is 50 px right
+  label->SetActive(false);
+  EXPECT_EQ(walk().objects, (Objects{&canvas->gameObject(), panel}));
+  label->SetActive(true);
+  panel->GetComponent<RectTransform>()->anchoredPosition = {0, 200};  // 100 px up
+  EXPECT_EQ(walk().labelRect, (Rect{295, 355, 50, 50}));
+  EXPECT_FALSE(walk().labelClipped);
+  panel->AddComponent<ScrollRect>();
+  EXPECT_TRUE(walk().labelClipped);
 }
 
 TEST_F(UIControlsTest, AnchorsPlaceControlsOnTheCanvasEdges) {
