@@ -189,8 +189,14 @@ void Engine::StartIfReady(std::size_t i) {
 void Engine::StartAndUpdate() {
   FlushAwake();
   RefreshPasses();
-  for (std::size_t k = 0; k < unstarted_.size(); ++k) StartIfReady(unstarted_[k]);
-  for (std::size_t i = passesSize_; i < components_.size(); ++i) StartIfReady(i);
+  // Only a change of structure makes a component ready to start (it wakes, switches on or
+  // comes), so after a look that found the structure as it left it, none is until the next.
+  std::uint64_t structure = Transform::structureCount();
+  if (startsCheckedAt_ != structure) {
+    for (std::size_t k = 0; k < unstarted_.size(); ++k) StartIfReady(unstarted_[k]);
+    for (std::size_t i = passesSize_; i < components_.size(); ++i) StartIfReady(i);
+    startsCheckedAt_ = Transform::structureCount() == structure ? structure : ~std::uint64_t{0};
+  }
   ForEachRunning(&Component::Update, kNoUpdate, updating_);
 }
 

@@ -192,6 +192,7 @@ class Engine {
   std::vector<Runner> updating_, lateUpdating_;
   std::uint64_t passesVersion_ = 1, passesBuiltAt_ = 0;
   std::size_t passesSize_ = 0;
+  std::uint64_t startsCheckedAt_ = ~std::uint64_t{0};  // structureCount when none was ready
   // The components that have scheduled a routine since RunRoutines last found them with none
   // (Component::inRoutineOwners_ says which are listed): only these can have one due.
   std::vector<Ref<Component>> routineOwners_;
