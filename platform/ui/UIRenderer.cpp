@@ -11,7 +11,7 @@ namespace floe {
 void UIRenderer::Draw(Renderer& renderer) {
   for (Canvas* canvas : Canvas::RootsInDrawOrder()) {
     WalkUITree(*canvas, [&renderer](const UINode& node) {
-      for (UIGraphic* graphic : node.object->GetComponents<UIGraphic>()) {
+      for (UIGraphic* graphic : *node.graphics) {
         if (!graphic->enabled()) continue;
         if (node.clip && node.clip->empty()) continue;
         renderer.SetClip(node.clip);
@@ -27,10 +27,7 @@ int UIRenderer::Layout() {
   for (Canvas* canvas : Canvas::RootsInDrawOrder()) {
     WalkUITree(*canvas, [&graphics](const UINode& node) {
       if (node.clip && node.clip->empty()) return;
-      node.object->FindComponent<UIGraphic>([&graphics](UIGraphic* graphic) {
-        graphics += graphic->enabled() ? 1 : 0;
-        return false;
-      });
+      for (UIGraphic* graphic : *node.graphics) graphics += graphic->enabled() ? 1 : 0;
     });
   }
   return graphics;

@@ -37,6 +37,7 @@ struct Entry {
   RectTransform* rect;  // null when there is none or the object is a canvas of its own
   Selectable* selectable;
   ScrollRect* scroll;
+  std::vector<UIGraphic*> graphics;
 };
 
 void Gather(GameObject& object, int parent, std::vector<Entry>& entries) {
@@ -45,7 +46,7 @@ void Gather(GameObject& object, int parent, std::vector<Entry>& entries) {
   if (rect && object.GetComponent<Canvas>()) rect = nullptr;
   int self = static_cast<int>(entries.size());
   entries.push_back({&object, parent, rect, object.GetComponent<Selectable>(),
-                     object.GetComponent<ScrollRect>()});
+                     object.GetComponent<ScrollRect>(), object.GetComponents<UIGraphic>()});
   for (std::size_t i = 0; i < object.childCount(); ++i) Gather(object.GetChild(i), self, entries);
 }
 
@@ -91,6 +92,7 @@ void WalkUITree(Canvas& canvas, const std::function<void(const UINode&)>& visit)
     node.clip = state.clip;
     node.tint = state.tint;
     node.pixelsPerUnit = canvas.scaleFactor() * std::abs(mapping.scale.y);
+    node.graphics = &entry.graphics;
     visit(node);
     inner[i] = {layoutRect, mapping, state.clip, state.tint};
     if (entry.scroll && entry.scroll->enabled())

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Rect.h"
@@ -9,6 +10,7 @@ namespace floe {
 
 class Canvas;
 class GameObject;
+class UIGraphic;
 
 // One active scene object of a canvas's tree, laid out: its rectangle in canvas units (as
 // drawn, scales applied) and in screen pixels, the clip its masking parents put on it, and the
@@ -21,6 +23,8 @@ struct UINode {
   std::optional<Rect> clip;  // pixels; nullopt: not clipped
   Color tint;
   float pixelsPerUnit = 1;  // screen pixels per canvas unit here, the transforms' scale included
+  // The object's graphics, in order, enabled or not; not owned, valid during the walk.
+  const std::vector<UIGraphic*>* graphics = nullptr;
 };
 
 // Walks the active objects of a root canvas in draw order: the canvas first, then each object
