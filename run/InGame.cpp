@@ -47,7 +47,8 @@ bool InGame::AnyBlockInView(GameObject& level) {
       iceblocks.push_back({block, block->gameObject().GetComponentsInChildren<SpriteRenderer>()});
   }
   Camera* camera = Camera::main();
-  for (const WatchedBlock& block : iceblocks) {
+  if (!camera) return false;
+  auto inView = [camera](const WatchedBlock& block) {
     bool first = true;
     SpriteBounds box;
     for (SpriteRenderer* sprite : block.sprites) {
@@ -56,7 +57,13 @@ bool InGame::AnyBlockInView(GameObject& level) {
       box = first ? b : box.Union(b);
       first = false;
     }
-    if (!first && camera && camera->IsVisible(box.min, box.max)) return true;
+    return !first && camera->IsVisible(box.min, box.max);
+  };
+  if (lastInView < iceblocks.size() && inView(iceblocks[lastInView])) return true;
+  for (std::size_t i = 0; i < iceblocks.size(); ++i) {
+    if (i == lastInView || !inView(iceblocks[i])) continue;
+    lastInView = i;
+    return true;
   }
   return false;
 }

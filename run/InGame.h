@@ -49,6 +49,8 @@ class InGame : public Component {
   std::vector<WatchedBlock> iceblocks;
   const GameObject* watchedLevel = nullptr;
   std::uint64_t watchedStructure = 0;
+  // The block last found in view, asked first: it is most often still there.
+  std::size_t lastInView = 0;
 };
 
 }  // namespace floe
