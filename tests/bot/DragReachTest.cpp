@@ -95,8 +95,8 @@ TEST(DragReachTest, AgreesWithThePlainRuleOnRandomBoards) {
       DragReach reach(area, marks, from, shape);
       std::vector<Cell> expected;
       for (const auto& [c, unused] : plain) expected.push_back(c);
-      ASSERT_EQ(Reached(reach), expected) << "board " << board << " from " << from.x << ","
-                                          << from.y;
+      ASSERT_EQ(Reached(reach), expected)
+          << "board " << board << " from " << from.x << "," << from.y;
       for (const auto& [to, unused] : plain) {
         std::vector<Cell> route{to};
         while (plain.at(route.back()) != route.back()) route.push_back(plain.at(route.back()));
