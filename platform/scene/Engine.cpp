@@ -169,8 +169,8 @@ void Engine::RefreshPasses() {
       unstarted_.push_back(index);
       continue;
     }
-    if (!(known & kNoUpdate)) updating_.push_back({index, 0});
-    if (!(known & kNoLateUpdate)) lateUpdating_.push_back({index, 0});
+    if (!(known & kNoUpdate)) updating_.push_back({index, kNeverAsleep});
+    if (!(known & kNoLateUpdate)) lateUpdating_.push_back({index, kNeverAsleep});
   }
 }
 

@@ -150,6 +150,7 @@ class Engine {
     std::uint32_t index;
     std::uint64_t asleepAt;
   };
+  static constexpr std::uint64_t kNeverAsleep = ~std::uint64_t{0};
   void ForEachRunning(void (Component::*hook)(), Known quiet, std::vector<Runner>& list);
   void StartIfReady(std::size_t index);
   // The indices of components_ each pass visits, so that a pass does not walk the many that

@@ -29,7 +29,8 @@ struct UINode {
 
 // Walks the active objects of a root canvas in draw order: the canvas first, then each object
 // before its children, children in order. An object without a RectTransform takes its
-// parent's rectangle. A ScrollRect clips what lies inside it to its own rectangle.
+// parent's rectangle. A ScrollRect clips what lies inside it to its own rectangle. The tree's
+// shape is kept until the scene's structure changes, so a visitor must not change it.
 void WalkUITree(Canvas& canvas, const std::function<void(const UINode&)>& visit);
 
 // A canvas rectangle (y up) as screen pixels (top-left corner, y down).
