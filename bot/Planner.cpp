@@ -87,7 +87,7 @@ std::vector<Cell> Planner::Shape(const BoardView::Block& block, int turns) {
 Planner::Reach Planner::Flood(const GridCopy& grid, Vector2 character, std::vector<Cell>* cells) {
   FloodReach flood(grid, character);
   if (cells) *cells = flood.Cells();
-  return {flood.reach().row, flood.reach().cells};
+  return flood.reach();
 }
 
 namespace {
@@ -157,7 +157,7 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
   GridCopy ahead = view.ahead;
   // Each placement's reach is found from the reach as it is.
   const FloodReach aheadNow(ahead, view.character), gridNow(grid, view.character);
-  Reach now{aheadNow.reach().row, aheadNow.reach().cells};
+  Reach now = aheadNow.reach();
   const StarRoute route(view, ahead);
   const StarRoute::Score asItIs = route.Of(grid, ahead, {});
   const DragArea area(view);
@@ -166,9 +166,9 @@ std::optional<Planner::Move> Planner::Best(const BoardView& view,
   ForEachPlacement(view, area, unturnable, failed, kNone, {}, view.snapNeighbours,
                    [&](std::size_t b, int turns, const std::vector<Cell>& cells,
                        const DragReach& reach, Cell pivot, const std::vector<Cell>& staging) {
-                     FloodReach::Reach after = aheadNow.With(ahead, cells);
+                     Reach after = aheadNow.With(ahead, cells);
                      if (after.cells <= now.cells) return;
-                     FloodReach::Reach sent = gridNow.With(grid, cells);
+                     Reach sent = gridNow.With(grid, cells);
                      Move move{b,
                                turns,
                                cells,
@@ -266,18 +266,9 @@ std::optional<Cell> Planner::BestTeleport(const BoardView& view) {
 
 Planner::Reach Planner::FloodWith(GridCopy& grid, const std::vector<Cell>& cells, Vector2 character,
                                   std::vector<Cell>* reached) {
-  // No reset first: the flood reads only walkability and writes the parents it then uses.
-  std::vector<Node*> changed;
-  for (Cell c : cells) {
-    Node* n = grid.NodeAtCell(c.world());
-    if (n && !n->walkable) {
-      n->walkable = true;
-      changed.push_back(n);
-    }
-  }
-  Reach reach = Flood(grid, character, reached);
-  for (Node* n : changed) n->walkable = false;
-  return reach;
+  FloodReach flood(grid, character, cells);
+  if (reached) *reached = flood.Cells();
+  return flood.reach();
 }
 
 }  // namespace floe

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bot/BoardView.h"
+#include "bot/FloodReach.h"
 #include "bot/StarRoute.h"
 
 namespace floe {
@@ -50,10 +51,7 @@ class Planner {
 
   // What the game's flood reaches from the character on `grid`: the world y of its target row
   // and the number of nodes it reaches (the start among them).
-  struct Reach {
-    float row = 0;
-    int cells = 0;
-  };
+  using Reach = FloodReach::Reach;
   // The one cell an extra block from the stock should land on: the one beside the reached ice
   // that raises the highest reachable row the most, or nullopt when none raises it.
   static std::optional<Cell> BestSingleCell(const BoardView& view);
