@@ -46,6 +46,7 @@ const char* CommandLine::Usage() {
          "  --dt S             fixed frame time in seconds (headless default 1/60)\n"
          "  --input FILE       play scripted touches from FILE\n"
          "  --screenshot FILE  write a PNG of the last frame\n"
+         "  --ui-dump FILE     write the last frame's UI and sprites as JSON\n"
          "  --frames-dir DIR   write every frame as DIR/frame-000001.png and on\n"
          "  --record FILE      write the run's touches as an input script that replays it\n"
          "  --no-ads           no advert is ever ready\n"
@@ -175,6 +176,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
       if (!value(out.loop.inputScript)) return false;
     } else if (a == "--screenshot") {
       if (!value(out.loop.screenshot)) return false;
+    } else if (a == "--ui-dump") {
+      if (!value(out.loop.uiDump)) return false;
     } else if (a == "--frames-dir") {
       if (!value(out.loop.framesDir)) return false;
     } else if (a == "--record") {

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/log/Debug.h"
 
@@ -11,6 +12,38 @@ namespace floe {
 namespace {
 constexpr std::uint64_t kKeepFrames = 300;
 constexpr int kMaxPixelSize = 512;
+
+// The code points of a UTF-8 line; a broken sequence counts as one unknown sign.
+std::vector<std::uint32_t> CodePoints(const std::string& line) {
+  std::vector<std::uint32_t> out;
+  for (std::size_t i = 0; i < line.size();) {
+    auto c = static_cast<unsigned char>(line[i]);
+    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || i + static_cast<std::size_t>(extra) >= line.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    std::uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
+    out.push_back(cp);
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return out;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
 }  // namespace
 
 std::string TextRenderer::FontPath(bool bold) {
@@ -88,6 +121,38 @@ Vector2 TextRenderer::Measure(const std::string& text, int pixelSize, bool bold)
     start = end + 1;
   }
   return {static_cast<float>(width), static_cast<float>(lines * TTF_FontLineSkip(font))};
+}
+
+Rect TextRenderer::InkBox(const std::string& text, int pixelSize, bool bold, TextAlign align) {
+  TTF_Font* font = Font(pixelSize, bold);
+  if (!font || text.empty()) return {};
+  float blockWidth = Measure(text, pixelSize, bold).x;
+  int ascent = TTF_FontAscent(font), skip = TTF_FontLineSkip(font);
+  float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+  std::vector<std::string> lines = Lines(text);
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    if (lines[n].empty()) continue;
+    int lineWidth = 0, lineHeight = 0;
+    TTF_SizeUTF8(font, lines[n].c_str(), &lineWidth, &lineHeight);
+    float x = align == TextAlign::Left    ? 0
+              : align == TextAlign::Right ? blockWidth - static_cast<float>(lineWidth)
+                                          : (blockWidth - static_cast<float>(lineWidth)) / 2;
+    float lineTop = static_cast<float>(n) * static_cast<float>(skip);
+    int pen = 0;
+    for (std::uint32_t cp : CodePoints(lines[n])) {
+      int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+      if (TTF_GlyphMetrics32(font, cp, &minX, &maxX, &minY, &maxY, &advance) != 0) continue;
+      if (maxX > minX && maxY > minY) {
+        left = std::min(left, x + static_cast<float>(pen + minX));
+        right = std::max(right, x + static_cast<float>(pen + maxX));
+        top = std::min(top, lineTop + static_cast<float>(ascent - maxY));
+        bottom = std::max(bottom, lineTop + static_cast<float>(ascent - minY));
+      }
+      pen += advance;
+    }
+  }
+  if (right < left) return {};
+  return {left, top, right - left, bottom - top};
 }
 
 void TextRenderer::EndFrame() {

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "platform/core/Math.h"
+#include "platform/core/Rect.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -36,6 +37,9 @@ class TextRenderer {
   const Rendered* Render(const std::string& text, int pixelSize, bool bold, TextAlign align);
   // The size the text would take, in pixels.
   Vector2 Measure(const std::string& text, int pixelSize, bool bold);
+  // The box the drawn glyphs cover (their ink, not their line boxes), in pixels from the
+  // top-left corner of the block Render makes; empty for empty text or without a font.
+  Rect InkBox(const std::string& text, int pixelSize, bool bold, TextAlign align);
   // Drops the textures that have not been used lately; called once a frame.
   void EndFrame();
   std::size_t cachedCount() const { return cache_.size(); }

@@ -20,6 +20,34 @@ int UIText::PixelSize(Renderer& renderer, const Rect& screen, float pixelsPerUni
   return std::max(kSmallestPixelSize, static_cast<int>(std::floor(size * ratio)));
 }
 
+Rect UIText::DrawnRect(Renderer& renderer, const Rect& screen, float pixelsPerUnit) const {
+  if (text_.empty()) return {};
+  // The block as rendered: the wrapped renderer's line boxes decide where the glyphs land.
+  const TextRenderer::Rendered* r =
+      renderer.text().Render(text_, PixelSize(renderer, screen, pixelsPerUnit), bold, alignment);
+  if (!r) return {};
+  return Place(static_cast<float>(r->width), static_cast<float>(r->height), screen);
+}
+
+Rect UIText::InkRect(Renderer& renderer, const Rect& screen, float pixelsPerUnit) const {
+  Rect drawn = DrawnRect(renderer, screen, pixelsPerUnit);
+  if (drawn.empty()) return {};
+  Rect ink =
+      renderer.text().InkBox(text_, PixelSize(renderer, screen, pixelsPerUnit), bold, alignment);
+  if (ink.empty()) return {};
+  return {drawn.x + ink.x, drawn.y + ink.y, ink.width, ink.height};
+}
+
+Rect UIText::Place(float w, float h, const Rect& screen) const {
+  float x = alignment == TextAlign::Left    ? screen.x
+            : alignment == TextAlign::Right ? screen.x + screen.width - w
+                                            : screen.x + (screen.width - w) / 2;
+  float y = verticalAlignment == VerticalAlign::Top      ? screen.y
+            : verticalAlignment == VerticalAlign::Bottom ? screen.y + screen.height - h
+                                                         : screen.y + (screen.height - h) / 2;
+  return {std::round(x), std::round(y), w, h};
+}
+
 void UIText::Render(Renderer& renderer, const Rect& screen, float pixelsPerUnit, Color tint) {
   if (text_.empty()) return;
   Color c = Multiply(color, tint);
@@ -27,22 +55,15 @@ void UIText::Render(Renderer& renderer, const Rect& screen, float pixelsPerUnit,
   int size = PixelSize(renderer, screen, pixelsPerUnit);
   const TextRenderer::Rendered* r = renderer.text().Render(text_, size, bold, alignment);
   if (!r) return;
-  float w = static_cast<float>(r->width), h = static_cast<float>(r->height);
-  float x = alignment == TextAlign::Left    ? screen.x
-            : alignment == TextAlign::Right ? screen.x + screen.width - w
-                                            : screen.x + (screen.width - w) / 2;
-  float y = verticalAlignment == VerticalAlign::Top      ? screen.y
-            : verticalAlignment == VerticalAlign::Bottom ? screen.y + screen.height - h
-                                                         : screen.y + (screen.height - h) / 2;
-  x = std::round(x);
-  y = std::round(y);
+  Rect at = Place(static_cast<float>(r->width), static_cast<float>(r->height), screen);
   if (shadowColor.a > 0) {
     Color shadow = Multiply(shadowColor, {1, 1, 1, c.a});
-    renderer.DrawTexture(
-        r->texture, {x + shadowOffset.x * pixelsPerUnit, y - shadowOffset.y * pixelsPerUnit, w, h},
-        shadow);
+    renderer.DrawTexture(r->texture,
+                         {at.x + shadowOffset.x * pixelsPerUnit,
+                          at.y - shadowOffset.y * pixelsPerUnit, at.width, at.height},
+                         shadow);
   }
-  renderer.DrawTexture(r->texture, {x, y, w, h}, c);
+  renderer.DrawTexture(r->texture, at, c);
 }
 
 }  // namespace floe

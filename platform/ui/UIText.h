@@ -35,8 +35,14 @@ class UIText : public UIGraphic, public TextLabel {
   void Render(Renderer& renderer, const Rect& screen, float pixelsPerUnit, Color tint) override;
   // The pixel size the text is drawn at in `screen` (after shrinking to fit).
   int PixelSize(Renderer& renderer, const Rect& screen, float pixelsPerUnit) const;
+  // Where the text's block is drawn in `screen` (pixels, top-left corner); empty for no text.
+  Rect DrawnRect(Renderer& renderer, const Rect& screen, float pixelsPerUnit) const;
+  // The part of the screen its glyphs cover, in pixels; empty for no text.
+  Rect InkRect(Renderer& renderer, const Rect& screen, float pixelsPerUnit) const;
 
  private:
+  // The block of w x h pixels placed in `screen` by the alignments, on whole pixels.
+  Rect Place(float w, float h, const Rect& screen) const;
   std::string text_;
 };
 

@@ -126,6 +126,10 @@ class LoopRun {
       std::fprintf(stderr, "Could not write every frame into %s\n", options_.framesDir.c_str());
       return 1;
     }
+    if (!options_.uiDump.empty() && !(presenter_ && presenter_->SaveUIDump(options_.uiDump))) {
+      std::fprintf(stderr, "Could not write the UI dump %s\n", options_.uiDump.c_str());
+      return 1;
+    }
     if (options_.screenshot.empty()) return 0;
     if (presenter_ && presenter_->SaveScreenshot(options_.screenshot)) return 0;
     std::fprintf(stderr, "Could not write the screenshot %s\n", options_.screenshot.c_str());

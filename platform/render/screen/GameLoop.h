@@ -14,6 +14,7 @@ struct LoopOptions {
   float fixedDeltaTime = 0;            // 0: the real time between frames
   std::string inputScript;
   std::string screenshot;  // PNG of the last frame
+  std::string uiDump;      // the last frame's UI and sprites as JSON (see UIDump)
   // Every frame as a numbered PNG in this folder ("frame-000001.png" on), for a video.
   std::string framesDir;
   // Frames are laid out but rasterised only for the screenshot or framesDir (headless runs).
@@ -28,7 +29,7 @@ struct LoopOptions {
 };
 
 // Runs frames until the player quits or the frame count is reached. Returns the process exit
-// code: 0, or 1 when the input script or the screenshot failed.
+// code: 0, or 1 when the input script, the screenshot or the UI dump failed.
 int RunGameLoop(Engine& engine, Presenter* presenter, const LoopOptions& options);
 
 }  // namespace floe

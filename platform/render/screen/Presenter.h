@@ -21,6 +21,8 @@ class Presenter {
   // screenshots): by default it is drawn all the same.
   virtual void Layout() { Draw(); }
   virtual bool SaveScreenshot(const std::string& path) = 0;
+  // The last frame's UI and sprites as JSON (UIDump); false when it cannot be written.
+  virtual bool SaveUIDump(const std::string&) { return false; }
 };
 
 }  // namespace floe

@@ -8,6 +8,7 @@
 #include "platform/log/Debug.h"
 #include "platform/render/Camera.h"
 #include "platform/render/screen/FrameDrawer.h"
+#include "platform/render/screen/UIDump.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
@@ -53,6 +54,10 @@ bool ScreenPresenter::WritePng(SDL_Surface* surface, const std::string& path) {
     return false;
   }
   return true;
+}
+
+bool ScreenPresenter::SaveUIDump(const std::string& path) {
+  return UIDump::Write(path, engine_, *renderer_);
 }
 
 bool ScreenPresenter::SaveScreenshot(const std::string& path) {

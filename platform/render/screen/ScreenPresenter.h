@@ -19,6 +19,7 @@ class ScreenPresenter : public Presenter {
   ~ScreenPresenter() override;
   void Draw() override;
   bool SaveScreenshot(const std::string& path) override;
+  bool SaveUIDump(const std::string& path) override;
   Renderer& renderer() { return *renderer_; }
 
   // A PNG of `surface`; false (logged) when it cannot be written.
