@@ -117,6 +117,8 @@ void EndlessGameUIManager::SubmitScoreToLeaderboard() {
 
 void EndlessGameUIManager::LoadLocalUserScore() {
   if (!GameServices::IsInitialized()) return;
+  // The distance is kept before the question goes out: quitting before the answer loses nothing.
+  GameServices::HoldScore(playerFinalDistance, kLeaderboard);
   GameServices::LoadLocalUserScore(
       kLeaderboard,
       [this](const std::string& name, const std::optional<LeaderboardScore>& score) {

@@ -22,6 +22,10 @@ void GameServices::ReportScore(std::int64_t score, const std::string& leaderboar
                                                           std::move(callback), std::move(owner));
 }
 
+void GameServices::HoldScore(std::int64_t score, const std::string& leaderboardName) {
+  MobileServicesRuntime::Get().gameServices().HoldScore(score, leaderboardName);
+}
+
 void GameServices::LoadLocalUserScore(const std::string& leaderboardName, ScoreCallback callback,
                                       CallbackOwner owner) {
   MobileServicesRuntime::Get().gameServices().LoadLocalUserScore(

@@ -19,6 +19,8 @@ class GameServices {
   // Callbacks come in a later frame, once, and only while `owner` (if given) still exists.
   static void ReportScore(std::int64_t score, const std::string& leaderboardName,
                           ReportCallback callback = nullptr, CallbackOwner owner = {});
+  // Keeps a score about to be compared with the player's best (see LocalGameServices).
+  static void HoldScore(std::int64_t score, const std::string& leaderboardName);
   static void LoadLocalUserScore(const std::string& leaderboardName, ScoreCallback callback,
                                  CallbackOwner owner = {});
 };

@@ -1,5 +1,6 @@
 #include "platform/services/LeaderboardReplies.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/services/LeaderboardPlayer.h"
@@ -25,7 +26,9 @@ std::vector<LeaderboardEntry> LeaderboardReplies::ParseTop(const RedisReply& rep
     log.push_back("Leaderboard " + board + ": the server's list of best scores is not one");
     return top;
   }
-  for (std::size_t i = 0; i + 1 < reply.elements.size(); i += 2) {
+  // Only the places the view shows, however many the server sent.
+  std::size_t shown = std::min<std::size_t>(reply.elements.size(), 2 * LeaderboardView::kTopCount);
+  for (std::size_t i = 0; i + 1 < shown; i += 2) {
     const RedisReply& member = reply.elements[i];
     int rank = static_cast<int>(i / 2) + 1;
     if (!member.IsString() || !LeaderboardPlayer::IsValidId(member.text)) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,9 @@ struct LeaderboardServer {
   int port = kDefaultPort;
   int database = 0;
   std::string password;  // empty: no AUTH
+  // The longest one request (connecting, sending, every reply) may take before it counts as
+  // failed, so a slow server never holds the requests behind it for longer. Not in the URL.
+  std::chrono::milliseconds requestTime{1000};
 
   // The server of `url`, or nothing with the reason in `error`.
   static std::optional<LeaderboardServer> Parse(const std::string& url, std::string& error);

@@ -65,6 +65,10 @@ void LocalGameServices::ReportScore(std::int64_t score, const std::string& leade
                    [callback = std::move(callback)] { callback(true); });
 }
 
+void LocalGameServices::HoldScore(std::int64_t score, const std::string& leaderboardName) {
+  if (initialized_ && shared_) shared_->Hold(leaderboardName, score);
+}
+
 void LocalGameServices::LoadLocalUserScore(const std::string& leaderboardName,
                                            ScoreCallback callback, CallbackOwner owner) {
   if (!CheckInitialized("load local user score") || !callback) return;

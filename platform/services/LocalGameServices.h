@@ -53,6 +53,10 @@ class LocalGameServices {
   // while the services are not initialised.
   void ReportScore(std::int64_t score, const std::string& leaderboardName,
                    ReportCallback callback = nullptr, CallbackOwner owner = {});
+  // Before asking for the player's best in order to report a score that beats it: on a shared
+  // leaderboard the score is in the outbox at once and goes out with that very request, so it
+  // is kept whenever the game quits. The local file is written when the score is reported.
+  void HoldScore(std::int64_t score, const std::string& leaderboardName);
   // Asks for the local player's score; ignored (no callback) while not initialised.
   void LoadLocalUserScore(const std::string& leaderboardName, ScoreCallback callback,
                           CallbackOwner owner = {});

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -6,18 +7,23 @@
 
 #include "platform/services/LeaderboardServer.h"
 #include "platform/services/RedisReply.h"
+#include "platform/services/RedisReplyReader.h"
 
 struct redisContext;
 
 namespace floe {
 
-// A blocking connection to a Redis server with short time-outs, for a worker thread: the game's
-// frames never wait on it. Any failure to send or read closes the connection; the next Connect
-// opens a new one.
+// A connection to a Redis server for a worker thread: the game's frames never wait on it. Every
+// call is given a deadline for all of its work (connecting, sending and the whole of every
+// reply, not each read), and replies are read through a RedisReplyReader, so a server can
+// neither hold the thread past the deadline nor make it keep more than the reader's limits.
+// Any failure closes the connection; the next Connect opens a new one.
 class RedisConnection {
  public:
+  using Clock = std::chrono::steady_clock;
   static constexpr std::chrono::milliseconds kConnectTimeout{300};
-  static constexpr std::chrono::milliseconds kCommandTimeout{800};
+  // The longest a wait on the socket runs before it looks at the deadlines again.
+  static constexpr std::chrono::milliseconds kWaitSlice{20};
 
   RedisConnection() = default;
   ~RedisConnection();
@@ -26,17 +32,29 @@ class RedisConnection {
 
   // Connects, authenticates when the server has a password and selects its database. On
   // failure returns false with a reason that never holds the password.
-  bool Connect(const LeaderboardServer& server, std::string& error);
+  bool Connect(const LeaderboardServer& server, Clock::time_point deadline, std::string& error);
   bool IsConnected() const { return context_ != nullptr; }
   void Close();
 
   // Sends all commands at once and reads one reply for each, in order. Nothing on a connection
-  // failure (the reason in `error`); a command the server refuses gives an Error reply.
+  // failure, a refused reply or the deadline (the reason in `error`); a command the server
+  // refuses gives an Error reply.
   std::optional<std::vector<RedisReply>> Pipeline(
-      const std::vector<std::vector<std::string>>& commands, std::string& error);
+      const std::vector<std::vector<std::string>>& commands, Clock::time_point deadline,
+      std::string& error);
+
+  // From any thread: no wait on the network goes past `when` any more (the game is quitting).
+  void CutOffAt(Clock::time_point when) { cutoff_.store(when.time_since_epoch().count()); }
 
  private:
+  Clock::time_point Until(Clock::time_point deadline) const;
+  bool Wait(short events, Clock::time_point deadline, std::string& error);
+  bool SendAll(const std::string& bytes, Clock::time_point deadline, std::string& error);
+  bool Receive(Clock::time_point deadline, std::string& error);
+
   redisContext* context_ = nullptr;  // owned; null while not connected
+  RedisReplyReader reader_;
+  std::atomic<Clock::rep> cutoff_{Clock::time_point::max().time_since_epoch().count()};
 };
 
 }  // namespace floe

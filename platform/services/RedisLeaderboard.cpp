@@ -10,7 +10,7 @@ RedisLeaderboard::RedisLeaderboard(LeaderboardServer server, const std::string& 
     : server_(std::move(server)),
       deferred_(deferred),
       session_(server_),
-      worker_(std::make_unique<ServiceWorker>(kDrainTime)) {
+      worker_(std::make_unique<ServiceWorker>(kQuitTime)) {
   player_.Open(dataDir + kPlayerFile);
   if (!playerName.empty()) player_.SetName(playerName);
   outbox_.Open(dataDir + kOutboxFile);
@@ -24,7 +24,10 @@ RedisLeaderboard::RedisLeaderboard(LeaderboardServer server, const std::string& 
 }
 
 RedisLeaderboard::~RedisLeaderboard() {
-  worker_.reset();  // runs what was asked for a short while, so a last score still goes out
+  // Runs what was asked for a short while, so a last score still goes out, and no wait on the
+  // network outlasts it.
+  session_.CutOffAt(RedisConnection::Clock::now() + kQuitTime);
+  worker_.reset();
 }
 
 std::optional<std::int64_t> RedisLeaderboard::KnownBest(const std::string& board) const {
@@ -48,8 +51,7 @@ void RedisLeaderboard::Report(const std::string& board, std::int64_t score, Repo
     if (done) deferred_.Post(Time::frameCount(), std::move(owner), [done] { done(false); });
     return;
   }
-  outbox_.Add(board, score);  // on disk before it is sent
-  Learn(board, score);
+  Hold(board, score);  // on disk before it is sent
   auto outcome = std::make_shared<SessionOutcome>();
   Start([player = Snapshot()](RedisLeaderboardSession& session,
                               SessionOutcome& out) { session.Begin(player, out); },
@@ -59,6 +61,12 @@ void RedisLeaderboard::Report(const std::string& board, std::int64_t score, Repo
           done(it != outcome->delivered.end() && it->second >= score);
         },
         std::move(owner), outcome);
+}
+
+void RedisLeaderboard::Hold(const std::string& board, std::int64_t score) {
+  if (score < 0) return;
+  outbox_.Add(board, score);
+  Learn(board, score);
 }
 
 void RedisLeaderboard::LoadScore(const std::string& board, ScoreDone done, CallbackOwner owner) {
@@ -107,6 +115,7 @@ void RedisLeaderboard::Start(std::function<void(RedisLeaderboardSession&, Sessio
   std::uint64_t id = nextRequest_++;
   requests_[id] = {Time::frameCount(), std::move(owner), outcome, std::move(deliver)};
   worker_->Post([this, id, outcome, work = std::move(work)] {
+    session_.StartRequest();
     work(session_, *outcome);
     std::lock_guard lock(finishedMutex_);
     finished_.push_back(id);

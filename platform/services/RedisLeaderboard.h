@@ -27,7 +27,8 @@ namespace floe {
 // game makes one). Meanwhile the player's own best is what is known here.
 class RedisLeaderboard {
  public:
-  static constexpr std::chrono::milliseconds kDrainTime{2000};
+  // Quitting waits this long at most for requests still running (a last score going out).
+  static constexpr std::chrono::milliseconds kQuitTime{800};
   static constexpr const char* kPlayerFile = "/leaderboard_player.json";
   static constexpr const char* kOutboxFile = "/leaderboard_outbox.json";
 
@@ -49,6 +50,9 @@ class RedisLeaderboard {
   std::optional<std::int64_t> KnownBest(const std::string& board) const;
 
   void Report(const std::string& board, std::int64_t score, ReportDone done, CallbackOwner owner);
+  // Puts `score` in the outbox (on disk at once) without a request of its own: it goes out with
+  // the next request, whatever that request's answer and whenever the game quits.
+  void Hold(const std::string& board, std::int64_t score);
   void LoadScore(const std::string& board, ScoreDone done, CallbackOwner owner);
   void LoadView(const std::string& board, ViewDone done, CallbackOwner owner);
 

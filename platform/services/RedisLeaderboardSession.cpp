@@ -8,7 +8,7 @@ namespace floe {
 bool RedisLeaderboardSession::Connect(SessionOutcome& outcome) {
   if (connection_.IsConnected()) return true;
   std::string error;
-  if (!connection_.Connect(server_, error)) {
+  if (!connection_.Connect(server_, deadline_, error)) {
     Lost(error, outcome);
     return false;
   }
@@ -31,7 +31,7 @@ void RedisLeaderboardSession::Lost(const std::string& why, SessionOutcome& outco
 std::optional<std::vector<RedisReply>> RedisLeaderboardSession::Send(
     const std::vector<std::vector<std::string>>& commands, SessionOutcome& outcome) {
   std::string error;
-  auto replies = connection_.Pipeline(commands, error);
+  auto replies = connection_.Pipeline(commands, deadline_, error);
   if (!replies) Lost(error, outcome);
   return replies;
 }

@@ -42,6 +42,11 @@ class RedisLeaderboardSession {
 
   explicit RedisLeaderboardSession(LeaderboardServer server) : server_(std::move(server)) {}
 
+  // Called before each request: all its work must be over by the server's request time.
+  void StartRequest() { deadline_ = RedisConnection::Clock::now() + server_.requestTime; }
+  // From any thread: nothing waits on the network past `when` (the game is quitting).
+  void CutOffAt(RedisConnection::Clock::time_point when) { connection_.CutOffAt(when); }
+
   // Connects and sends what waits; false (with a log line when the server was reachable
   // before) when the server does not answer.
   bool Begin(const SessionPlayer& player, SessionOutcome& outcome);
@@ -62,6 +67,7 @@ class RedisLeaderboardSession {
 
   LeaderboardServer server_;
   RedisConnection connection_;
+  RedisConnection::Clock::time_point deadline_;  // of the request being run
   bool wasReachable_ = true;  // so the first failure is logged
   std::string sentName_;
   std::map<std::string, std::int64_t> sent_;  // scores the server has confirmed

@@ -45,6 +45,10 @@ LeaderboardServer RedisServer::Address(int database) const {
   server.host = "127.0.0.1";
   server.port = port_;
   server.database = database;
+  // A healthy server on a machine busy with other work can be slow to answer; what these tests
+  // check is what the game does with the answers, so a request here may take its time. The
+  // game's own request time is tested against servers that misbehave on purpose.
+  server.requestTime = kRequestTime;
   return server;
 }
 
@@ -81,7 +85,7 @@ bool RedisServer::Start() {
   for (int attempt = 0; attempt < 100; ++attempt) {
     RedisConnection probe;
     std::string error;
-    if (probe.Connect(server, error)) return true;
+    if (probe.Connect(server, std::chrono::steady_clock::now() + kRequestTime, error)) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   Stop();
@@ -103,8 +107,9 @@ RedisReply RedisServer::Command(const std::vector<std::string>& command, int dat
   RedisReply failed;
   failed.type = RedisReply::Type::Error;
   failed.text = "cannot ask the test server";
-  if (!connection.Connect(server, error)) return failed;
-  auto replies = connection.Pipeline({command}, error);
+  auto deadline = std::chrono::steady_clock::now() + kRequestTime;
+  if (!connection.Connect(server, deadline, error)) return failed;
+  auto replies = connection.Pipeline({command}, deadline, error);
   return replies ? replies->front() : failed;
 }
 

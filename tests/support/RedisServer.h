@@ -3,6 +3,8 @@
 // free port of the loopback, in its own temporary directory, keeping nothing on disk.
 
 #include <sys/types.h>
+
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,8 @@ class RedisServer {
   void Stop();
   bool running() const { return pid_ > 0; }
   int port() const { return port_; }
+  // The longest a request to this server may take (see Address).
+  static constexpr std::chrono::seconds kRequestTime{10};
   // The server as the game is given it, without the password.
   LeaderboardServer Address(int database = 0) const;
   std::string Url(int database = 0) const { return Address(database).Describe(); }

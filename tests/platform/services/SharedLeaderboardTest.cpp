@@ -380,13 +380,14 @@ TEST_F(SharedLeaderboardTest, FramesGoOnWhileTheServerDoesNotAnswer) {
   ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
   LeaderboardServer silent = redis.Address();
   silent.port = ntohs(address.sin_port);
+  silent.requestTime = LeaderboardServer{}.requestTime;  // the game's own
   StartGame({}, silent);
   std::vector<bool> delivered;
   auto before = std::chrono::steady_clock::now();
   GameServices::ReportScore(33, kBoard, [&](bool ok) { delivered.push_back(ok); });
   Step(3);
   auto frames = std::chrono::steady_clock::now() - before;
-  EXPECT_LT(frames, RedisConnection::kCommandTimeout) << "a frame waited on the network";
+  EXPECT_LT(frames, silent.requestTime) << "a frame waited on the network";
   EXPECT_TRUE(delivered.empty());
   Settle();  // the worker gives up after its time-out
   EXPECT_EQ(delivered, std::vector<bool>{false});
