@@ -33,8 +33,8 @@ std::optional<std::string> Format(const std::vector<std::vector<std::string>>& c
       lengths.push_back(arg.size());
     }
     char* formatted = nullptr;
-    int length =
-        redisFormatCommandArgv(&formatted, static_cast<int>(argv.size()), argv.data(), lengths.data());
+    int length = redisFormatCommandArgv(&formatted, static_cast<int>(argv.size()), argv.data(),
+                                        lengths.data());
     if (length < 0 || !formatted) return std::nullopt;
     bytes.append(formatted, static_cast<std::size_t>(length));
     redisFreeCommand(formatted);
@@ -92,8 +92,8 @@ bool RedisConnection::Connect(const LeaderboardServer& server, Clock::time_point
 
 bool RedisConnection::Wait(short events, Clock::time_point deadline, std::string& error) {
   for (;;) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(Until(deadline) -
-                                                                      Clock::now());
+    auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Until(deadline) - Clock::now());
     if (left.count() <= 0) {
       error = "no answer in time";
       return false;
@@ -113,8 +113,8 @@ bool RedisConnection::SendAll(const std::string& bytes, Clock::time_point deadli
   std::size_t sent = 0;
   while (sent < bytes.size()) {
     if (!Wait(POLLOUT, deadline, error)) return false;
-    ssize_t n = send(context_->fd, bytes.data() + sent, bytes.size() - sent,
-                     MSG_DONTWAIT | MSG_NOSIGNAL);
+    ssize_t n =
+        send(context_->fd, bytes.data() + sent, bytes.size() - sent, MSG_DONTWAIT | MSG_NOSIGNAL);
     if (n > 0) {
       sent += static_cast<std::size_t>(n);
     } else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {

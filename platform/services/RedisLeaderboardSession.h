@@ -68,7 +68,7 @@ class RedisLeaderboardSession {
   LeaderboardServer server_;
   RedisConnection connection_;
   RedisConnection::Clock::time_point deadline_;  // of the request being run
-  bool wasReachable_ = true;  // so the first failure is logged
+  bool wasReachable_ = true;                     // so the first failure is logged
   std::string sentName_;
   std::map<std::string, std::int64_t> sent_;  // scores the server has confirmed
 };

@@ -24,6 +24,10 @@ bool RedisReplyReader::Charge(std::size_t bytes) {
   return replyBytes_ <= limits_.maxReplyBytes;
 }
 
+std::string RedisReplyReader::TooLong() const {
+  return "a reply of more than " + std::to_string(limits_.maxReplyBytes) + " bytes";
+}
+
 bool RedisReplyReader::Integer(std::string_view text, long long& value) const {
   if (text.empty() || text.size() > 20) return false;
   const char* begin = text.data();
@@ -45,7 +49,9 @@ std::optional<std::string_view> RedisReplyReader::Line(bool& refused) {
   std::size_t length = end - read_;
   if (length == 0 || length > longest || !Charge(length + 2)) {
     refused = true;
-    Refuse(length == 0 ? "an empty line" : "a line longer than the limit");
+    Refuse(length == 0        ? "an empty line"
+           : length > longest ? "a line longer than the limit"
+                              : TooLong());
     return std::nullopt;
   }
   std::string_view line(buffer_.data() + read_, length);
@@ -93,9 +99,9 @@ std::optional<RedisReply> RedisReplyReader::Element(bool& refused) {
     case '$':
       if (!Integer(body, number) || number < -1) return refuse("a string length that is not one");
       if (number == -1) return reply;  // nil
-      if (static_cast<unsigned long long>(number) > limits_.maxStringBytes ||
-          !Charge(static_cast<std::size_t>(number) + 2))
+      if (static_cast<unsigned long long>(number) > limits_.maxStringBytes)
         return refuse("a string of " + std::to_string(number) + " bytes, over the limit");
+      if (!Charge(static_cast<std::size_t>(number) + 2)) return refuse(TooLong());
       bulkLength_ = number;
       return Element(refused);
     case '*':

@@ -47,10 +47,11 @@ class RedisReplyReader {
   // Places a finished element; true when it finished the whole reply.
   bool Place(RedisReply element);
   bool Charge(std::size_t bytes);
+  std::string TooLong() const;
 
   RedisReplyLimits limits_;
   std::string buffer_;
-  std::size_t read_ = 0;                // consumed part of buffer_
+  std::size_t read_ = 0;                 // consumed part of buffer_
   std::optional<long long> bulkLength_;  // a bulk string's header read, its bytes awaited
   std::vector<OpenArray> open_;
   std::size_t replyBytes_ = 0;  // of the reply being read
