@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/LevelController.h"
+#include "progress/SaveSystem.h"
 #include "scenes/BoardScene.h"
 #include "scenes/ConsumableBar.h"
 #include "scenes/MenuWidgets.h"
@@ -127,6 +128,12 @@ void BuildGameOver(GameObject& canvas, Manager& manager) {
 }
 }  // namespace
 
+std::optional<std::string> CampaignLevelScene::OwnFileName(int id) {
+  LevelList campaign = SaveSystem::CreateLatestVersionLevels();
+  if (id < 1 || id > static_cast<int>(campaign.size())) return std::nullopt;
+  return campaign[static_cast<std::size_t>(id - 1)]->LevelName.value_or("") + ".txt";
+}
+
 void CampaignLevelScene::SetLevelFile(const std::string& path) {
   LevelFile() = path;
 }
@@ -139,15 +146,22 @@ void CampaignLevelScene::Build() {
   Time::SetTimeScale(1);
   std::string name;
   std::string file = LevelFile();
+  std::string refusal = "No level selected";
   if (file.empty() && LevelController::instance && LevelController::instance->selectedLevel) {
-    name = LevelController::instance->selectedLevel->LevelName.value_or("");
-    file = LevelsDirectory().empty() ? BoardLoader::ContentPath("levels/" + name + ".txt")
-                                     : LevelsDirectory() + "/" + name + ".txt";
+    // The level's content is found by its number in the game's own list of levels; the name a
+    // campaign file stores is shown and compared, never made into a path.
+    const Level& selected = *LevelController::instance->selectedLevel;
+    name = selected.LevelName.value_or("");
+    if (auto own = OwnFileName(selected.ID))
+      file = LevelsDirectory().empty() ? BoardLoader::ContentPath("levels/" + *own)
+                                       : LevelsDirectory() + "/" + *own;
+    else
+      refusal = "The selected level " + std::to_string(selected.ID) + " is not in the campaign";
   }
   auto loaded = file.empty() ? BoardLoader::Result{} : BoardLoader::Load(file);
   if (!loaded) {
     BoardScene::CreateCamera();
-    Debug::LogError(file.empty() ? "No level selected" : loaded.error);
+    Debug::LogError(file.empty() ? refusal : loaded.error);
     return;
   }
   Build(*loaded.layout, name);

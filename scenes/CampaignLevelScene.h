@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "board/BoardLayout.h"
@@ -12,7 +13,10 @@ namespace CampaignLevelScene {
 constexpr const char* kName = "CampaignLevel";
 // A level file to play instead of the selected level (`--level FILE`); empty for the map's.
 void SetLevelFile(const std::string& path);
-// Where the selected level's file "NAME.txt" is read (default content/levels/); empty resets.
+// The file name of level `id` (1 to 80) in the game's own campaign ("Level4.txt"), whatever the
+// campaign file calls the level; nothing for a number outside it.
+std::optional<std::string> OwnFileName(int id);
+// Where the selected level's file is read (default content/levels/); empty resets.
 void SetLevelsDirectory(const std::string& dir);
 void Build();
 // The level screen for a level already read; `levelName` empty for one that is not recorded.

@@ -13,6 +13,7 @@
 #include "pickups/ICollectible.h"
 #include "platform/io/Settings.h"
 #include "platform/scene/GameObject.h"
+#include "progress/CampaignData.h"
 #include "progress/LevelController.h"
 #include "progress/SaveSystem.h"
 #include "run/InGameEvents.h"
@@ -184,6 +185,28 @@ TEST_F(CampaignScenesTest, ALevelFilePlayedOnItsOwnCostsNoLife) {
   Step(kHalfSecond);
   EXPECT_EQ(store().Lives(), 4);
   EXPECT_NE(Object("CampaignUI"), nullptr);
+}
+
+// A campaign file from an early version names its levels as it likes, even as paths: level 1
+// is played from the game's own file for level 1 all the same, and no other file is read.
+TEST_F(CampaignScenesTest, ALevelIsFoundByItsNumberWhateverTheFileCallsIt) {
+  for (const char* stored : {"First steps", "../outside", "/dev/zero"}) {
+    Start(kOneMove, 3);
+    std::ofstream(dataDir_ / "outside.txt") << kNeverFinished;  // what "../outside" would be
+    CampaignData early;
+    early.campaignVersion = 1;
+    for (int32_t id = 1; id <= 20; ++id)
+      early.levels.push_back(std::make_shared<Level>(
+          id, id == 1 ? stored : "Stage " + std::to_string(id), false, 0, id != 1));
+    SaveSystem::SaveCampaign(early);
+    Restart("Campaign");
+    ASSERT_EQ(LevelController::instance->levels.size(), 80u);
+    PlayFirstLevel();
+    ASSERT_TRUE(StepUntilVictory()) << "level 1 stored as '" << stored << "'";
+    EXPECT_EQ(LevelController::instance->FindLevel(stored)->Stars, 0);
+    EXPECT_FALSE(LevelController::instance->FindLevel("Stage 2")->Locked);
+    Restart("Campaign");
+  }
 }
 
 }  // namespace
