@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/core/Clock.h"
 #include "platform/input/InputScript.h"
 #include "platform/services/LeaderboardServer.h"
 
@@ -19,6 +20,10 @@ bool ParseSize(const std::string& text, int& w, int& h) {
   auto x = text.find('x');
   return x != std::string::npos && ParseNumber(text.substr(0, x), w) &&
          ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
+// Ticks within the calendar, so that every date made from them (a reminder's too) is one.
+bool ParseClock(const std::string& text, std::int64_t& ticks) {
+  return ParseNumber(text, ticks) && ticks >= 0 && ticks <= Clock::kLastTick;
 }
 // An empty URL is the local file.
 bool CheckLeaderboardUrl(const std::string& source, const std::string& url, std::string& error) {
@@ -72,7 +77,7 @@ bool CommandLine::ApplyScriptHeader(CommandLine& out, std::string& error) {
   return take("--scene", "scene",
               [&](const std::string& v) {
                 out.scene = v;
-                return true;
+                return !v.empty();
               }) &&
          take("--seed", "seed",
               [&](const std::string& v) {
@@ -84,7 +89,7 @@ bool CommandLine::ApplyScriptHeader(CommandLine& out, std::string& error) {
          take("--clock", "clock",
               [&](const std::string& v) {
                 std::int64_t ticks = 0;
-                if (!ParseNumber(v, ticks) || ticks < 0) return false;
+                if (!ParseClock(v, ticks)) return false;
                 out.engine.clockTicks = ticks;
                 return true;
               }) &&
@@ -157,7 +162,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
     } else if (a == "--clock") {
       if (!value(v)) return false;
       std::int64_t ticks = 0;
-      if (!ParseNumber(v, ticks) || ticks < 0) return bad("a tick count");
+      if (!ParseClock(v, ticks))
+        return bad("a tick count from 0 to " + std::to_string(Clock::kLastTick));
       out.engine.clockTicks = ticks;
     } else if (a == "--size") {
       if (!value(v)) return false;
@@ -166,7 +172,9 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out,
     } else if (a == "--data-dir") {
       if (!value(out.engine.dataDir)) return false;
     } else if (a == "--scene") {
-      if (!value(out.scene)) return false;
+      if (!value(v)) return false;
+      if (v.empty()) return bad("a scene name");
+      out.scene = v;
     } else if (a == "--leaderboard") {
       if (!value(out.engine.leaderboardUrl)) return false;
       if (!CheckLeaderboardUrl(a, out.engine.leaderboardUrl, error)) return false;

@@ -15,6 +15,7 @@
 #include "app/LongLivedObjects.h"
 #include "app/RunSummary.h"
 #include "app/SaveCommand.h"
+#include "board/BoardLoader.h"
 #include "platform/render/screen/GameLoop.h"
 #include "platform/render/screen/ScreenPresenter.h"
 #include "platform/scene/Engine.h"
@@ -58,6 +59,12 @@ int main(int argc, char** argv) {
   if (scene == EndlessScene::kName || !options.chunksDir.empty()) {
     if (std::string refused = EndlessScene::Prepare(); !refused.empty()) {
       std::fprintf(stderr, "floe: %s\n", refused.c_str());
+      return 2;
+    }
+  }
+  if (!options.levelFile.empty()) {
+    if (auto loaded = BoardLoader::Load(options.levelFile); !loaded) {
+      std::fprintf(stderr, "floe: %s\n", loaded.error.c_str());
       return 2;
     }
   }

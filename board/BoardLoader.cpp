@@ -407,8 +407,11 @@ BoardLoader::Result BoardLoader::Parse(std::string_view text, const std::string&
 }
 
 BoardLoader::Result BoardLoader::Load(const std::string& path) {
-  auto text = FileSystem::ReadFile(path);
-  if (!text) return {std::nullopt, path + ": cannot read the board file"};
+  std::string why;
+  auto text = FileSystem::ReadFileUpTo(path, kMaxFileBytes, why);
+  if (!text)
+    return {std::nullopt, path + (why == FileSystem::kUnreadable ? ": cannot read the board file"
+                                                                 : ": the board file " + why)};
   return Parse(*text, path);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@ namespace floe {
 // "file:line:column: what is wrong" and no layout at all: nothing is ever half-loaded.
 class BoardLoader {
  public:
+  // Board, level and chunk files are a few kilobytes; anything far past that is refused unread.
+  static constexpr std::size_t kMaxFileBytes = 256 * 1024;
   struct Result {
     std::optional<BoardLayout> layout;
     std::string error;

@@ -91,8 +91,12 @@ ChunkLibrary::Result ChunkLibrary::Load(const std::string& directory, int levelL
   std::sort(files.begin(), files.end());
   Result result;
   for (const std::string& file : files) {
-    auto text = FileSystem::ReadFile(file);
-    if (!text) return {{}, file + ": cannot read the chunk file"};
+    std::string why;
+    auto text = FileSystem::ReadFileUpTo(file, BoardLoader::kMaxFileBytes, why);
+    if (!text)
+      return {{},
+              file + (why == FileSystem::kUnreadable ? ": cannot read the chunk file"
+                                                     : ": the chunk file " + why)};
     Result one = Parse(*text, file, levelLength);
     if (!one) return one;
     result.chunks.push_back(std::move(one.chunks.front()));

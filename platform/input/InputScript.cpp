@@ -45,9 +45,11 @@ bool IsFinger(float id) {
 }  // namespace
 
 bool InputScript::Load(const std::string& path, std::string& error) {
-  auto text = FileSystem::ReadFile(path);
+  std::string why;
+  auto text = FileSystem::ReadFileUpTo(path, kMaxFileBytes, why);
   if (!text) {
-    error = path + ": cannot read the input script";
+    error = path + (why == FileSystem::kUnreadable ? ": cannot read the input script"
+                                                   : ": the input script " + why);
     return false;
   }
   return Parse(*text, path, error);

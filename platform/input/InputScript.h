@@ -24,6 +24,8 @@ namespace floe {
 // "#! NAME VALUE" is a header setting (see Header).
 class InputScript {
  public:
+  // A recorded hour of play with a touch every frame is some 5 MB; past this it is refused.
+  static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
   struct Command {
     enum class Kind { Down, Move, Up, Cancel, Press, Release, MouseMove, MouseCancel };
     Kind kind;

@@ -22,6 +22,38 @@ std::optional<std::string> FileSystem::ReadFile(const std::string& path) {
   return content.str();
 }
 
+std::optional<std::string> FileSystem::ReadFileUpTo(const std::string& path, std::size_t maxBytes,
+                                                    std::string& why) {
+  std::error_code error;
+  auto status = std::filesystem::status(path, error);
+  if (std::filesystem::is_directory(status)) {
+    why = "is a directory";
+    return std::nullopt;
+  }
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    why = "is not a regular file";  // a device or a pipe could be read without end
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    why = kUnreadable;
+    return std::nullopt;
+  }
+  std::string content;
+  char chunk[65536];
+  while (content.size() <= maxBytes && in.read(chunk, sizeof chunk).gcount() > 0)
+    content.append(chunk, static_cast<std::size_t>(in.gcount()));
+  if (in.bad()) {
+    why = kUnreadable;
+    return std::nullopt;
+  }
+  if (content.size() > maxBytes) {
+    why = "is larger than " + std::to_string(maxBytes) + " bytes";
+    return std::nullopt;
+  }
+  return content;
+}
+
 namespace {
 bool WriteAll(int fd, const std::string& bytes) {
   std::size_t written = 0;

@@ -41,7 +41,7 @@ nlohmann::json ToJson(const ScheduledNotification& n) {
 }
 
 // The last tick of year 9999, the end of the calendar the clock counts in.
-constexpr std::int64_t kLastTick = 3'155'378'975'999'999'999;
+constexpr std::int64_t kLastTick = Clock::kLastTick;
 
 // A whole number from `low` to `high`; signed and unsigned JSON numbers alike.
 bool InRange(const nlohmann::json& value, std::int64_t low, std::int64_t high) {
@@ -132,9 +132,13 @@ void NotificationSchedule::Open(const std::string& filePath) {
 
 int NotificationSchedule::Schedule(const NotificationContent& content, std::chrono::seconds delay,
                                    NotificationRepeat repeat, std::int64_t nowTicks) {
-  ScheduledNotification n{
-      nextId_++, content, nowTicks,
-      nowTicks + std::max<std::int64_t>(0, delay.count()) * Clock::kTicksPerSecond, repeat};
+  // A delivery past the calendar's end is due at its last moment, so the file stays readable.
+  nowTicks = std::clamp<std::int64_t>(nowTicks, 0, kLastTick);
+  std::int64_t seconds = std::max<std::int64_t>(0, delay.count());
+  std::int64_t room = kLastTick - nowTicks;
+  std::int64_t delayTicks =
+      seconds > room / Clock::kTicksPerSecond ? room : seconds * Clock::kTicksPerSecond;
+  ScheduledNotification n{nextId_++, content, nowTicks, nowTicks + delayTicks, repeat};
   pending_.push_back(n);
   Persist();
   return n.id;
