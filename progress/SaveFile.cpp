@@ -45,6 +45,7 @@ bool SaveFile::Save(std::span<const uint8_t> bytes) {
   if (file_.Replace(bytes, error, isGood)) {
     unwritten.byPath.erase(Path());
     unwritten.warned.erase(Path());
+    ReportBackup();
     return true;
   }
   unwritten.byPath[Path()].assign(bytes.begin(), bytes.end());
@@ -53,6 +54,20 @@ bool SaveFile::Save(std::span<const uint8_t> bytes) {
                       "); progress is kept in memory until it can be written");
   }
   return false;
+}
+
+void SaveFile::ReportBackup() const {
+  if (!file_.backupSetAside().empty())
+    Debug::LogError("Save backup " + file_.BackupPath() + " does not read as a save; moved to " +
+                    file_.backupSetAside());
+  // Once a run for each file, as for a save that cannot be written at all.
+  static std::set<std::string> warned;
+  if (file_.backupError().empty()) {
+    warned.erase(Path());
+  } else if (warned.insert(Path()).second) {
+    Debug::LogWarning("Cannot keep the backup " + file_.BackupPath() + " (" + file_.backupError() +
+                      "); " + Path() + " was saved without it");
+  }
 }
 
 std::optional<std::vector<uint8_t>> SaveFile::Load() {

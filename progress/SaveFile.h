@@ -33,6 +33,8 @@ class SaveFile {
  private:
   bool Passes(std::span<const uint8_t> bytes, std::string& error) const;
   void MoveAside(AtomicFile& file, const std::string& reason) const;
+  // Logs what became of the backup in the last save: moved aside, or not kept.
+  void ReportBackup() const;
   // The backup's content when it reads; `fileMissing` says why it is needed, for the log.
   std::optional<std::vector<uint8_t>> FromBackup(bool fileMissing);
 

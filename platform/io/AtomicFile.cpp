@@ -115,21 +115,35 @@ bool AtomicFile::WriteDurably(const std::string& target, std::span<const uint8_t
   return ok;
 }
 
-bool AtomicFile::KeepBackup(const ContentCheck& isGood, std::string& error) const {
+// A backup that is a file and fails the check is content nobody could use: it goes aside like
+// an unreadable save, so the copy below never overwrites it unread.
+void AtomicFile::SetAsideBadBackup(const ContentCheck& isGood) {
+  struct stat info {};
+  if (!isGood || ::stat(BackupPath().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+  std::string error;
+  auto backup = ReadWhole(BackupPath(), error);
+  if (!backup || isGood(*backup)) return;
+  AtomicFile bad(BackupPath());
+  if (auto aside = bad.MoveAside(error)) backupSetAside_ = *aside;
+}
+
+bool AtomicFile::KeepBackup(const ContentCheck& isGood) {
   if (!Exists()) return true;
   std::string readError;
   auto current = ReadWhole(path_, readError);
   if (!current || (isGood && !isGood(*current))) return true;  // nothing good to keep
+  SetAsideBadBackup(isGood);
   std::string staging = BackupPath() + ".tmp";
+  std::string error;
   if (!WriteDurably(staging, *current, Step::BackupOpen, Step::BackupWrite, Step::BackupSync,
                     error)) {
-    return false;
+    backupError_ = error;
+    return !error.empty();  // no reason: stopped for testing, as a crash would
   }
   if (Stops(Step::BackupRename)) return false;
   if (::rename(staging.c_str(), BackupPath().c_str()) != 0) {
-    error = Describe("cannot rename", staging);
+    backupError_ = Describe("cannot rename", staging);
     ::unlink(staging.c_str());
-    return false;
   }
   return true;
 }
@@ -137,6 +151,8 @@ bool AtomicFile::KeepBackup(const ContentCheck& isGood, std::string& error) cons
 bool AtomicFile::Replace(std::span<const uint8_t> bytes, std::string& error,
                          const ContentCheck& isGood) {
   error.clear();
+  backupError_.clear();
+  backupSetAside_.clear();
   bool done = ReplaceSteps(bytes, error, isGood);
   if (!done && error.empty()) error = "cannot replace " + path_ + ": stopped for testing";
   return done;
@@ -144,7 +160,7 @@ bool AtomicFile::Replace(std::span<const uint8_t> bytes, std::string& error,
 
 bool AtomicFile::ReplaceSteps(std::span<const uint8_t> bytes, std::string& error,
                               const ContentCheck& isGood) {
-  if (!KeepBackup(isGood, error)) return false;
+  if (!KeepBackup(isGood)) return false;
   std::string staging = path_ + ".tmp";
   if (!WriteDurably(staging, bytes, Step::TempOpen, Step::TempWrite, Step::TempSync, error)) {
     return false;

@@ -2,7 +2,9 @@
 // A file that is replaced atomically and keeps the previous good content as a backup.
 //
 // Replace() first copies the current content to "<path>.bak" (through "<path>.bak.tmp", so the
-// old backup stays until the new one is complete), then writes the new content to
+// old backup stays until the new one is complete; a backup that cannot be kept never stops the
+// save, and one that fails the content check is moved aside rather than overwritten), then writes
+// the new content to
 // "<path>.tmp" in the same directory, flushes it to disk and renames it over the file. A crash
 // at any point leaves the file with either its old or its new content, never a mix.
 
@@ -48,6 +50,11 @@ class AtomicFile {
   // it never replaces a good backup. Returns false with `error` set when the data cannot be
   // written; the file then still holds its old content.
   bool Replace(std::span<const uint8_t> bytes, std::string& error, const ContentCheck& isGood = {});
+  // After Replace: why the old content could not be kept as the backup (a directory in its
+  // place, no rights), empty when it was or when there was none; the file was written anyway.
+  const std::string& backupError() const { return backupError_; }
+  // After Replace: where a backup that failed the check was moved, empty when none was.
+  const std::string& backupSetAside() const { return backupSetAside_; }
 
   // Renames the file to the first free "<path>.unreadable-N" so a later save cannot overwrite
   // content nobody could read. Returns the new path, or nothing with `error` set.
@@ -61,11 +68,15 @@ class AtomicFile {
   bool ReplaceSteps(std::span<const uint8_t> bytes, std::string& error, const ContentCheck& isGood);
   bool WriteDurably(const std::string& target, std::span<const uint8_t> bytes, Step open,
                     Step write, Step sync, std::string& error) const;
-  bool KeepBackup(const ContentCheck& isGood, std::string& error) const;
+  // False only when stopped for testing; a backup that cannot be kept sets backupError_.
+  bool KeepBackup(const ContentCheck& isGood);
+  void SetAsideBadBackup(const ContentCheck& isGood);
   std::string Directory() const;
 
   std::string path_;
   std::optional<Step> stopAt_;
+  std::string backupError_;
+  std::string backupSetAside_;
 };
 
 }  // namespace floe

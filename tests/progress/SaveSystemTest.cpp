@@ -217,6 +217,49 @@ TEST_F(SaveSystemTest, AnUnwritableDataDirectoryKeepsTheRecordInMemoryWithOneWar
   EXPECT_EQ(engine().log().Count("Creating default file..."), 1);
 }
 
+// A directory where the backup or its staging copy would go keeps no save from being written:
+// the file is replaced atomically all the same, and one warning says the backup was not kept.
+TEST_F(SaveSystemTest, ABlockedBackupDoesNotBlockTheSave) {
+  for (const char* blocked : {".bak", ".bak.tmp"}) {
+    SCOPED_TRACE(blocked);
+    std::filesystem::remove_all(dataDir_);
+    std::filesystem::create_directories(dataDir_);
+    engine().log().Clear();
+    Save(Played(10));
+    std::filesystem::remove(PlayerPath() + ".bak");
+    std::filesystem::create_directories(PlayerPath() + blocked + "/inside");
+    for (int32_t fish : {20, 30}) {
+      Save(Played(fish));
+      EXPECT_EQ(AsJson(ReadPlayer()), AsJson(Played(fish)));
+      EXPECT_EQ(AsJson(SaveSystem::LoadData()), AsJson(Played(fish)));
+    }
+    EXPECT_EQ(
+        LoggedContaining("Cannot keep the backup " + PlayerPath() + ".bak", LogLevel::Warning), 1);
+    EXPECT_EQ(LoggedContaining("Cannot write the save file"), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(PlayerPath() + blocked + "/inside"));
+    EXPECT_FALSE(std::filesystem::exists(PlayerPath() + ".tmp")) << "no staging file is left";
+  }
+}
+
+// A backup that does not read as a save is content nobody has looked at: the next save moves it
+// aside, bytes intact, and then keeps the good content as the backup.
+TEST_F(SaveSystemTest, ABackupThatDoesNotReadIsSetAsideNotOverwritten) {
+  Save(Played(10));
+  Save(Played(20));
+  const std::vector<uint8_t> bad = {1, 2, 3};
+  WriteBytes(PlayerPath() + ".bak", bad);
+  Save(Played(30));
+  EXPECT_EQ(ReadBytes(PlayerPath() + ".bak.unreadable-1"), bad);
+  EXPECT_EQ(AsJson(ReadPlayer()), AsJson(Played(30)));
+  std::filesystem::remove(PlayerPath());
+  EXPECT_EQ(AsJson(SaveSystem::LoadData()), AsJson(Played(20))) << "the backup is the last save";
+  EXPECT_EQ(
+      LoggedContaining("Save backup " + PlayerPath() + ".bak does not read as a save; moved to " +
+                           PlayerPath() + ".bak.unreadable-1",
+                       LogLevel::Error),
+      1);
+}
+
 TEST_F(SaveSystemTest, TheCampaignFileRoundTripsAndAnUnreadableOneIsMovedAside) {
   EXPECT_FALSE(SaveSystem::LoadCampaign()) << "no campaign file yet";
   CampaignData data{SaveSystem::campaignVersion,
