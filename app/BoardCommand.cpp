@@ -11,25 +11,28 @@ namespace {
 constexpr const char* kUsage = "usage: floe board FILE [--bot] [--json]\n";
 }  // namespace
 
-int RunBoardCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::string file;
-  bool bot = false, json = false;
+bool ParseBoardCommand(const std::vector<std::string>& args, BoardArgs& parsed, std::ostream& err) {
   for (const std::string& a : args) {
     if (a == "--bot") {
-      bot = true;
+      parsed.bot = true;
     } else if (a == "--json") {
-      json = true;
-    } else if (!a.empty() && a[0] != '-' && file.empty()) {
-      file = a;
+      parsed.json = true;
+    } else if (!a.empty() && a[0] != '-' && parsed.file.empty()) {
+      parsed.file = a;
     } else {
       err << "floe board: unexpected argument " << a << "\n" << kUsage;
-      return 2;
+      return false;
     }
   }
-  if (file.empty()) {
-    err << kUsage;
-    return 2;
-  }
+  if (parsed.file.empty()) err << kUsage;
+  return !parsed.file.empty();
+}
+
+int RunBoardCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  BoardArgs parsed;
+  if (!ParseBoardCommand(args, parsed, err)) return 2;
+  const std::string& file = parsed.file;
+  bool bot = parsed.bot, json = parsed.json;
   auto loaded = BoardLoader::Load(file);
   if (!loaded) {
     err << loaded.error << "\n";

@@ -7,6 +7,15 @@
 
 namespace floe {
 
+struct BoardArgs {
+  std::string file;
+  bool bot = false;
+  bool json = false;
+};
+
+// Reads the arguments after "board"; false, with the usage on `err`, when they are not one.
+bool ParseBoardCommand(const std::vector<std::string>& args, BoardArgs& parsed, std::ostream& err);
+
 // The arguments after "board"; returns the exit status: 0, 1 for a bad file or (with --bot)
 // a board the bot cannot climb, 2 for a bad command line.
 int RunBoardCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -44,28 +44,15 @@ constexpr std::int64_t kTicksPerMillisecond = 10'000;
 // Half a minute of game time with no move while nothing happens: the bot gives the run up.
 constexpr std::int64_t kStuckFrames = 30 * 60;
 
-struct Options {
-  int runs = 1;
-  std::uint64_t seed = 1;
-  std::string dataDir;
-  std::string chunksDir;
-  std::string record;
-  std::string screenshot;
-  std::string leaderboardUrl;  // empty: FLOE_LEADERBOARD, else the local file
-  std::string playerName;
-  bool json = false;
-  // Ten minutes of game time: every run ends long before (the ice melts under a character
-  // that stands still), so a run still going then is a fault worth a non-zero exit.
-  std::int64_t maxFrames = 60 * 60 * 10;
-};
-
 template <class T>
 bool ParseNumber(const std::string& text, T& value) {
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   return ec == std::errc() && ptr == text.data() + text.size();
 }
 
-bool Parse(const std::vector<std::string>& args, Options& options, std::ostream& err) {
+}  // namespace
+
+bool ParseBotCommand(const std::vector<std::string>& args, BotOptions& options, std::ostream& err) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     bool hasValue = i + 1 < args.size();
@@ -123,6 +110,8 @@ bool Parse(const std::vector<std::string>& args, Options& options, std::ostream&
   return true;
 }
 
+namespace {
+
 // Run k (from 0) plays with seed S + k, so `--runs 1 --seed S+k` plays that run again alone.
 std::uint64_t RunSeed(std::uint64_t seed, int run) {
   return seed + static_cast<std::uint64_t>(run);
@@ -145,7 +134,7 @@ struct Played {
   bool ended = false;
 };
 
-Played PlayOne(const Options& options, const std::string& dataDir, int run, std::ostream& err) {
+Played PlayOne(const BotOptions& options, const std::string& dataDir, int run, std::ostream& err) {
   // Each run is a start of the game of its own; the goals of the last start's quests must not
   // keep counting (nor be held) beside the ones this start restores from the player file.
   InGameEvents::ClearSubscriptions();
@@ -251,8 +240,8 @@ int Median(std::vector<int> values) {
 
 int RunBotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                   std::ostream* progress) {
-  Options options;
-  if (!Parse(args, options, err)) return 2;
+  BotOptions options;
+  if (!ParseBotCommand(args, options, err)) return 2;
   RegisterScenes();
   if (!options.chunksDir.empty()) ChunkLibrary::SetDirectory(options.chunksDir);
   if (std::string refused = EndlessScene::Prepare(); !refused.empty()) {

@@ -1,11 +1,32 @@
 #pragma once
 // `floe bot --runs N --seed S [--data-dir D] [--json]`: the bot plays endless runs headless.
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace floe {
+
+// What the bot's command line asks for.
+struct BotOptions {
+  int runs = 1;
+  std::uint64_t seed = 1;
+  std::string dataDir;
+  std::string chunksDir;
+  std::string record;
+  std::string screenshot;
+  std::string leaderboardUrl;  // empty: FLOE_LEADERBOARD, else the local file
+  std::string playerName;
+  bool json = false;
+  // Ten minutes of game time: every run ends long before (the ice melts under a character
+  // that stands still), so a run still going then is a fault worth a non-zero exit.
+  std::int64_t maxFrames = 60 * 60 * 10;
+};
+
+// Reads the arguments after "bot"; false, with the reason and the usage on `err`, when they are
+// not a bot command line. Reads FLOE_LEADERBOARD when no --leaderboard is given.
+bool ParseBotCommand(const std::vector<std::string>& args, BotOptions& options, std::ostream& err);
 
 // The arguments after "bot". Prints one line per run (with --json one JSON object: the run's
 // summary with its number and seed) and then a summary; progress goes to `progress` unless it

@@ -9,6 +9,7 @@
 #include "nrbf/NrbfReader.h"
 #include "nrbf/NrbfRecordView.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/io/FileSystem.h"
 #include "progress/CampaignDataCodec.h"
 #include "progress/PlayerDataCodec.h"
 #include "progress/SaveFormat.h"
@@ -19,6 +20,9 @@ namespace {
 
 using SaveRecord = std::variant<PlayerData, CampaignData>;
 
+// A save holds a few kilobytes (the whole campaign some 4 KB); far larger is no save.
+constexpr std::size_t kMaxSaveBytes = 4 * 1024 * 1024;
+
 constexpr const char* kUsage =
     "usage: floe save dump FILE     print the save record as JSON\n"
     "       floe save write FILE    write the record given as JSON on standard input\n"
@@ -26,10 +30,14 @@ constexpr const char* kUsage =
 
 // Reads a player or a campaign file, whichever it is; throws with the reason otherwise.
 SaveRecord ReadRecord(const std::string& path) {
+  std::string why;
+  auto text = FileSystem::ReadFileUpTo(path, kMaxSaveBytes, why);
   std::string error;
-  auto bytes = AtomicFile(path).Read(error);
-  if (!bytes) throw std::runtime_error(error);
-  NrbfGraph graph = SaveFormat::AnyReader().Read(*bytes);
+  if (!text && why == FileSystem::kUnreadable && !AtomicFile(path).Read(error))
+    throw std::runtime_error(error);  // with the system's reason
+  if (!text) throw std::runtime_error("the file " + why);
+  std::vector<uint8_t> bytes(text->begin(), text->end());
+  NrbfGraph graph = SaveFormat::AnyReader().Read(bytes);
   std::string root(NrbfRecordView::ClassNameOf(graph, graph.root));
   if (root == "PlayerData") return PlayerDataCodec::FromGraph(graph, graph.root);
   if (root == "CampaignData") return CampaignDataCodec::FromGraph(graph, graph.root);
@@ -63,12 +71,16 @@ int Write(const std::string& path, std::istream& in, std::ostream& out) {
 
 }  // namespace
 
+bool ParseSaveCommand(const std::vector<std::string>& args, std::ostream& err) {
+  bool known = args.size() == 2 &&
+               (args[0] == "dump" || args[0] == "check" || args[0] == "write") && !args[1].empty();
+  if (!known) err << kUsage;
+  return known;
+}
+
 int RunSaveCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                    std::ostream& err) {
-  if (args.size() != 2) {
-    err << kUsage;
-    return 2;
-  }
+  if (!ParseSaveCommand(args, err)) return 2;
   const std::string& verb = args[0];
   const std::string& path = args[1];
   try {
@@ -83,8 +95,7 @@ int RunSaveCommand(const std::vector<std::string>& args, std::istream& in, std::
     err << "floe save " << verb << ": " << path << ": " << e.what() << '\n';
     return 1;
   }
-  err << kUsage;
-  return 2;
+  return 2;  // not reached: the verb was checked
 }
 
 int RunSaveCommand(int argc, char** argv) {

@@ -10,6 +10,8 @@ namespace floe {
 // Called with the whole command line when argv[1] is "save"; returns the exit status.
 int RunSaveCommand(int argc, char** argv);
 
+// Whether the arguments after "save" are a verb and a file; the usage on `err` when not.
+bool ParseSaveCommand(const std::vector<std::string>& args, std::ostream& err);
 // The same with the arguments after "save" and explicit streams.
 int RunSaveCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                    std::ostream& err);

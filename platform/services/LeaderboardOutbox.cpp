@@ -7,22 +7,34 @@
 
 namespace floe {
 
+std::optional<LeaderboardOutbox::Pending> LeaderboardOutbox::Parse(const std::string& text) {
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (!doc.is_object()) return std::nullopt;
+  Pending pending;
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    if (!it->is_number_integer() || it->get<std::int64_t>() < 0) return std::nullopt;
+    pending[it.key()] = it->get<std::int64_t>();
+  }
+  return pending;
+}
+
+std::string LeaderboardOutbox::ToText(const Pending& pending) {
+  nlohmann::json doc = nlohmann::json::object();
+  for (auto& [name, score] : pending) doc[name] = score;
+  return doc.dump(2) + "\n";
+}
+
 void LeaderboardOutbox::Open(const std::string& filePath) {
   path_ = filePath;
   pending_.clear();
   auto content = FileSystem::ReadFile(path_);
   if (!content) return;
-  nlohmann::json doc = nlohmann::json::parse(*content, nullptr, false);
-  bool valid = doc.is_object();
-  for (auto it = doc.begin(); valid && it != doc.end(); ++it) {
-    valid = it->is_number_integer() && it->get<std::int64_t>() >= 0;
-    if (valid) pending_[it.key()] = it->get<std::int64_t>();
+  if (auto pending = Parse(*content)) {
+    pending_ = std::move(*pending);
+    return;
   }
-  if (!valid) {
-    pending_.clear();
-    FileSystem::SetAsideBadFile(
-        path_, "Leaderboard outbox " + path_ + " is unreadable; no scores are waiting to be sent");
-  }
+  FileSystem::SetAsideBadFile(
+      path_, "Leaderboard outbox " + path_ + " is unreadable; no scores are waiting to be sent");
 }
 
 void LeaderboardOutbox::Add(const std::string& name, std::int64_t score) {
@@ -41,9 +53,7 @@ void LeaderboardOutbox::Delivered(const std::string& name, std::int64_t score) {
 
 void LeaderboardOutbox::Persist() {
   if (path_.empty()) return;
-  nlohmann::json doc = nlohmann::json::object();
-  for (auto& [name, score] : pending_) doc[name] = score;
-  if (!FileSystem::WriteFileAtomically(path_, doc.dump(2) + "\n") && !warnedUnwritable_) {
+  if (!FileSystem::WriteFileAtomically(path_, ToText(pending_)) && !warnedUnwritable_) {
     warnedUnwritable_ = true;
     Debug::LogWarning("Cannot write the leaderboard outbox " + path_ +
                       "; unsent scores are kept in memory only");

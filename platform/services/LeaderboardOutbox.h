@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace floe {
@@ -11,8 +12,13 @@ namespace floe {
 // score, so only each leaderboard's highest pending score matters.
 class LeaderboardOutbox {
  public:
+  using Pending = std::map<std::string, std::int64_t>;
+
   // Reads the file; unusable content is set aside and nothing is pending.
   void Open(const std::string& filePath);
+  // The file's text as scores by leaderboard name; nothing when it is not such a file.
+  static std::optional<Pending> Parse(const std::string& text);
+  static std::string ToText(const Pending& pending);
   void Add(const std::string& leaderboardName, std::int64_t score);
   // The server has `score` on that leaderboard: anything pending up to it is done.
   void Delivered(const std::string& leaderboardName, std::int64_t score);

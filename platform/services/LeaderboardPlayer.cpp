@@ -90,17 +90,30 @@ std::string LeaderboardPlayer::DefaultName(const std::string& id) {
   return "Player " + std::to_string(1000 + number % 9000);
 }
 
+std::optional<LeaderboardPlayer::Stored> LeaderboardPlayer::Parse(const std::string& text) {
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (!doc.is_object() || !doc.contains("id") || !doc["id"].is_string() ||
+      !IsValidId(doc["id"].get<std::string>()))
+    return std::nullopt;
+  Stored player{doc["id"].get<std::string>(), ""};
+  if (doc.contains("name") && doc["name"].is_string())
+    player.name = CleanName(doc["name"].get<std::string>());
+  return player;
+}
+
+std::string LeaderboardPlayer::ToText(const Stored& player) {
+  nlohmann::json doc = {{"id", player.id}, {"name", player.name}};
+  return doc.dump(2) + "\n";
+}
+
 void LeaderboardPlayer::Open(const std::string& filePath) {
   path_ = filePath;
   id_.clear();
   name_.clear();
   if (auto content = FileSystem::ReadFile(path_)) {
-    nlohmann::json doc = nlohmann::json::parse(*content, nullptr, false);
-    if (doc.is_object() && doc.contains("id") && doc["id"].is_string() &&
-        IsValidId(doc["id"].get<std::string>())) {
-      id_ = doc["id"].get<std::string>();
-      if (doc.contains("name") && doc["name"].is_string())
-        name_ = CleanName(doc["name"].get<std::string>());
+    if (auto stored = Parse(*content)) {
+      id_ = stored->id;
+      name_ = stored->name;
     } else {
       FileSystem::SetAsideBadFile(
           path_, "Leaderboard player file " + path_ + " is unreadable; starting as a new player");
@@ -121,8 +134,7 @@ void LeaderboardPlayer::SetName(const std::string& name) {
 
 void LeaderboardPlayer::Persist() {
   if (path_.empty()) return;
-  nlohmann::json doc = {{"id", id_}, {"name", name_}};
-  if (!FileSystem::WriteFileAtomically(path_, doc.dump(2) + "\n"))
+  if (!FileSystem::WriteFileAtomically(path_, ToText({id_, name_})))
     Debug::LogWarning("Cannot write the leaderboard player file " + path_);
 }
 

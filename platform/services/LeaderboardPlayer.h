@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 namespace floe {
@@ -12,8 +13,16 @@ class LeaderboardPlayer {
   static constexpr std::size_t kIdLength = 32;       // lowercase hexadecimal digits
   static constexpr std::size_t kMaxNameLength = 16;  // characters, not bytes
 
+  struct Stored {
+    std::string id;
+    std::string name;  // cleaned; empty when the file has none
+  };
+
   // Reads the player from `filePath`, or makes a new one there. An unusable file is set aside.
   void Open(const std::string& filePath);
+  // The file's text as the player it holds; nothing when it holds no valid id.
+  static std::optional<Stored> Parse(const std::string& text);
+  static std::string ToText(const Stored& player);
   const std::string& id() const { return id_; }
   const std::string& name() const { return name_; }
   // Stores `name` as the player cleans it (see CleanName); an empty result keeps the old name.

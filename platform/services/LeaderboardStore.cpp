@@ -14,24 +14,36 @@ bool IsScoreEntry(const nlohmann::json& entry) {
 }
 }  // namespace
 
+std::optional<LeaderboardStore::Scores> LeaderboardStore::Parse(const std::string& text) {
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (!doc.is_object()) return std::nullopt;
+  Scores scores;
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    if (!IsScoreEntry(*it)) return std::nullopt;
+    scores[it.key()] = {it.key(), (*it)["id"].get<std::string>(),
+                        (*it)["score"].get<std::int64_t>(), (*it)["date"].get<std::int64_t>()};
+  }
+  return scores;
+}
+
+std::string LeaderboardStore::ToText(const Scores& scores) {
+  nlohmann::json doc = nlohmann::json::object();
+  for (auto& [name, s] : scores)
+    doc[name] = {{"id", s.leaderboardId}, {"score", s.value}, {"date", s.dateTicks}};
+  return doc.dump(2) + "\n";
+}
+
 void LeaderboardStore::Open(const std::string& filePath) {
   path_ = filePath;
   scores_.clear();
   auto content = FileSystem::ReadFile(path_);
   if (!content) return;
-  nlohmann::json doc = nlohmann::json::parse(*content, nullptr, false);
-  bool valid = doc.is_object();
-  for (auto it = doc.begin(); valid && it != doc.end(); ++it) {
-    valid = IsScoreEntry(*it);
-    if (valid)
-      scores_[it.key()] = {it.key(), (*it)["id"].get<std::string>(),
-                           (*it)["score"].get<std::int64_t>(), (*it)["date"].get<std::int64_t>()};
+  if (auto scores = Parse(*content)) {
+    scores_ = std::move(*scores);
+    return;
   }
-  if (!valid) {
-    scores_.clear();
-    FileSystem::SetAsideBadFile(
-        path_, "Leaderboard file " + path_ + " is unreadable; starting without scores");
-  }
+  FileSystem::SetAsideBadFile(
+      path_, "Leaderboard file " + path_ + " is unreadable; starting without scores");
 }
 
 std::optional<LeaderboardScore> LeaderboardStore::LocalScore(const std::string& name) const {
@@ -57,10 +69,7 @@ bool LeaderboardStore::Report(const std::string& name, const std::string& id, st
 
 void LeaderboardStore::Persist() {
   if (path_.empty()) return;
-  nlohmann::json doc = nlohmann::json::object();
-  for (auto& [name, s] : scores_)
-    doc[name] = {{"id", s.leaderboardId}, {"score", s.value}, {"date", s.dateTicks}};
-  if (!FileSystem::WriteFileAtomically(path_, doc.dump(2) + "\n") && !warnedUnwritable_) {
+  if (!FileSystem::WriteFileAtomically(path_, ToText(scores_)) && !warnedUnwritable_) {
     warnedUnwritable_ = true;  // the scores stay in memory for this run
     Debug::LogWarning("Cannot write the leaderboard file " + path_ +
                       "; scores are kept in memory only");

@@ -19,8 +19,13 @@ struct LeaderboardScore {
 // rewritten atomically on every change. Higher scores are better.
 class LeaderboardStore {
  public:
+  using Scores = std::map<std::string, LeaderboardScore>;
+
   // Reads the file; unreadable content is logged, moved aside and replaced by no scores.
   void Open(const std::string& filePath);
+  // The file's text as scores by leaderboard name; nothing when it is not such a file.
+  static std::optional<Scores> Parse(const std::string& text);
+  static std::string ToText(const Scores& scores);
   std::optional<LeaderboardScore> LocalScore(const std::string& leaderboardName) const;
   std::vector<LeaderboardScore> AllScores() const;
   // Keeps `value` when the leaderboard has no score yet or `value` beats it; returns whether
@@ -31,7 +36,7 @@ class LeaderboardStore {
  private:
   void Persist();
   std::string path_;
-  std::map<std::string, LeaderboardScore> scores_;
+  Scores scores_;
   bool warnedUnwritable_ = false;
 };
 

@@ -105,6 +105,26 @@ TEST(SaveCommandTest, FilesThatAreNotReadableSavesFailWithTheReason) {
   }
 }
 
+// A directory or a device is refused by name, and a file far larger than any save unread.
+TEST(SaveCommandTest, WhatIsNoFileOrFarTooLargeIsRefusedUnread) {
+  ScratchDir dir;
+  std::string huge = dir.File("huge.qelm");
+  WriteBytes(huge, std::vector<uint8_t>(5 * 1024 * 1024, 0));
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  for (const Case& c : {Case{dir.Path(), "the file is a directory"},
+                        Case{"/dev/zero", "the file is not a regular file"},
+                        Case{huge, "the file is larger than 4194304 bytes"}}) {
+    for (const char* verb : {"check", "dump"}) {
+      Outcome run = Save({verb, c.path});
+      EXPECT_EQ(run.status, 1) << verb << " " << c.path;
+      EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    }
+  }
+}
+
 TEST(SaveCommandTest, JsonThatIsNotARecordIsRefusedAndNothingIsWritten) {
   ScratchDir dir;
   Json player = Json::parse(kDocumentedRecords[0]);
