@@ -42,13 +42,14 @@ int RunBoardCommand(const std::vector<std::string>& args, std::ostream& out, std
   BoardCheck::Options options;
   options.bot = bot;
   options.dataDir = data.path();
-  auto report = BoardCheck::Run(*loaded.layout, options);
+  BoardLayout layout = BoardCheck::AsPlayed(*loaded.layout);
+  auto report = BoardCheck::Run(layout, options);
   if (!report) {
     err << file << ": the board cannot be set up\n";
     return 1;
   }
   out << (json ? BoardCheck::Json(*report, bot) + "\n"
-               : BoardCheck::Text(*loaded.layout, *report, bot));
+               : BoardCheck::Text(layout, *report, bot));
   return bot && !report->climbable ? 1 : 0;
 }
 

@@ -61,6 +61,10 @@ struct BoardLayout {
   std::optional<int> temperature;     // the run's starting temperature, when the board sets it
   bool pickupsOnIce = false;          // every pickup lies on a fixed ice cell
   std::map<int, BoardCell> markers;   // digit -> cell
+
+  // The same board with its bottom-left character at `newOrigin`: every cell, row and marker
+  // moves by the same step.
+  BoardLayout MovedTo(BoardCell newOrigin) const;
 };
 
 }  // namespace floe

@@ -16,6 +16,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneRegistry.h"
+#include "run/LevelSelector.h"
 #include "scenes/BoardScene.h"
 #include "scenes/ChunkLibrary.h"
 #include "scenes/EndlessScene.h"
@@ -39,8 +40,11 @@ nlohmann::ordered_json Points(const std::vector<Vector2>& points) {
   return list;
 }
 
-// The grid as the search sees it, read after the scene's first rebuild.
-void ReadSearch(BoardCheck::Report& report) {
+// The grid as the game's first search sees it: after one frame, in which every object of the
+// board has started (an obstacle re-tags the cell under it "Obstacle" then), rebuilt as every
+// search is.
+void ReadSearch(Engine& engine, BoardCheck::Report& report) {
+  engine.Frame(kFrameSeconds);
   GameObject* astar = GameObject::Find("A*");
   GameObject* player = GameObject::Find("Player");
   Grid& grid = *astar->GetComponent<Grid>();
@@ -106,16 +110,27 @@ std::optional<BoardCheck::Report> BoardCheck::Run(const std::string& path, const
   return Run(*loaded.layout, options);
 }
 
-std::optional<BoardCheck::Report> BoardCheck::Run(const BoardLayout& layout,
+bool BoardCheck::IsChunk(const BoardLayout& layout) {
+  return !layout.playerStart && layout.width == ChunkLibrary::kWidth &&
+         layout.height == EndlessScene::Values{}.levelLength;
+}
+
+BoardLayout BoardCheck::AsPlayed(const BoardLayout& layout) {
+  if (!IsChunk(layout)) return layout;
+  Vector2 at = LevelSelector::kFirstChunkAt;
+  return layout.MovedTo({static_cast<int>(at.x), static_cast<int>(at.y)});
+}
+
+std::optional<BoardCheck::Report> BoardCheck::Run(const BoardLayout& file,
                                                   const Options& options) {
+  BoardLayout layout = AsPlayed(file);
   EngineOptions engineOptions;
   engineOptions.dataDir = options.dataDir;
   engineOptions.seed = 1;
   engineOptions.clockTicks = 638'700'000'000'000'000;
   // A board without a character start of a chunk's size is played as the endless track
   // places a chunk: with its hazards, the ice under its pickups, its walls and the run's pace.
-  bool chunk = !layout.playerStart && layout.width == ChunkLibrary::kWidth &&
-               layout.height == EndlessScene::Values{}.levelLength;
+  bool chunk = IsChunk(layout);
   SceneRegistry::Global().Register("BoardCheck", [layout, chunk] {
     if (chunk)
       BoardScene::BuildChunk(layout, EndlessScene::Values{}.movementSpeed);
@@ -127,7 +142,7 @@ std::optional<BoardCheck::Report> BoardCheck::Run(const BoardLayout& layout,
   {
     Engine engine(engineOptions);
     if (!engine.LoadSceneNow("BoardCheck")) return std::nullopt;
-    ReadSearch(report);
+    ReadSearch(engine, report);
   }
   if (options.bot) {
     // A fresh scene: the search above has already sent the character on its way.

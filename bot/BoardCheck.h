@@ -36,7 +36,13 @@ class BoardCheck {
   // Loads and checks the file; on a bad file returns nullopt with "FILE:LINE:COLUMN: message".
   static std::optional<Report> Run(const std::string& path, const Options& options,
                                    std::string& error);
+  // A chunk is checked where the track places it (see AsPlayed), whatever its origin line says.
   static std::optional<Report> Run(const BoardLayout& layout, const Options& options);
+  // A board without a character start, six columns wide and a track section tall.
+  static bool IsChunk(const BoardLayout& layout);
+  // The board as the game lays it out: a chunk moved to where the track puts its first chunk
+  // (lower-left at the board's first column, row 0), any other board as its file says.
+  static BoardLayout AsPlayed(const BoardLayout& layout);
   static std::string Json(const Report& report, bool withBot);
   static std::string Text(const BoardLayout& layout, const Report& report, bool withBot);
   static float GoalRow(const BoardLayout& layout);

@@ -17,7 +17,7 @@ void LevelSelector::Awake() {
     return;
   }
   ready_ = true;
-  currentPosition = {1, 0};
+  currentPosition = kFirstChunkAt;
   nextPosition = currentPosition + Vector2{0, static_cast<float>(levelLength)};
   thisLevel = Place(currentPosition);
   nextLevel = Place(nextPosition);

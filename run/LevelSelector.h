@@ -16,6 +16,10 @@ class InGame;
 // left kept until the character is 5 units into the new one.
 class LevelSelector : public Component {
  public:
+  // Where the lower-left corner of the first chunk goes: the board's first column, the
+  // character's starting row. Each next chunk stands levelLength above the one before.
+  static constexpr Vector2 kFirstChunkAt{1, 0};
+
   std::vector<ObjectTemplate> levels;  // the chunk templates; two or more
   int currentLevel = -1;
   int levelLength = 40;

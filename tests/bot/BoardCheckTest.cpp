@@ -6,18 +6,22 @@
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "board/BoardLoader.h"
+#include "board/Grid.h"
 #include "bot/BoardCheck.h"
 #include "bot/BoardView.h"
+#include "platform/io/FileSystem.h"
 #include "platform/io/ResourcePath.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneRegistry.h"
 #include "scenes/BoardScene.h"
+#include "scenes/EndlessScene.h"
 
 namespace floe {
 namespace {
@@ -80,6 +84,85 @@ TEST_F(BoardCheckTest, TheReachedCellsAreThoseTheGamesSearchMarks) {
   EXPECT_EQ(CellsOf(report->walkable).size(), 13u);
 }
 
+// The walkable cells of the game's own grid once its first search has run (one second in, when
+// the search first marks the board) and the grid is rebuilt, as before every search.
+std::set<std::pair<int, int>> WalkableAfterTheFirstSearch(const BoardLayout& layout,
+                                                          const std::string& dataDir) {
+  EngineOptions engineOptions;
+  engineOptions.dataDir = dataDir;
+  Engine engine(engineOptions);
+  bool chunk = BoardCheck::IsChunk(layout);
+  SceneRegistry::Global().Register("FirstSearch", [layout, chunk] {
+    if (chunk)
+      BoardScene::BuildChunk(layout, EndlessScene::Values{}.movementSpeed);
+    else
+      BoardScene::Build(layout);
+  });
+  EXPECT_TRUE(engine.LoadSceneNow("FirstSearch"));
+  for (int frame = 0; frame < 70; ++frame) engine.Frame(1.0f / 60.0f);
+  GameObject* astar = GameObject::Find("A*");
+  astar->SendMessage("UpdateGrid");
+  Grid& grid = *astar->GetComponent<Grid>();
+  std::set<std::pair<int, int>> cells;
+  for (int x = 0; x < grid.gridSizeX; ++x)
+    for (int y = 0; y < grid.gridSizeY; ++y)
+      if (grid.NodeAt(x, y)->walkable) cells.insert({Cell::Of(grid.NodeAt(x, y)->worldPosition).x,
+                                                     Cell::Of(grid.NodeAt(x, y)->worldPosition).y});
+  return cells;
+}
+
+struct FirstSearchCase {
+  std::string name;
+  std::string file;
+  int rocksInTheWindow;  // the board's rock cells the grid covers, none of them walkable
+  Vector2 pathEnd;       // where the first path leads the character
+};
+
+void PrintTo(const FirstSearchCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class FirstSearchTest : public BoardCheckTest,
+                        public ::testing::WithParamInterface<FirstSearchCase> {};
+
+// Obstacles re-tag the cell under them when they start; the report is read after that, so it
+// is the board the game's first search sees: no path through a rock.
+TEST_P(FirstSearchTest, TheReportIsTheBoardTheGamesFirstSearchSees) {
+  auto loaded = BoardLoader::Load(GetParam().file);
+  ASSERT_TRUE(loaded) << loaded.error;
+  BoardLayout layout = BoardCheck::AsPlayed(*loaded.layout);
+  auto report = BoardCheck::Run(layout, Options(false));
+  ASSERT_TRUE(report);
+  std::set<std::pair<int, int>> walkable = CellsOf(report->walkable);
+  EXPECT_EQ(walkable, WalkableAfterTheFirstSearch(layout, dir_.string()));
+  ASSERT_FALSE(walkable.empty());
+  int lowest = walkable.begin()->second, highest = lowest;
+  for (const auto& cell : walkable) {
+    lowest = std::min(lowest, cell.second);
+    highest = std::max(highest, cell.second);
+  }
+  int rocks = 0;
+  for (const auto& hazard : layout.hazards) {
+    if (hazard.kind != BoardLayout::Hazard::Obstacle) continue;
+    std::pair<int, int> cell{hazard.cell.x, hazard.cell.y};
+    EXPECT_FALSE(walkable.count(cell)) << "rock at " << cell.first << ", " << cell.second;
+    // Rocks between the lowest and the highest walkable row lie in the grid's window.
+    if (cell.second >= lowest && cell.second <= highest) ++rocks;
+  }
+  EXPECT_EQ(rocks, GetParam().rocksInTheWindow);
+  ASSERT_FALSE(report->path.empty());
+  EXPECT_EQ(report->path.back(), GetParam().pathEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, FirstSearchTest,
+    ::testing::Values(FirstSearchCase{"RockOnTheWay", Fixture("rock_on_the_way.txt"), 1, {3, 1}},
+                      FirstSearchCase{"Rocks", BoardLoader::ContentPath("chunks/08_rocks.txt"), 9,
+                                      {2, 0}},
+                      FirstSearchCase{"Gauntlet", BoardLoader::ContentPath("chunks/15_gauntlet.txt"),
+                                      5, {2, 0}}),
+    [](const auto& info) { return info.param.name; });
+
 struct ClimbCase {
   std::string file;
   bool climbable;
@@ -128,6 +211,46 @@ TEST_F(BoardCheckTest, EveryChunkOfTheGameIsClimbable) {
     ++checked;
   }
   EXPECT_GT(checked, 0);
+}
+
+// The track puts a chunk's lower-left cell at (1, 0) whatever the file's origin line says, so the
+// tool does too: a chunk without the line, or with another origin, reads as the chunk with it.
+TEST_F(BoardCheckTest, AChunkIsReadWhereTheTrackPlacesIt) {
+  std::string file = BoardLoader::ContentPath("chunks/13_zigzag.txt");
+  auto text = FileSystem::ReadFile(file);
+  ASSERT_TRUE(text);
+  auto placed = BoardLoader::Parse(*text, file);
+  ASSERT_TRUE(placed) << placed.error;
+  ASSERT_EQ(placed.layout->origin, (BoardCell{1, 0}));
+  auto expected = BoardCheck::Run(*placed.layout, Options(true));
+  ASSERT_TRUE(expected);
+  struct Case {
+    std::string origin;  // the file's origin line
+    BoardCell read;      // the origin the loader reads
+  };
+  for (const Case& c : {Case{"", {0, 0}}, Case{"origin: 0 0\n", {0, 0}},
+                        Case{"origin: 3 40\n", {3, 40}}}) {
+    std::string changed;
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);)
+      changed += line.rfind("origin:", 0) == 0 ? c.origin : line + "\n";
+    auto loaded = BoardLoader::Parse(changed, file);
+    ASSERT_TRUE(loaded) << loaded.error;
+    EXPECT_EQ(loaded.layout->origin, c.read);
+    BoardLayout played = BoardCheck::AsPlayed(*loaded.layout);
+    EXPECT_EQ(played.origin, (BoardCell{1, 0})) << c.origin;
+    EXPECT_EQ(played.fixedCells, placed.layout->fixedCells) << c.origin;
+    auto report = BoardCheck::Run(*loaded.layout, Options(true));
+    ASSERT_TRUE(report);
+    EXPECT_EQ(CellsOf(report->walkable), CellsOf(expected->walkable)) << c.origin;
+    EXPECT_EQ(CellsOf(report->reached), CellsOf(expected->reached)) << c.origin;
+    EXPECT_EQ(report->climbable, expected->climbable) << c.origin;
+    EXPECT_EQ(report->highestY, expected->highestY) << c.origin;
+    EXPECT_EQ(BoardCheck::Text(played, *report, true),
+              BoardCheck::Text(*placed.layout, *expected, true))
+        << c.origin;
+  }
+  EXPECT_TRUE(expected->climbable);
 }
 
 TEST_F(BoardCheckTest, ABadFileIsReportedWithItsLineAndColumn) {
