@@ -56,6 +56,10 @@ int main(int argc, char** argv) {
   if (!options.levelFile.empty()) CampaignLevelScene::SetLevelFile(options.levelFile);
   std::string scene = options.scene.empty() ? FirstScene() : options.scene;
   // A run that cannot be built does not start: the designer sees what is wrong at once.
+  if (std::string refused = CampaignLevelScene::Prepare(); !refused.empty()) {
+    std::fprintf(stderr, "%s\n", refused.c_str());
+    return 1;
+  }
   if (scene == EndlessScene::kName || !options.chunksDir.empty()) {
     if (std::string refused = EndlessScene::Prepare(); !refused.empty()) {
       std::fprintf(stderr, "floe: %s\n", refused.c_str());

@@ -138,6 +138,12 @@ void CampaignLevelScene::SetLevelFile(const std::string& path) {
   LevelFile() = path;
 }
 
+std::string CampaignLevelScene::Prepare() {
+  if (LevelFile().empty()) return "";
+  auto loaded = BoardLoader::Load(LevelFile());
+  return loaded ? "" : loaded.error;
+}
+
 void CampaignLevelScene::SetLevelsDirectory(const std::string& dir) {
   LevelsDirectory() = dir;
 }

@@ -16,6 +16,9 @@ void SetLevelFile(const std::string& path);
 // The file name of level `id` (1 to 80) in the game's own campaign ("Level4.txt"), whatever the
 // campaign file calls the level; nothing for a number outside it.
 std::optional<std::string> OwnFileName(int id);
+// The level file given with SetLevelFile, read before the game starts: empty when none is set or
+// it reads well, else its first fault as "FILE:LINE:COLUMN: message".
+std::string Prepare();
 // Where the selected level's file is read (default content/levels/); empty resets.
 void SetLevelsDirectory(const std::string& dir);
 void Build();
