@@ -179,7 +179,8 @@ Played PlayOne(const BotOptions& options, const std::string& dataDir, int run, s
   played.frames = engine.time().frameCount;
   played.ended = RunOutcome::ended.has_value() || gaveUp;
   nlohmann::ordered_json line;
-  line["run"] = run + 1;
+  // Numbered as seeded, from 0: run k is `--runs 1 --seed S+k` played alone.
+  line["run"] = run;
   line["seed"] = seed;
   nlohmann::ordered_json summary = nlohmann::ordered_json::parse(RunSummary::Line(engine));
   for (auto it = summary.begin(); it != summary.end(); ++it) line[it.key()] = *it;
@@ -258,7 +259,7 @@ int RunBotCommand(const std::vector<std::string>& args, std::ostream& out, std::
   std::int64_t firstResident = 0;  // after the first run, once everything is loaded
   auto started = std::chrono::steady_clock::now();
   for (int run = 0; run < options.runs; ++run) {
-    if (progress) *progress << "\rbot: run " << run + 1 << " of " << options.runs << std::flush;
+    if (progress) *progress << "\rbot: " << run + 1 << " of " << options.runs << " runs" << std::flush;
     Played played = PlayOne(options, dataDir, run, err);
     ReturnFreedMemory();
     if (played.line.is_null()) return 1;
@@ -291,7 +292,7 @@ int RunBotCommand(const std::vector<std::string>& args, std::ostream& out, std::
         << " m; ends:";
     for (const auto& [cause, count] : ends) out << " " << cause << " " << count;
     out << "; " << frames << " frames, " << static_cast<std::int64_t>(perSecond)
-        << " frames/s; resident memory " << firstResident / 1024 << " MiB after run 1, "
+        << " frames/s; resident memory " << firstResident / 1024 << " MiB after the first run, "
         << lastResident / 1024 << " MiB at the end\n";
   }
   return allEnded ? 0 : 1;

@@ -16,14 +16,23 @@ summary=$(tail -n 1 "$t/first")
 for want in '"runs":3' '"median":' '"best":' '"ends":{' '"framesPerSecond":'; do
   case "$summary" in *"$want"*) ;; *) echo "summary lacks $want: $summary"; exit 1 ;; esac
 done
+# The runs are numbered from 0 as they are seeded: run k of seed S is seed S + k, and
+# `--runs 1 --seed S+k` plays it again alone (the same line but its number).
+for k in 0 1 2; do
+  grep -q "^{\"run\":$k,\"seed\":$((5 + k))," "$t/first" || { echo "run $k is not seed $((5 + k)): $(cat "$t/first")"; exit 1; }
+done
+"$floe" bot --runs 1 --seed 7 --json --data-dir "$t/alone" > "$t/alone.json"
+alone=$(head -n 1 "$t/alone.json" | sed 's/^{"run":0,/{/')
+third=$(sed -n 3p "$t/first" | sed 's/^{"run":2,/{/')
+[ "$alone" = "$third" ] || { printf 'run 2 played alone differs:\n %s\n %s\n' "$third" "$alone"; exit 1; }
 # Text lines for a person, the runs numbered with their seeds.
 "$floe" bot --runs 1 --seed 6 --data-dir "$t/c" > "$t/text" 2> /dev/null
-grep -q '^run 1 seed 6: [0-9]* m, ' "$t/text" || { echo "text line: $(cat "$t/text")"; exit 1; }
+grep -q '^run 0 seed 6: [0-9]* m, ' "$t/text" || { echo "text line: $(cat "$t/text")"; exit 1; }
 grep -q '^runs 1, median [0-9]* m, best [0-9]* m; ends: ' "$t/text" || { echo "text summary: $(cat "$t/text")"; exit 1; }
 # A recorded run played again by the game alone, from the script's own header.
 "$floe" bot --runs 1 --seed 7 --json --record "$t/run.input" --data-dir "$t/r1" > "$t/bot"
 "$floe" --headless --scene EndlessGame --input "$t/run.input" --summary --data-dir "$t/r2" > "$t/replay"
-want=$(head -n 1 "$t/bot" | sed -e 's/^{"run":1,"seed":7,/{/' -e 's/,"stopped":null}$/}/')
+want=$(head -n 1 "$t/bot" | sed -e 's/^{"run":0,"seed":7,/{/' -e 's/,"stopped":null}$/}/')
 got=$(grep '^{' "$t/replay" | tail -n 1)
 [ "$want" = "$got" ] || { printf 'replay differs:\n bot    %s\n replay %s\n' "$want" "$got"; exit 1; }
 # A bad command line is refused.
