@@ -254,9 +254,7 @@ void CharacterController::Die() {
   Analytics::CustomEvent("Died at level ", {{"level", level}});
   SetDistance(static_cast<int>(std::trunc(y)));
   InGameEvents::GameOver(*this);
-  if (isEndless)
-    if (GameObject* ui = GameObject::Find("UIManager"))
-      if (auto* screen = ui->GetComponent<EndlessGameUIManager>()) screen->LoadLocalUserScore();
+  if (EndlessGameUIManager* screen = EndlessScreen()) screen->LoadLocalUserScore();
   Invoke("EndGame", 0.8f);
 }
 
@@ -264,6 +262,28 @@ void CharacterController::EndGame() {
   if (SoundManager::instance) SoundManager::instance->PlaySingle(losingAudio);
   Time::SetTimeScale(0);
   InGame::playerAlive = false;
+  ShowEndScreen();
+  if (GameManager::instance) GameManager::instance->SaveProgress();
+  if (QuestManager::instance) QuestManager::instance->UpdateQuests();
+  GameObject::Destroy(&gameObject());
+}
+
+// No game-over announcement here: the figures the endless screen takes from it are handed to
+// it directly, and the rest of the end screen is the one a fall shows. Without the
+// announcement there is no leaderboard check either: the best distance stays unshown.
+void CharacterController::ShowRunEndWithoutFall() {
+  SetDistance(static_cast<int>(std::trunc(transform().position().y)));
+  if (EndlessGameUIManager* screen = EndlessScreen()) screen->ShowRunFigures(Distance());
+  ShowEndScreen();
+}
+
+EndlessGameUIManager* CharacterController::EndlessScreen() const {
+  if (!isEndless) return nullptr;
+  GameObject* ui = GameObject::Find("UIManager");
+  return ui ? ui->GetComponent<EndlessGameUIManager>() : nullptr;
+}
+
+void CharacterController::ShowEndScreen() {
   if (updateDisplay) updateDisplay->UpdateDisplay();
   Show(youDiedScreen, false);
   Show(gameOverScreen, true);
@@ -278,9 +298,6 @@ void CharacterController::EndGame() {
     Show(lives, true);
   }
   Show(collectedFish, false);
-  if (GameManager::instance) GameManager::instance->SaveProgress();
-  if (QuestManager::instance) QuestManager::instance->UpdateQuests();
-  GameObject::Destroy(&gameObject());
 }
 
 }  // namespace floe

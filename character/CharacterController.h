@@ -15,6 +15,7 @@
 
 namespace floe {
 
+class EndlessGameUIManager;
 class IUpdateDisplayable;
 class SpriteRenderer;
 class UIImage;
@@ -86,6 +87,11 @@ class CharacterController : public Component,
   // From here on the respawn offer's buttons and advert outcomes do nothing.
   void Die() override;
   void EndGame();
+  // The run ended without a fall (no block left in view): records the height and shows the end
+  // screen a fall shows, with the run's distance and fish on it.
+  void ShowRunEndWithoutFall();
+  // The end screen: the game-over panel with the balances, the run's own counters hidden.
+  void ShowEndScreen();
   // Opens the respawn offer (0.8 s after the first fall).
   void RespawnMethod();
   void WatchAdToRespawn();
@@ -104,6 +110,8 @@ class CharacterController : public Component,
   void Splash();
   Routine TimerTick();
   void SetOfferButton(const char* name, bool interactable);
+  // The endless run's screen on "UIManager"; none outside the endless run.
+  EndlessGameUIManager* EndlessScreen() const;
   void Show(const Ref<GameObject>& object, bool shown);
   void Advertising_RewardedAdCompleted(const std::string& network, const std::string& placement);
   void Advertising_RewardedAdSkipped(const std::string& network, const std::string& placement);

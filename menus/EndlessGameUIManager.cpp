@@ -104,8 +104,12 @@ void EndlessGameUIManager::CollectFish(ICollectible& collectible) {
 }
 
 void EndlessGameUIManager::DisplayGameOver(IPlayer& player) {
-  playerFinalDistance = player.Distance();
-  Debug::Log("Distace:" + std::to_string(playerFinalDistance));
+  Debug::Log("Distace:" + std::to_string(player.Distance()));
+  ShowRunFigures(player.Distance());
+}
+
+void EndlessGameUIManager::ShowRunFigures(int32_t distance) {
+  playerFinalDistance = distance;
   if (distanceText) distanceText->SetText("DISTANCE: " + std::to_string(playerFinalDistance));
   if (collectedFishText) collectedFishText->SetText(std::to_string(collectedFish));
 }

@@ -50,6 +50,9 @@ class EndlessGameUIManager : public Component, public IUpdateDisplayable {
   void UnPauseGameAction();
   void CollectFish(ICollectible& collectible);
   void DisplayGameOver(IPlayer& player);
+  // The game-over panel's figures of a run that reached `distance`: also for a run that ends
+  // without the game-over announcement (no block left in view).
+  void ShowRunFigures(int32_t distance);
   void SubmitScoreToLeaderboard();
   void LoadLocalUserScore();
 

@@ -69,6 +69,8 @@ bool InGame::AnyBlockInView(GameObject& level) {
 }
 
 void InGame::EndRunWithoutMoves() {
+  // The end screen shows what the run came to, as after a fall, though no game over is raised.
+  player->ShowRunEndWithoutFall();
   GameObject::Destroy(&player->gameObject());
   playerAlive = false;
   if (gameOverScreen) gameOverScreen->SetActive(true);

@@ -7,6 +7,7 @@
 #include "character/CharacterController.h"
 #include "menus/EndlessGameUIManager.h"
 #include "menus/SoundManager.h"
+#include "pickups/Fish.h"
 #include "platform/io/Settings.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/screen/HeadlessPresenter.h"
@@ -14,6 +15,7 @@
 #include "platform/services/LeaderboardStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
+#include "progress/GameManager.h"
 #include "run/InGame.h"
 #include "scenes/MenuFixture.h"
 
@@ -197,12 +199,44 @@ TEST_F(RunScreenTest, TheBestDistanceIsKeptAcrossRestartsAndOnlyABetterOneIsSent
   EXPECT_EQ(Text("UIManager/GameOverScreen/BestDistanceText"), "BEST: 58");
 }
 
-TEST_F(RunScreenTest, ARunEndedWithNoBlockInViewReportsNoDistance) {
+// No game over is announced for this end, so nothing goes to the leaderboard; the panel shows
+// the run's own figures all the same: its distance, the fish caught and the balances.
+TEST_F(RunScreenTest, ARunEndedWithNoBlockInViewShowsItsFiguresAndReportsNoDistance) {
   StartGame("EndlessGame");
+  Step(5);
+  // The penguin picks up three fish and is put on a floe higher up the first chunk.
+  int caught = 0;
+  for (auto& object : engine().objects())
+    if (auto* fish = object ? object->GetComponent<Fish>() : nullptr; fish && caught < 3) {
+      fish->Collect();
+      ++caught;
+    }
+  ASSERT_EQ(caught, 3);
+  CharacterController* character = Character();
+  ASSERT_NE(character, nullptr);
+  GameObject* floe = nullptr;
+  for (auto& object : engine().objects())
+    if (object && object->CompareTag("FixedBlock") && object->transform.position().y >= 9 &&
+        (!floe || object->transform.position().y < floe->transform.position().y))
+      floe = object.get();
+  ASSERT_NE(floe, nullptr);
+  Vector3 on = floe->transform.position();
+  character->transform().SetPosition({on.x, on.y, 0});
+  int distance = static_cast<int>(on.y);
   for (auto& object : engine().objects())
     if (object && object->GetComponent<IceBlock>()) GameObject::Destroy(object.get());
   Step(60);
-  EXPECT_TRUE(Active("UIManager/GameOverScreen"));
+  ASSERT_TRUE(Active("UIManager/GameOverScreen"));
+  EXPECT_EQ(Character(), nullptr) << "the run did not end for want of blocks";
+  EXPECT_EQ(Text("UIManager/GameOverScreen/DistanceText"), "DISTANCE: " + std::to_string(distance));
+  EXPECT_EQ(Text("UIManager/GameOverScreen/RunFish/RunFishText"), "3");
+  EXPECT_TRUE(Active("UIManager/GameOverScreen/FishBalance"));
+  EXPECT_EQ(Text("UIManager/GameOverScreen/FishBalance/FishBalanceText"),
+            std::to_string(GameManager::instance->Fish()));
+  EXPECT_GT(GameManager::instance->Fish(), 40);
+  EXPECT_TRUE(Active("UIManager/GameOverScreen/GFishBalance"));
+  EXPECT_EQ(Text("UIManager/GameOverScreen/GFishBalance/GFishBalanceText"), "3");
+  EXPECT_FALSE(Active("UIManager/PauseButton"));
   EXPECT_EQ(StoredBest(), std::nullopt);
   EXPECT_EQ(Text("UIManager/GameOverScreen/BestDistanceText"), "");
   Tap("UIManager/GameOverScreen/GameOverHome");
