@@ -35,7 +35,8 @@ void CharacterSelection::Start() {
 }
 
 void CharacterSelection::SetCharacter() {
-  int32_t selected = GameManager::instance ? GameManager::instance->selectedCharacter : 0;
+  // Never a locked character, whichever way the run was started.
+  int32_t selected = GameManager::instance ? GameManager::instance->PlayedCharacter() : 0;
   auto looks = Looks();
   const Look& look = selected >= 1 && selected <= 6 ? looks[selected] : looks[0];
   if (spriteRenderer) spriteRenderer->sprite = *look.sprite;

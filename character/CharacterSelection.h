@@ -11,7 +11,8 @@ class SpriteRenderer;
 class WalkAnimation;
 
 // The run-time look of the character: the picture and walking animation of the character
-// selected on the main screen (`GameManager::selectedCharacter`, by index 0 to 6). It sits on
+// selected on the main screen (`GameManager::selectedCharacter`, by index 0 to 6), or of the last
+// unlocked one chosen while a locked one is selected (`GameManager::PlayedCharacter`). It sits on
 // the object "Player" beside the sprite drawer and the walking animation, which it finds there.
 class CharacterSelection : public Component {
  public:

@@ -158,6 +158,12 @@ bool GameManager::GetCharacterUnlockStatus(int32_t character) const {
   return characters[static_cast<size_t>(character)];
 }
 
+int32_t GameManager::PlayedCharacter() const {
+  bool known = selectedCharacter >= 0 && static_cast<size_t>(selectedCharacter) < characters.size();
+  return known && characters[static_cast<size_t>(selectedCharacter)] ? selectedCharacter
+                                                                      : lastUnlockedCharacter;
+}
+
 void GameManager::UnlockCharacter(int32_t character) {
   if (!InRange(character, characters.size(), "character")) return;
   characters[static_cast<size_t>(character)] = true;

@@ -33,6 +33,8 @@ class GameManager : public Component, public IQuestStore {
   int32_t maxLives = 5;
   bool tutorialDone = false;
   int32_t selectedCharacter = 0;
+  // The last character centred on the carousel while it was unlocked (held in memory only).
+  int32_t lastUnlockedCharacter = 0;
   // The main screen has offered the tutorial in this session (held in memory only).
   bool tutorialOffered = false;
   int32_t Candy = 0;
@@ -65,6 +67,10 @@ class GameManager : public Component, public IQuestStore {
   void SetPowerupUses(Consumable powerup, int32_t value);
   void AddPowerupUses(Consumable powerup, int32_t value);
   bool GetCharacterUnlockStatus(int32_t character) const;
+  // The character a run plays: the selected one when it is unlocked, else the last unlocked one
+  // chosen. The play button only starts runs for unlocked characters, but a run can be started
+  // elsewhere (the tutorial under More) with a locked one centred, which must not play.
+  int32_t PlayedCharacter() const;
   void UnlockCharacter(int32_t character);
 
   void ReloadData();

@@ -28,6 +28,7 @@ void CharacterUnlocker::Update() {
   if (!rectSnap) return;
   selectedCharacter = rectSnap->MinImageNum();
   if (GameManager::instance) GameManager::instance->selectedCharacter = selectedCharacter;
+  if (Unlocked(selectedCharacter)) GameManager::instance->lastUnlockedCharacter = selectedCharacter;
   if (selectedCharacter == lastSelectedCharacter) return;
   UpdateCharacterSelectUI();
   lastSelectedCharacter = selectedCharacter;

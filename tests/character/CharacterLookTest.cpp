@@ -2,6 +2,9 @@
 // the drawn frame of a real endless run, and for every index from the run's character.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "character/CharacterSelection.h"
 #include "character/WalkAnimation.h"
 #include "platform/io/Settings.h"
@@ -73,6 +76,7 @@ TEST_F(CharacterLookTest, YeeHawChosenOnTheCarouselWalksTheRun) {
 TEST_F(CharacterLookTest, EachIndexHasItsOwnPicturesAndWalkFrames) {
   const char* looks[] = {"penguin",    "seal",       "vampire_penguin", "yeti",
                          "polar_bear", "arctic_fox", "winter_seal",     "penguin"};
+  WriteSave({.characters = {true, true, true, true, true, true, true}});
   StartGame("MainScreen");
   for (int index : {0, 1, 2, 3, 4, 5, 6, 7, -1}) {
     SCOPED_TRACE(index);
@@ -88,6 +92,56 @@ TEST_F(CharacterLookTest, EachIndexHasItsOwnPicturesAndWalkFrames) {
     EXPECT_EQ(walk->walkSprites[2], look + "_walk_2.svg");
   }
 }
+
+struct TutorialLookCase {
+  const char* name;
+  std::vector<bool> unlocked;
+  int presses;       // of the next arrow, each followed by a second with that character centred
+  const char* look;  // who walks the tutorial
+};
+
+void PrintTo(const TutorialLookCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class TutorialLookTest : public CharacterLookTest,
+                         public ::testing::WithParamInterface<TutorialLookCase> {};
+
+// The tutorial under More starts a run whatever the carousel shows: a locked character centred
+// there does not play; the last unlocked one centred before it does.
+TEST_P(TutorialLookTest, TheTutorialNeverPlaysALockedCharacter) {
+  const TutorialLookCase& c = GetParam();
+  WriteSave({.characters = c.unlocked});
+  Settings::SetInt("GDPRAccepted", 1);
+  StartGame("MainScreen");
+  for (int i = 0; i < c.presses; ++i) {
+    Tap("MainScreen/NextCharacter");
+    Step(60);
+  }
+  EXPECT_EQ(store().selectedCharacter, c.presses);
+  Tap("MainScreen/MoreButton");
+  Tap("MainScreen/ExtraOptions/TutorialButton");
+  Step(3);
+  ASSERT_EQ(SceneManager::ActiveSceneName(), "Tutorial");
+  GameObject* player = GameObject::Find("Player");
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->GetComponent<SpriteRenderer>()->sprite, std::string(c.look) + "_idle.svg");
+  EXPECT_EQ(player->GetComponent<WalkAnimation>()->walkSprites[1],
+            std::string(c.look) + "_walk_1.svg");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Carousel, TutorialLookTest,
+    ::testing::Values(
+        TutorialLookCase{"LockedSelkieCentred", {true, false, false, false, false, false, false},
+                         1, "penguin"},
+        TutorialLookCase{"YeeHawThenLockedPonce", {true, false, false, true, false, false, false},
+                         4, "yeti"},
+        TutorialLookCase{"LockedCharactersPassedOver",
+                         {true, true, false, false, false, false, false}, 3, "seal"},
+        TutorialLookCase{"UnlockedPonceCentred", {true, true, true, true, true, true, true}, 4,
+                         "polar_bear"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace floe::testing
