@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/QuietAlsa.h"
 #include "platform/core/Math.h"
 #include "platform/log/Debug.h"
 
@@ -40,6 +41,8 @@ std::vector<std::int16_t> Resample(const Mix_Chunk& chunk, int channels, float p
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
+  // Whatever goes wrong is said once, below, not in ALSA's many lines.
+  QuietAlsa quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Debug::Log(std::string("No audio device, sound is off: ") + SDL_GetError());
     return nullptr;
