@@ -1,7 +1,5 @@
 #include "platform/services/MobileServicesRuntime.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 
 #include "platform/core/Clock.h"
@@ -57,6 +55,8 @@ void MobileServicesRuntime::Update() {
   float dt = Time::unscaledDeltaTime();
   overlays_.Tick(dt);
   advertising_.Tick(dt);
+  for (const SystemBrowser::Failure& failure : browser_.Poll(dt))
+    PageNotOpened(failure.url, failure.reason);
   gameServices_.Poll();  // answers that came in, each in a frame after it was asked for
   deferred_.Run(Time::frameCount());
 }
@@ -119,9 +119,18 @@ bool MobileServicesRuntime::OpenURL(const std::string& url) {
   openedPages_.push_back(url);
   Debug::Log("Open page " + url);
   if (!useSystemBrowser_) return true;
-  if (SDL_OpenURL(url.c_str()) == 0) return true;
-  Debug::LogWarning("Cannot open the page " + url + ": " + SDL_GetError());
+  std::string reason;
+  if (browser_.Open(url, reason)) return true;
+  PageNotOpened(url, reason);
   return false;
+}
+
+void MobileServicesRuntime::PageNotOpened(const std::string& url, const std::string& reason) {
+  Debug::LogWarning("Cannot open the page " + url + ": " + reason);
+  Overlay alert = Overlay::Make(OverlayKind::Alert, "PAGE NOT OPENED",
+                                "No browser opened it.\nThe page is at\n" + url);
+  alert.buttons = {"OK"};
+  overlays_.Open(std::move(alert), [](int) {});
 }
 
 }  // namespace floe

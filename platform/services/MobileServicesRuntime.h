@@ -10,6 +10,7 @@
 #include "platform/services/LocalGameServices.h"
 #include "platform/services/NotificationSchedule.h"
 #include "platform/services/ServiceOverlays.h"
+#include "platform/services/SystemBrowser.h"
 
 namespace floe {
 
@@ -67,7 +68,8 @@ class MobileServicesRuntime : public Component {
   void ShowToast(const std::string& message, ToastLength length);
 
   // Pages open in the system's browser only when that is switched on (the windowed game);
-  // otherwise they are only recorded, so that tests and headless runs open nothing.
+  // otherwise they are only recorded, so that tests and headless runs open nothing. A page no
+  // browser could open is said in one log line, and its address is shown in the game.
   void UseSystemBrowser(bool use) { useSystemBrowser_ = use; }
   bool OpenURL(const std::string& url);
   const std::vector<std::string>& openedPages() const { return openedPages_; }
@@ -75,6 +77,7 @@ class MobileServicesRuntime : public Component {
  private:
   // The engine's choice of leaderboard: a shared server, or the local file.
   void ChooseLeaderboard(const EngineOptions& options);
+  void PageNotOpened(const std::string& url, const std::string& reason);
 
   bool initialized_ = false;
   ConsentStatus notificationsConsent_ = ConsentStatus::Unknown;
@@ -84,6 +87,7 @@ class MobileServicesRuntime : public Component {
   LocalGameServices gameServices_{overlays_, deferred_};
   NotificationSchedule notifications_;
   bool useSystemBrowser_ = false;
+  SystemBrowser browser_;
   std::vector<std::string> openedPages_;
 };
 
