@@ -21,7 +21,7 @@ now() { date +%s.%N; }
 seconds_since() { python3 -c "import sys; print(f'{float(sys.argv[2]) - float(sys.argv[1]):.3f}')" "$1" "$(now)"; }
 below() { python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) < float(sys.argv[2]) else 1)" "$1" "$2"; }
 # A bot's run line without what depends on the machine (frame rate, memory).
-run_line() { grep '"run":1' "$1" | python3 -c 'import json,sys; l=json.load(sys.stdin); print(json.dumps(l, sort_keys=True))'; }
+run_line() { grep '"run":' "$1" | python3 -c 'import json,sys; l=json.load(sys.stdin); print(json.dumps(l, sort_keys=True))'; }
 
 cat >"$work/panel.input" <<'INPUT'
 # accept the consent, then open the leaderboard panel
