@@ -175,6 +175,9 @@ std::optional<std::vector<RedisReply>> RedisConnection::Pipeline(
     Close();
     return std::nullopt;
   }
+  // More than was asked for would be taken for the answers to the next commands: the next
+  // request starts on a new connection instead.
+  if (reader_.buffered() > 0) Close();
   return replies;
 }
 
