@@ -48,8 +48,7 @@ int RunBoardCommand(const std::vector<std::string>& args, std::ostream& out, std
     err << file << ": the board cannot be set up\n";
     return 1;
   }
-  out << (json ? BoardCheck::Json(*report, bot) + "\n"
-               : BoardCheck::Text(layout, *report, bot));
+  out << (json ? BoardCheck::Json(*report, bot) + "\n" : BoardCheck::Text(layout, *report, bot));
   return bot && !report->climbable ? 1 : 0;
 }
 

@@ -259,7 +259,8 @@ int RunBotCommand(const std::vector<std::string>& args, std::ostream& out, std::
   std::int64_t firstResident = 0;  // after the first run, once everything is loaded
   auto started = std::chrono::steady_clock::now();
   for (int run = 0; run < options.runs; ++run) {
-    if (progress) *progress << "\rbot: " << run + 1 << " of " << options.runs << " runs" << std::flush;
+    if (progress)
+      *progress << "\rbot: " << run + 1 << " of " << options.runs << " runs" << std::flush;
     Played played = PlayOne(options, dataDir, run, err);
     ReturnFreedMemory();
     if (played.line.is_null()) return 1;

@@ -121,8 +121,7 @@ BoardLayout BoardCheck::AsPlayed(const BoardLayout& layout) {
   return layout.MovedTo({static_cast<int>(at.x), static_cast<int>(at.y)});
 }
 
-std::optional<BoardCheck::Report> BoardCheck::Run(const BoardLayout& file,
-                                                  const Options& options) {
+std::optional<BoardCheck::Report> BoardCheck::Run(const BoardLayout& file, const Options& options) {
   BoardLayout layout = AsPlayed(file);
   EngineOptions engineOptions;
   engineOptions.dataDir = options.dataDir;

@@ -161,7 +161,7 @@ bool GameManager::GetCharacterUnlockStatus(int32_t character) const {
 int32_t GameManager::PlayedCharacter() const {
   bool known = selectedCharacter >= 0 && static_cast<size_t>(selectedCharacter) < characters.size();
   return known && characters[static_cast<size_t>(selectedCharacter)] ? selectedCharacter
-                                                                      : lastUnlockedCharacter;
+                                                                     : lastUnlockedCharacter;
 }
 
 void GameManager::UnlockCharacter(int32_t character) {

@@ -52,8 +52,9 @@ std::vector<SystemBrowser::Failure> SystemBrowser::Poll(float seconds) {
     bool succeeded = ended == opener.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     // After the watch it is the browser's own business how it ends (closed by the player).
     if (!succeeded && ended == opener.pid && opener.age <= kWatchSeconds) {
-      std::string how = WIFEXITED(status) ? "ended with " + std::to_string(WEXITSTATUS(status))
-                                          : "was stopped by signal " + std::to_string(WTERMSIG(status));
+      std::string how = WIFEXITED(status)
+                            ? "ended with " + std::to_string(WEXITSTATUS(status))
+                            : "was stopped by signal " + std::to_string(WTERMSIG(status));
       failures.push_back({opener.url, "no browser started (" + opener_ + " " + how + ")"});
     }
     openers_.erase(openers_.begin() + static_cast<std::ptrdiff_t>(i));

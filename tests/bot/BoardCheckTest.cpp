@@ -106,8 +106,9 @@ std::set<std::pair<int, int>> WalkableAfterTheFirstSearch(const BoardLayout& lay
   std::set<std::pair<int, int>> cells;
   for (int x = 0; x < grid.gridSizeX; ++x)
     for (int y = 0; y < grid.gridSizeY; ++y)
-      if (grid.NodeAt(x, y)->walkable) cells.insert({Cell::Of(grid.NodeAt(x, y)->worldPosition).x,
-                                                     Cell::Of(grid.NodeAt(x, y)->worldPosition).y});
+      if (grid.NodeAt(x, y)->walkable)
+        cells.insert({Cell::Of(grid.NodeAt(x, y)->worldPosition).x,
+                      Cell::Of(grid.NodeAt(x, y)->worldPosition).y});
   return cells;
 }
 
@@ -156,11 +157,10 @@ TEST_P(FirstSearchTest, TheReportIsTheBoardTheGamesFirstSearchSees) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, FirstSearchTest,
-    ::testing::Values(FirstSearchCase{"RockOnTheWay", Fixture("rock_on_the_way.txt"), 1, {3, 1}},
-                      FirstSearchCase{"Rocks", BoardLoader::ContentPath("chunks/08_rocks.txt"), 9,
-                                      {2, 0}},
-                      FirstSearchCase{"Gauntlet", BoardLoader::ContentPath("chunks/15_gauntlet.txt"),
-                                      5, {2, 0}}),
+    ::testing::Values(
+        FirstSearchCase{"RockOnTheWay", Fixture("rock_on_the_way.txt"), 1, {3, 1}},
+        FirstSearchCase{"Rocks", BoardLoader::ContentPath("chunks/08_rocks.txt"), 9, {2, 0}},
+        FirstSearchCase{"Gauntlet", BoardLoader::ContentPath("chunks/15_gauntlet.txt"), 5, {2, 0}}),
     [](const auto& info) { return info.param.name; });
 
 struct ClimbCase {
@@ -228,8 +228,8 @@ TEST_F(BoardCheckTest, AChunkIsReadWhereTheTrackPlacesIt) {
     std::string origin;  // the file's origin line
     BoardCell read;      // the origin the loader reads
   };
-  for (const Case& c : {Case{"", {0, 0}}, Case{"origin: 0 0\n", {0, 0}},
-                        Case{"origin: 3 40\n", {3, 40}}}) {
+  for (const Case& c :
+       {Case{"", {0, 0}}, Case{"origin: 0 0\n", {0, 0}}, Case{"origin: 3 40\n", {3, 40}}}) {
     std::string changed;
     std::istringstream lines(*text);
     for (std::string line; std::getline(lines, line);)

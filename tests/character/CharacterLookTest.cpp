@@ -133,14 +133,16 @@ TEST_P(TutorialLookTest, TheTutorialNeverPlaysALockedCharacter) {
 INSTANTIATE_TEST_SUITE_P(
     Carousel, TutorialLookTest,
     ::testing::Values(
-        TutorialLookCase{"LockedSelkieCentred", {true, false, false, false, false, false, false},
-                         1, "penguin"},
-        TutorialLookCase{"YeeHawThenLockedPonce", {true, false, false, true, false, false, false},
-                         4, "yeti"},
+        TutorialLookCase{
+            "LockedSelkieCentred", {true, false, false, false, false, false, false}, 1, "penguin"},
+        TutorialLookCase{
+            "YeeHawThenLockedPonce", {true, false, false, true, false, false, false}, 4, "yeti"},
         TutorialLookCase{"LockedCharactersPassedOver",
-                         {true, true, false, false, false, false, false}, 3, "seal"},
-        TutorialLookCase{"UnlockedPonceCentred", {true, true, true, true, true, true, true}, 4,
-                         "polar_bear"}),
+                         {true, true, false, false, false, false, false},
+                         3,
+                         "seal"},
+        TutorialLookCase{
+            "UnlockedPonceCentred", {true, true, true, true, true, true, true}, 4, "polar_bear"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
