@@ -2,7 +2,9 @@
 
 #include "board/BoardLoader.h"
 #include "campaign/CampaignGameUIManager.h"
+#include "board/BoardObjects.h"
 #include "campaign/CampaignLevelEnd.h"
+#include "campaign/FinishLine.h"
 #include "campaign/UnlockEndless.h"
 #include "character/CharacterController.h"
 #include "pickups/PickupObjects.h"
@@ -198,6 +200,7 @@ void CampaignLevelScene::Build(const BoardLayout& layout, const std::string& nam
   end.fullStar = kFullStar;
   end.fishText = &victoryFish;
   end.starsText = &starsCounter;
+  FinishLine::Create(end.endLineY, BoardObjects::kFirstColumn, BoardObjects::kColumns);
   if (layout.unlockEndlessY)
     GameObject::Create("UnlockEndless").AddComponent<UnlockEndless>().row = *layout.unlockEndlessY;
 }

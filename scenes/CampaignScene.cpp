@@ -24,6 +24,8 @@ constexpr float kRowHeight = 250;
 constexpr float kButtonSize = 200;
 constexpr const char* kFullStar = "icon_star.svg";
 constexpr const char* kEmptyStar = "icon_star_empty.svg";
+// The level start panel's one line on what a level asks.
+constexpr const char* kGoalLine = "Reach the flag. Collect the stars on the way.";
 
 // Lives with the countdown to the next one; returns the lives label.
 UIText& AddLives(GameObject& parent, Vector2 anchor, Vector2 at) {
@@ -121,7 +123,8 @@ GameObject& BuildLevelStart(GameObject& canvas, UILevelSelector& selector) {
   GameObject& dialog = AddDialog(start, "LevelStartDialog", "", {0, 0}, {860, 900});
   selector.levelText = &AddLabel(dialog, "LevelTitle", "Level 1", Anchor::Top, {0, -110},
                                  {700, 120}, 84, Colors::kIceWhite, true);
-  GameObject& stars = AddRect(dialog, "Stars", Anchor::Center, {0, 150}, {600, 180});
+  AddLabel(dialog, "Goal", kGoalLine, Anchor::Top, {0, -205}, {780, 56}, 38);
+  GameObject& stars = AddRect(dialog, "Stars", Anchor::Center, {0, 90}, {600, 180});
   for (int s = 0; s < 3; ++s)
     AddPicture(stars, "Star" + std::to_string(s), kEmptyStar, Anchor::Center,
                {static_cast<float>(s - 1) * 190, s == 1 ? 30.0f : 0.0f}, {170, 170});
