@@ -94,6 +94,7 @@ void WorldRenderer::Layout(Vector2 screen, std::vector<Placed>& placed) {
   Camera* camera = Camera::main();
   if (!camera) return;
   Camera::Projection view = camera->projection();
+  view.centre = view.centre + camera->drawShake;
   float ppu = view.pixelsPerUnit;
   for (const Shown& shown : ShownInDrawOrder()) {
     SpriteRenderer* sprite = shown.sprite;
