@@ -8,6 +8,7 @@
 #include "campaign/UnlockEndless.h"
 #include "campaign/VictoryStars.h"
 #include "character/CharacterController.h"
+#include "menus/CountingLabel.h"
 #include "pickups/PickupObjects.h"
 #include "pickups/PowerupManager.h"
 #include "platform/audio/AudioSource.h"
@@ -104,6 +105,7 @@ UIText& BuildVictory(GameObject& canvas, Manager& manager) {
   }
   UIText& fish =
       AddCurrencyPill(box, "VictoryFish", "icon_fish.svg", Anchor::Center, {0, 30}, {360, 110});
+  CountingLabel::Attach(fish).countFirstFromZero = true;
   AddCaptionButton(box, "NextButton", "NEXT", Colors::kGreen, Anchor::Bottom, {0, 330}, {560, 150},
                    72, Call(manager, &Manager::LoadNextLevel), "icon_play.svg");
   AddCaptionButton(box, "MapButton", "MAP", Colors::kButtonBlue, Anchor::Bottom, {0, 150},

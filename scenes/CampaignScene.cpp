@@ -5,6 +5,7 @@
 #include "campaign/CampaignSceneManager.h"
 #include "campaign/UILevel.h"
 #include "campaign/UILevelSelector.h"
+#include "menus/CountingLabel.h"
 #include "menus/NextLifeCountdown.h"
 #include "menus/SoundManager.h"
 #include "platform/scene/Time.h"
@@ -50,6 +51,8 @@ void BuildTopBar(GameObject& canvas, Manager& manager) {
       &AddCurrencyPill(bar, "Fish", "icon_fish.svg", Anchor::Right, {-440, 0}, {250, 104});
   manager.Gfish =
       &AddCurrencyPill(bar, "GoldenFish", "icon_gfish.svg", Anchor::Right, {-170, 0}, {270, 104});
+  CountingLabel::Attach(*manager.fish);
+  CountingLabel::Attach(*manager.Gfish);
   AddSoundSwitches(canvas, manager, {-230, -250}, {-95, -250}, 110);
 }
 

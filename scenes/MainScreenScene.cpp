@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "menus/CountingLabel.h"
 #include "menus/MainScreenManager.h"
 #include "menus/NextLifeCountdown.h"
 #include "menus/SoundManager.h"
@@ -38,10 +39,14 @@ void BuildTopBar(GameObject& canvas, Manager& manager) {
   timer.shadowColor = Colors::kShadow;
   countdown.timer = &timer;
   // Fish and golden fish, each with a plus that opens the shop's fish tab.
-  manager.fish =
-      &AddCurrencyPill(bar, "Fish", "icon_fish.svg", Anchor::Center, {-15, 0}, {310, 104}, 56);
-  manager.Gfish = &AddCurrencyPill(bar, "GoldenFish", "icon_gfish.svg", Anchor::Right, {-200, 0},
-                                   {310, 104}, 56);
+  UIText& fish =
+      AddCurrencyPill(bar, "Fish", "icon_fish.svg", Anchor::Center, {-15, 0}, {310, 104}, 56);
+  UIText& goldenFish = AddCurrencyPill(bar, "GoldenFish", "icon_gfish.svg", Anchor::Right,
+                                       {-200, 0}, {310, 104}, 56);
+  CountingLabel::Attach(fish);
+  CountingLabel::Attach(goldenFish);
+  manager.fish = &fish;
+  manager.Gfish = &goldenFish;
   AddGlyphButton(bar, "FishPlus", "icon_plus.svg", Colors::kGreen, Anchor::Center, {125, 0}, 84,
                  Call(manager, &Manager::OpenShopOnFishTab));
   AddGlyphButton(bar, "GoldenFishPlus", "icon_plus.svg", Colors::kGreen, Anchor::Right, {-60, 0},
