@@ -1,6 +1,7 @@
 #include "board/BoardObjects.h"
 
 #include "board/BlockLook.h"
+#include "board/BlockMotion.h"
 #include "board/ClickManager.h"
 #include "board/Grid.h"
 #include "board/Hologram.h"
@@ -86,6 +87,7 @@ GameObject& CreateFreeBlock(const FreeBlockSpec& spec) {
   block.limitRotation = spec.limitRotation;
   block.allowRotation = spec.allowRotation;
   root.AddComponent<IceBlockLife>();
+  root.AddComponent<BlockMotion>();
   return root;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/BlockTouchArea.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -59,10 +60,11 @@ void ClickManager::ForgetDragEndedWhilePaused() {
   timer = 0;
 }
 
-// A touch that begins off a free block changes nothing: the last grabbed block stays.
+// A touch that begins off a free block changes nothing: the last grabbed block stays. A block
+// is grabbed anywhere on its drawn shape, between its cells too (`BlockTouchArea`).
 void ClickManager::Grab(Collider2D* hit, Vector2 touchPoint) {
-  GameObject* block = hit ? hit->gameObject().parent() : nullptr;
-  if (!block || !block->CompareTag("IceBlock")) return;
+  GameObject* block = BlockTouchArea::FreeBlockAt(touchPoint, hit);
+  if (!block) return;
   iceBlock = block;
   Vector3 at = block->transform.position();
   deltaX = touchPoint.x - at.x;

@@ -268,7 +268,8 @@ void IceBlock::Turn() {
   // A limited block decides the take-back by the same rule as the turn.
   auto takeBack = [this] { transform().Rotate(limitRotation ? TurnAngle() : -90.0f); };
   transform().Rotate(TurnAngle());
-  if (!CheckIsValidPosition()) takeBack();
+  bool leftTheColumns = !CheckIsValidPosition();
+  if (leftTheColumns) takeBack();
 
   auto cells = Cells();
   std::vector<Ref<GameObject>> markers;
@@ -287,10 +288,14 @@ void IceBlock::Turn() {
       blocked = true;
     }
   }
-  if (!blocked || ShiftAside(cells)) return;
+  if (!blocked || ShiftAside(cells)) {
+    if (leftTheColumns) ++turnsRefused;
+    return;
+  }
   for (auto& marker : markers)
     if (marker) marker->SetActive(true);
   takeBack();
+  ++turnsRefused;
 }
 
 // Tries the eight directions in order; a direction is taken when all four cell flags are set.

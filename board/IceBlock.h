@@ -49,6 +49,9 @@ class IceBlock : public Component, public ISnappable {
   bool hasRotated = false;
   ObjectTemplate blockPlacementTemplate;
   bool startedHold = false;
+  // Turns taken back (the blocked cells flashed, or the turn left the columns): read only by
+  // the block's motion, which shakes its picture so the eye goes to it.
+  int turnsRefused = 0;
 
   bool CanSnap() const override { return canSnap; }
   void SetCanSnap(bool value) { canSnap = value; }

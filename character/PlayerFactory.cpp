@@ -2,6 +2,7 @@
 
 #include "board/Layers.h"
 #include "character/CharacterController.h"
+#include "character/CharacterMotion.h"
 #include "character/CharacterSelection.h"
 #include "character/WalkAnimation.h"
 #include "platform/physics/Collider2D.h"
@@ -29,6 +30,7 @@ GameObject& CreatePlayer(Vector2 at, float movementSpeed) {
   character.layerMask = LayerBit(Layers::kIce);
   character.walkingSoundClip = AudioClip::Load("footstep");
   character.losingAudio = AudioClip::Load("lose");
+  player.AddComponent<CharacterMotion>();
   return player;
 }
 

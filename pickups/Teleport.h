@@ -20,6 +20,10 @@ class Teleport : public ConsumableButton {
   void OnRelease() override;
   // Adding to a teleport's stock from here does nothing (the shop adds through the store).
   void Add(int /*amount*/) override {}
+
+ private:
+  static constexpr int kEffectOrder = 45;  // over the character and its splash
+  static void ShowJump(Vector2 from, Vector2 to);
 };
 
 }  // namespace floe

@@ -1,12 +1,17 @@
 #include "scenes/CampaignLevelScene.h"
 
 #include "board/BoardLoader.h"
+#include "board/BoardObjects.h"
 #include "campaign/CampaignGameUIManager.h"
 #include "campaign/CampaignLevelEnd.h"
+#include "campaign/FinishLine.h"
 #include "campaign/UnlockEndless.h"
+#include "campaign/VictoryStars.h"
 #include "character/CharacterController.h"
+#include "menus/CountingLabel.h"
 #include "pickups/PickupObjects.h"
 #include "pickups/PowerupManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
@@ -81,12 +86,26 @@ UIText& BuildTopBar(GameObject& canvas, Manager& manager) {
 // Returns the label of the fish won: those of this run and the bonus.
 UIText& BuildVictory(GameObject& canvas, Manager& manager) {
   GameObject& box = AddPanel(canvas, "Victory", "VictoryBox", "LEVEL DONE");
+  // Behind the stars their sparkles, over them the covers that keep each hidden until its turn.
+  GameObject& sparks = AddRect(box, "StarSparks", Anchor::Center, {0, 230}, {600, 180});
   GameObject& stars = AddRect(box, "Stars", Anchor::Center, {0, 230}, {600, 180});
-  for (int s = 0; s < 3; ++s)
-    AddPicture(stars, "Star" + std::to_string(s), kEmptyStar, Anchor::Center,
-               {static_cast<float>(s - 1) * 190, s == 1 ? 30.0f : 0.0f}, {170, 170});
+  GameObject& covers = AddRect(box, "StarCovers", Anchor::Center, {0, 230}, {600, 180});
+  auto& lighting = covers.AddComponent<VictoryStars>();
+  lighting.fullStar = kFullStar;
+  lighting.voice = covers.AddComponent<AudioSource>();
+  for (int s = 0; s < 3; ++s) {
+    Vector2 at{static_cast<float>(s - 1) * 190, s == 1 ? 30.0f : 0.0f};
+    std::string n = std::to_string(s);
+    lighting.sparks.emplace_back(
+        AddPicture(sparks, "Spark" + n, "sparkle.svg", Anchor::Center, at, {170, 170}));
+    lighting.stars.emplace_back(
+        AddPicture(stars, "Star" + n, kEmptyStar, Anchor::Center, at, {170, 170}));
+    lighting.covers.emplace_back(
+        AddPicture(covers, "Cover" + n, kEmptyStar, Anchor::Center, at, {170, 170}));
+  }
   UIText& fish =
       AddCurrencyPill(box, "VictoryFish", "icon_fish.svg", Anchor::Center, {0, 30}, {360, 110});
+  CountingLabel::Attach(fish).countFirstFromZero = true;
   AddCaptionButton(box, "NextButton", "NEXT", Colors::kGreen, Anchor::Bottom, {0, 330}, {560, 150},
                    72, Call(manager, &Manager::LoadNextLevel), "icon_play.svg");
   AddCaptionButton(box, "MapButton", "MAP", Colors::kButtonBlue, Anchor::Bottom, {0, 150},
@@ -198,6 +217,7 @@ void CampaignLevelScene::Build(const BoardLayout& layout, const std::string& nam
   end.fullStar = kFullStar;
   end.fishText = &victoryFish;
   end.starsText = &starsCounter;
+  FinishLine::Create(end.endLineY, BoardObjects::kFirstColumn, BoardObjects::kColumns);
   if (layout.unlockEndlessY)
     GameObject::Create("UnlockEndless").AddComponent<UnlockEndless>().row = *layout.unlockEndlessY;
 }

@@ -5,6 +5,7 @@
 #include "campaign/CampaignSceneManager.h"
 #include "campaign/UILevel.h"
 #include "campaign/UILevelSelector.h"
+#include "menus/CountingLabel.h"
 #include "menus/NextLifeCountdown.h"
 #include "menus/SoundManager.h"
 #include "platform/scene/Time.h"
@@ -24,6 +25,8 @@ constexpr float kRowHeight = 250;
 constexpr float kButtonSize = 200;
 constexpr const char* kFullStar = "icon_star.svg";
 constexpr const char* kEmptyStar = "icon_star_empty.svg";
+// The level start panel's one line on what a level asks.
+constexpr const char* kGoalLine = "Reach the flag. Collect the stars on the way.";
 
 // Lives with the countdown to the next one; returns the lives label.
 UIText& AddLives(GameObject& parent, Vector2 anchor, Vector2 at) {
@@ -48,6 +51,8 @@ void BuildTopBar(GameObject& canvas, Manager& manager) {
       &AddCurrencyPill(bar, "Fish", "icon_fish.svg", Anchor::Right, {-440, 0}, {250, 104});
   manager.Gfish =
       &AddCurrencyPill(bar, "GoldenFish", "icon_gfish.svg", Anchor::Right, {-170, 0}, {270, 104});
+  CountingLabel::Attach(*manager.fish);
+  CountingLabel::Attach(*manager.Gfish);
   AddSoundSwitches(canvas, manager, {-230, -250}, {-95, -250}, 110);
 }
 
@@ -121,7 +126,8 @@ GameObject& BuildLevelStart(GameObject& canvas, UILevelSelector& selector) {
   GameObject& dialog = AddDialog(start, "LevelStartDialog", "", {0, 0}, {860, 900});
   selector.levelText = &AddLabel(dialog, "LevelTitle", "Level 1", Anchor::Top, {0, -110},
                                  {700, 120}, 84, Colors::kIceWhite, true);
-  GameObject& stars = AddRect(dialog, "Stars", Anchor::Center, {0, 150}, {600, 180});
+  AddLabel(dialog, "Goal", kGoalLine, Anchor::Top, {0, -205}, {780, 56}, 38);
+  GameObject& stars = AddRect(dialog, "Stars", Anchor::Center, {0, 90}, {600, 180});
   for (int s = 0; s < 3; ++s)
     AddPicture(stars, "Star" + std::to_string(s), kEmptyStar, Anchor::Center,
                {static_cast<float>(s - 1) * 190, s == 1 ? 30.0f : 0.0f}, {170, 170});

@@ -1,5 +1,8 @@
 #include "scenes/MainScreenScene.h"
 
+#include <memory>
+
+#include "menus/CountingLabel.h"
 #include "menus/MainScreenManager.h"
 #include "menus/NextLifeCountdown.h"
 #include "menus/SoundManager.h"
@@ -9,6 +12,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "run/MotionSetting.h"
 #include "scenes/CharacterCarousel.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/TutorialEntry.h"
@@ -35,10 +39,14 @@ void BuildTopBar(GameObject& canvas, Manager& manager) {
   timer.shadowColor = Colors::kShadow;
   countdown.timer = &timer;
   // Fish and golden fish, each with a plus that opens the shop's fish tab.
-  manager.fish =
-      &AddCurrencyPill(bar, "Fish", "icon_fish.svg", Anchor::Center, {-15, 0}, {310, 104}, 56);
-  manager.Gfish = &AddCurrencyPill(bar, "GoldenFish", "icon_gfish.svg", Anchor::Right, {-200, 0},
-                                   {310, 104}, 56);
+  UIText& fish =
+      AddCurrencyPill(bar, "Fish", "icon_fish.svg", Anchor::Center, {-15, 0}, {310, 104}, 56);
+  UIText& goldenFish = AddCurrencyPill(bar, "GoldenFish", "icon_gfish.svg", Anchor::Right,
+                                       {-200, 0}, {310, 104}, 56);
+  CountingLabel::Attach(fish);
+  CountingLabel::Attach(goldenFish);
+  manager.fish = &fish;
+  manager.Gfish = &goldenFish;
   AddGlyphButton(bar, "FishPlus", "icon_plus.svg", Colors::kGreen, Anchor::Center, {125, 0}, 84,
                  Call(manager, &Manager::OpenShopOnFishTab));
   AddGlyphButton(bar, "GoldenFishPlus", "icon_plus.svg", Colors::kGreen, Anchor::Right, {-60, 0},
@@ -89,19 +97,35 @@ void BuildPlayAndMenu(GameObject& canvas, Manager& manager) {
   }
 }
 
+std::string MotionCaption() {
+  return MotionSetting::Reduced() ? "Less motion: ON" : "Less motion: OFF";
+}
+
+// The switch for less motion ("ReducedMotion"): no shakes and no tweens, the same game.
+void AddMotionSwitch(GameObject& panel, Vector2 at) {
+  auto caption = std::make_shared<Ref<UIText>>();
+  Button& button = AddCaptionButton(panel, "MotionSwitch", MotionCaption(), Colors::kButtonBlue,
+                                    Anchor::Center, at, {460, 120}, 40, [caption] {
+                                      MotionSetting::SetReduced(!MotionSetting::Reduced());
+                                      if (*caption) (*caption)->SetText(MotionCaption());
+                                    });
+  *caption = button.gameObject().GetComponentInChildren<UIText>();
+}
+
 void BuildExtraOptions(GameObject& canvas, Manager& manager, TutorialOffer& tutorial) {
-  GameObject& panel = AddRect(canvas, "ExtraOptions", Anchor::Bottom, {245, 795}, {560, 670});
+  GameObject& panel = AddRect(canvas, "ExtraOptions", Anchor::Bottom, {245, 870}, {560, 820});
   panel.AddComponent<UIImage>("panel_dialog.svg");
   // The tutorial stays here for whoever wants it again, or said "Later" to the offer.
-  AddCaptionButton(panel, "TutorialButton", "Tutorial", Colors::kGreen, Anchor::Center, {0, 225},
+  AddCaptionButton(panel, "TutorialButton", "Tutorial", Colors::kGreen, Anchor::Center, {0, 300},
                    {460, 120}, 40, [ref = Ref<TutorialOffer>(tutorial)] {
                      if (ref) ref->PlayTutorial();
                    });
+  AddMotionSwitch(panel, {0, 150});
   const std::pair<const char*, void (Manager::*)()> rows[] = {
       {"Terms of Service", &Manager::OpenTermsAndConditions},
       {"Privacy Policy", &Manager::OpenPrivacyPolicy},
       {"Quit", &Manager::QuitPressed}};
-  float y = 75;
+  float y = 0;
   for (auto [caption, handler] : rows) {
     Color color = handler == &Manager::QuitPressed ? Colors::kCoral : Colors::kButtonBlue;
     AddCaptionButton(panel, std::string(caption) == "Quit" ? "QuitButton" : caption, caption, color,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "menus/CountingLabel.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/GameManager.h"
 #include "scenes/MenuWidgets.h"
@@ -201,6 +202,7 @@ float BuildPowerups(GameObject& content, ShopUI& shop, float& bombY, float& tele
                  : id == "Teleport" ? shop.teleportUses
                                     : shop.extraBlockUses;
     list.push_back(&count);
+    CountingLabel::Attach(count);
     top += 210 + kGap;
     for (int i = 0; i < 6; ++i) {
       float x = static_cast<float>(i % 3 - 1) * 340;

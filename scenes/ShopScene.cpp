@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "menus/CountingLabel.h"
 #include "menus/SoundManager.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/Time.h"
@@ -38,9 +39,14 @@ void BuildTopBar(GameObject& canvas, ShopUI& shop) {
   UIText& title = AddLabel(bar, "Title", "SHOP", Anchor::Left, {300, 0}, {300, 120}, 80,
                            Colors::kIceWhite, true);
   title.shadowColor = Colors::kAbyss;
-  shop.fish = &AddCurrencyPill(bar, "Fish", "icon_fish.svg", Anchor::Right, {-470, 0}, {300, 104});
-  shop.Gfish =
-      &AddCurrencyPill(bar, "GoldenFish", "icon_gfish.svg", Anchor::Right, {-145, 0}, {270, 104});
+  UIText& fish =
+      AddCurrencyPill(bar, "Fish", "icon_fish.svg", Anchor::Right, {-470, 0}, {300, 104});
+  UIText& goldenFish =
+      AddCurrencyPill(bar, "GoldenFish", "icon_gfish.svg", Anchor::Right, {-145, 0}, {270, 104});
+  CountingLabel::Attach(fish);
+  CountingLabel::Attach(goldenFish);
+  shop.fish = &fish;
+  shop.Gfish = &goldenFish;
 }
 
 // A scrolled list filling the screen below the tabs; returns its content.

@@ -6,6 +6,8 @@
 #include "character/CharacterController.h"
 #include "pickups/PickupObjects.h"
 #include "platform/log/Debug.h"
+#include "platform/render/SpriteRenderer.h"
+#include "run/HintArrow.h"
 #include "run/IceBlockLife.h"
 #include "run/InGame.h"
 #include "run/Temperature.h"
@@ -78,7 +80,23 @@ void TutorialScene::Build(const BoardLayout& layout) {
   GameObject* asked = built.board.freeBlocks.front();
   for (std::size_t i = 0; i < layout.freeBlocks.size(); ++i)
     if (layout.freeBlocks[i].letter == 'a') asked = built.board.freeBlocks[i];
-  TutorialPanels::Build(asked->GetComponent<IceBlock>(), &bank);
+  TutorialPanels::Parts panels = TutorialPanels::Build(asked->GetComponent<IceBlock>(), &bank);
+  PointAtTurnBlock(layout, built, panels);
+}
+
+// The turn step's hint and banner point at the left flat block, which turns where it lies.
+void TutorialScene::PointAtTurnBlock(const BoardLayout& layout, const BoardScene::Built& built,
+                                     const TutorialPanels::Parts& panels) {
+  for (std::size_t i = 0; i < layout.freeBlocks.size(); ++i) {
+    if (layout.freeBlocks[i].letter != kTurnBlock) continue;
+    GameObject& arrow = GameObject::Create("HintArrow");
+    arrow.AddComponent<SpriteRenderer>("hint_arrow.svg", Vector2{0.8f, 0.8f}, kArrowOrder)
+        .SetEnabled(false);
+    auto& pointer = arrow.AddComponent<HintArrow>();
+    pointer.target = *built.board.freeBlocks[i];
+    pointer.shownWith = {*panels.hints[0], *panels.panels[3]};
+    return;
+  }
 }
 
 }  // namespace floe

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "board/BoardLayout.h"
+#include "scenes/BoardScene.h"
+#include "scenes/TutorialPanels.h"
 
 namespace floe {
 
@@ -20,6 +22,14 @@ class TutorialScene {
   // What is wrong with a board for the tutorial, or "".
   static std::string Check(const BoardLayout& layout);
   static void Build(const BoardLayout& layout);
+
+ private:
+  // The block the turn step's hint points at, and the arrow's drawing order (over the ice and
+  // the character, under the markers of a held block).
+  static constexpr char kTurnBlock = 'b';
+  static constexpr int kArrowOrder = 35;
+  static void PointAtTurnBlock(const BoardLayout& layout, const BoardScene::Built& built,
+                               const TutorialPanels::Parts& panels);
 };
 
 }  // namespace floe

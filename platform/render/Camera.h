@@ -14,6 +14,9 @@ class Camera : public Component {
   // Half the visible height in world units.
   float orthographicSize = 5;
   Color backgroundColor = Color::FromBytes(16, 52, 92);
+  // Shifts the world's pictures as drawn, in world units, for a shake: touches, the view-volume
+  // test and every other use of the camera see it unshaken.
+  Vector2 drawShake;
 
   // The camera on the object tagged "MainCamera", else the first active camera, else null.
   static Camera* main();

@@ -7,6 +7,19 @@
 
 namespace floe {
 
+// A turn, squash and shift of a drawn picture about a world point, for effects only: the
+// drawing applies it after the object's own transform, and nothing else reads it (physics,
+// bounds, the game's rules and the bot see the transform alone).
+struct DrawPose {
+  Vector2 pivot;        // world point the turn and the scale are about
+  float degrees = 0;    // counter-clockwise, on top of the transform's turn
+  Vector2 scale{1, 1};  // along the world's axes
+  Vector2 offset;       // world units, after the turn and the scale
+  bool IsIdentity() const {
+    return degrees == 0 && scale.x == 1 && scale.y == 1 && offset.x == 0 && offset.y == 0;
+  }
+};
+
 // Draws a picture at its object's transform, in world units. The component's enabled flag is
 // its visibility. Higher sorting orders draw on top; equal orders draw in creation order.
 class SpriteRenderer : public Component {
@@ -46,7 +59,8 @@ class SpriteRenderer : public Component {
   Placement placement_;
 
  public:
-  Color color;  // multiplies the picture's colours and alpha
+  Color color;        // multiplies the picture's colours and alpha
+  DrawPose drawPose;  // visual only; identity unless an effect is playing
 };
 
 }  // namespace floe

@@ -66,6 +66,23 @@ const std::vector<WorldRenderer::Shown>& WorldRenderer::ShownInDrawOrder() {
   return shown.all;
 }
 
+// An effect's pose on top of the transform's: the picture's centre turned and scaled about the
+// pivot, then shifted; its size scaled along the world's axes (a quarter-turned picture swaps
+// them) and its angle turned with it.
+void WorldRenderer::Pose(const DrawPose& pose, Vector3& at, Placed& drawn, float& radius) {
+  float radians = pose.degrees * 3.14159265f / 180.0f;
+  float c = std::cos(radians), s = std::sin(radians);
+  float dx = (at.x - pose.pivot.x) * pose.scale.x, dy = (at.y - pose.pivot.y) * pose.scale.y;
+  at.x = pose.pivot.x + dx * c - dy * s + pose.offset.x;
+  at.y = pose.pivot.y + dx * s + dy * c + pose.offset.y;
+  float drawnRadians = -drawn.clockwiseDegrees * 3.14159265f / 180.0f;
+  bool sideways = std::abs(std::sin(drawnRadians)) > std::abs(std::cos(drawnRadians));
+  drawn.size.x *= sideways ? pose.scale.y : pose.scale.x;
+  drawn.size.y *= sideways ? pose.scale.x : pose.scale.y;
+  drawn.clockwiseDegrees -= pose.degrees;
+  radius *= std::max(pose.scale.x, pose.scale.y);
+}
+
 std::vector<WorldRenderer::Placed> WorldRenderer::Layout(Vector2 screen) {
   std::vector<Placed> placed;
   Layout(screen, placed);
@@ -77,6 +94,7 @@ void WorldRenderer::Layout(Vector2 screen, std::vector<Placed>& placed) {
   Camera* camera = Camera::main();
   if (!camera) return;
   Camera::Projection view = camera->projection();
+  view.centre = view.centre + camera->drawShake;
   float ppu = view.pixelsPerUnit;
   for (const Shown& shown : ShownInDrawOrder()) {
     SpriteRenderer* sprite = shown.sprite;
@@ -95,12 +113,17 @@ void WorldRenderer::Layout(Vector2 screen, std::vector<Placed>& placed) {
       std::memcpy(p.from, now, sizeof now);
       p.at = Transform::changeCount();
     }
-    Vector2 center = view.WorldToScreenPoint(p.position);
+    Placed drawn{sprite, {}, p.size, p.clockwiseDegrees, p.flipX, p.flipY};
+    float radius = p.radius;
+    Vector3 at = p.position;
+    if (!sprite->drawPose.IsIdentity()) Pose(sprite->drawPose, at, drawn, radius);
+    drawn.center = view.WorldToScreenPoint(at);
+    Vector2 center = drawn.center;
     // Off-screen sprites are skipped: the circle around the turned picture misses the screen.
-    if (center.x + p.radius < 0 || center.y + p.radius < 0 || center.x - p.radius > screen.x ||
-        center.y - p.radius > screen.y)
+    if (center.x + radius < 0 || center.y + radius < 0 || center.x - radius > screen.x ||
+        center.y - radius > screen.y)
       continue;
-    placed.push_back({sprite, center, p.size, p.clockwiseDegrees, p.flipX, p.flipY});
+    placed.push_back(drawn);
   }
 }
 

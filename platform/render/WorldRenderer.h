@@ -8,6 +8,7 @@ namespace floe {
 
 class Renderer;
 class SpriteRenderer;
+struct DrawPose;
 class Transform;
 
 // Draws every visible SpriteRenderer through the main camera, with its object's position,
@@ -44,6 +45,7 @@ class WorldRenderer {
   // Every sprite that may show, bottom first, blank ones among them: kept between frames and
   // valid while the scene's structure is unchanged.
   static const std::vector<Shown>& ShownInDrawOrder();
+  static void Pose(const DrawPose& pose, Vector3& at, Placed& drawn, float& radius);
 };
 
 }  // namespace floe

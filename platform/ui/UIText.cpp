@@ -13,7 +13,7 @@ constexpr int kSmallestPixelSize = 6;
 int UIText::PixelSize(Renderer& renderer, const Rect& screen, float pixelsPerUnit) const {
   int size = std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
   if (!shrinkToFit || size <= kSmallestPixelSize) return size;
-  Vector2 measured = renderer.text().Measure(text_, size, bold);
+  Vector2 measured = renderer.text().Measure(Shown(), size, bold);
   if (measured.x <= 0) return size;
   float ratio = std::min(screen.width / measured.x, screen.height / measured.y);
   if (ratio >= 1) return size;
@@ -21,10 +21,10 @@ int UIText::PixelSize(Renderer& renderer, const Rect& screen, float pixelsPerUni
 }
 
 Rect UIText::DrawnRect(Renderer& renderer, const Rect& screen, float pixelsPerUnit) const {
-  if (text_.empty()) return {};
+  if (Shown().empty()) return {};
   // The block as rendered: the wrapped renderer's line boxes decide where the glyphs land.
   const TextRenderer::Rendered* r =
-      renderer.text().Render(text_, PixelSize(renderer, screen, pixelsPerUnit), bold, alignment);
+      renderer.text().Render(Shown(), PixelSize(renderer, screen, pixelsPerUnit), bold, alignment);
   if (!r) return {};
   return Place(static_cast<float>(r->width), static_cast<float>(r->height), screen);
 }
@@ -33,7 +33,7 @@ Rect UIText::InkRect(Renderer& renderer, const Rect& screen, float pixelsPerUnit
   Rect drawn = DrawnRect(renderer, screen, pixelsPerUnit);
   if (drawn.empty()) return {};
   Rect ink =
-      renderer.text().InkBox(text_, PixelSize(renderer, screen, pixelsPerUnit), bold, alignment);
+      renderer.text().InkBox(Shown(), PixelSize(renderer, screen, pixelsPerUnit), bold, alignment);
   if (ink.empty()) return {};
   return {drawn.x + ink.x, drawn.y + ink.y, ink.width, ink.height};
 }
@@ -49,11 +49,11 @@ Rect UIText::Place(float w, float h, const Rect& screen) const {
 }
 
 void UIText::Render(Renderer& renderer, const Rect& screen, float pixelsPerUnit, Color tint) {
-  if (text_.empty()) return;
+  if (Shown().empty()) return;
   Color c = Multiply(color, tint);
   if (c.a <= 0) return;
   int size = PixelSize(renderer, screen, pixelsPerUnit);
-  const TextRenderer::Rendered* r = renderer.text().Render(text_, size, bold, alignment);
+  const TextRenderer::Rendered* r = renderer.text().Render(Shown(), size, bold, alignment);
   if (!r) return;
   Rect at = Place(static_cast<float>(r->width), static_cast<float>(r->height), screen);
   if (shadowColor.a > 0) {

@@ -31,6 +31,9 @@ class UIText : public UIGraphic, public TextLabel {
 
   void SetText(const std::string& text) override { text_ = text; }
   const std::string& text() const override { return text_; }
+  // Drawn instead of the text while not empty, for an effect (a count running up to the text);
+  // whatever reads the label reads the text.
+  std::string drawnText;
 
   void Render(Renderer& renderer, const Rect& screen, float pixelsPerUnit, Color tint) override;
   // The pixel size the text is drawn at in `screen` (after shrinking to fit).
@@ -43,6 +46,7 @@ class UIText : public UIGraphic, public TextLabel {
  private:
   // The block of w x h pixels placed in `screen` by the alignments, on whole pixels.
   Rect Place(float w, float h, const Rect& screen) const;
+  const std::string& Shown() const { return drawnText.empty() ? text_ : drawnText; }
   std::string text_;
 };
 

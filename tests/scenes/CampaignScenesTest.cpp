@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "bot/Bot.h"
 #include "campaign/CampaignGameUIManager.h"
 #include "campaign/CampaignLevelEnd.h"
+#include "campaign/VictoryStars.h"
 #include "pickups/ICollectible.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/io/Settings.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "progress/CampaignData.h"
 #include "progress/LevelController.h"
@@ -207,6 +211,47 @@ TEST_F(CampaignScenesTest, ALevelIsFoundByItsNumberWhateverTheFileCallsIt) {
     EXPECT_FALSE(LevelController::instance->FindLevel("Stage 2")->Locked);
     Restart("Campaign");
   }
+}
+
+// The start panel says the goal, the end row is drawn as a finish line, and the victory panel's
+// stars light one after another, each with its own note.
+TEST_F(CampaignScenesTest, TheFinishLineIsDrawnAndTheStarsLightOneAfterAnother) {
+  Start(kOneMove, 3);
+  Tap(kLevel1);
+  EXPECT_EQ(Text("CampaignUI/LevelStart/LevelStartDialog/Goal"),
+            "Reach the flag. Collect the stars on the way.");
+  Tap(kPlay);
+  Step(2);
+  GameObject* line = Object("FinishLine");
+  ASSERT_NE(line, nullptr);
+  int bands = 0, flags = 0;
+  for (GameObject* piece : line->children()) {
+    auto* sprite = piece->GetComponent<SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_FLOAT_EQ(
+        std::round(piece->transform.position().y - 0.01f),
+        static_cast<float>(Object("LevelEnd")->GetComponent<CampaignLevelEnd>()->endLineY));
+    bands += sprite->sprite == "finish_line.svg";
+    flags += sprite->sprite == "finish_flag.svg";
+  }
+  EXPECT_EQ(bands, 6);
+  EXPECT_EQ(flags, 2);
+  Collect(2);
+  ASSERT_TRUE(StepUntilVictory());
+  auto* lighting = Object("GameUI/Victory/VictoryBox/StarCovers")->GetComponent<VictoryStars>();
+  ASSERT_NE(lighting, nullptr);
+  std::vector<int> litAt;  // the frame each star lit, counted from the panel's opening
+  std::vector<std::string> notes;
+  for (int f = 0; f < 100; ++f) {
+    int before = lighting->lit();
+    Step();
+    if (lighting->lit() == before) continue;
+    litAt.push_back(f);
+    notes.push_back(lighting->voice->clip ? lighting->voice->clip->name : "");
+  }
+  ASSERT_EQ(litAt.size(), 2u);         // two stars earned, two lit
+  EXPECT_GE(litAt[1] - litAt[0], 18);  // 0.4 s apart, in frames of 0.02 s
+  EXPECT_EQ(notes, (std::vector<std::string>{"victory_star_1", "victory_star_2"}));
 }
 
 }  // namespace

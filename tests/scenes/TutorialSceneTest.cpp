@@ -6,8 +6,10 @@
 #include "board/IceBlock.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "progress/SaveSystem.h"
+#include "run/HintArrow.h"
 #include "scenes/MenuFixture.h"
 #include "scenes/TutorialScene.h"
 
@@ -131,6 +133,33 @@ TEST_F(TutorialSceneTest, PlayingItAgainKeepsTheQuests) {
   EXPECT_EQ(after.questsAssignedTime, before.questsAssignedTime);
   ASSERT_TRUE(after.activeQuests.has_value());
   EXPECT_EQ(after.activeQuests->at(0)->QuestName, before.activeQuests->at(0)->QuestName);
+}
+
+// The turn step asks for a turn: the left flat block turns where it lies at the first tap, and
+// while the step's hint is up an arrow stands above that block.
+TEST_F(TutorialSceneTest, TheTurnStepsLeftBlockTurnsWhereItLiesAndItsHintPointsAtIt) {
+  StartGame("Tutorial");
+  std::string error;
+  ASSERT_TRUE(
+      script_.Parse("10 down 0 270 480\n11 up 0 270 480\n"
+                    "30-70 drag 0 1 6 3 5 world\n"  // block a, as the scripted play
+                    "300 down 0 1 10 world\n302 up 0 1 10 world\n",  // a tap on b
+                    "turn step", error))
+      << error;
+  Play(299);
+  ASSERT_EQ(ActivePanel(), "Tutorial3");
+  ASSERT_TRUE(Active("TutorialUI/Tutorial3/Hint"));
+  GameObject* arrow = GameObject::Find("HintArrow");
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_TRUE(arrow->GetComponent<SpriteRenderer>()->enabled());
+  Vector3 at = arrow->transform.position();
+  EXPECT_NEAR(at.x, 1.5f, 0.01f);  // over the middle of b, (1, 10) and (2, 10)
+  EXPECT_NEAR(at.y, 11, HintArrow::kBobHeight + 0.01f);
+  Play(310);
+  GameObject* b = GameObject::Find("IceBlock b");
+  ASSERT_NE(b, nullptr);
+  EXPECT_FLOAT_EQ(Mathf::NormalizeAngle(b->transform.rotation()), 90);
+  EXPECT_EQ(b->GetComponent<IceBlock>()->turnsRefused, 0);
 }
 
 }  // namespace

@@ -28,15 +28,24 @@ struct Expected {
 
 // Footsteps repeat all the time, so they stay short and soft; the music is at half rate to stay
 // small.
-const Expected kSounds[] = {
-    {"drag_start.wav", 44100, 0.05, 0.4, 0.3, 0.9}, {"drop.wav", 44100, 0.05, 0.5, 0.3, 0.9},
-    {"snap.wav", 44100, 0.05, 0.5, 0.4, 0.95},      {"rotate.wav", 44100, 0.05, 0.5, 0.3, 0.9},
-    {"footstep.wav", 44100, 0.4, 0.8, 0.1, 0.4},    {"splash.wav", 44100, 0.4, 2.0, 0.4, 0.95},
-    {"lose.wav", 44100, 0.8, 3.0, 0.4, 0.95},       {"click.wav", 44100, 0.01, 0.12, 0.2, 0.9},
-    {"collect.wav", 44100, 0.1, 0.6, 0.4, 0.95},    {"explosion.wav", 44100, 0.5, 2.5, 0.5, 0.95},
-    {"snowflake.wav", 44100, 0.2, 0.8, 0.4, 0.9},   {"star.wav", 44100, 0.3, 1.0, 0.4, 0.9},
-    {"powerup.wav", 44100, 0.3, 1.0, 0.4, 0.9},     {"teleport.wav", 44100, 0.3, 1.0, 0.4, 0.9},
-    {"music_loop.wav", 22050, 16.0, 30.0, 0.3, 0.9}};
+const Expected kSounds[] = {{"drag_start.wav", 44100, 0.05, 0.4, 0.3, 0.9},
+                            {"drop.wav", 44100, 0.05, 0.5, 0.3, 0.9},
+                            {"snap.wav", 44100, 0.05, 0.5, 0.4, 0.95},
+                            {"rotate.wav", 44100, 0.05, 0.5, 0.3, 0.9},
+                            {"footstep.wav", 44100, 0.4, 0.8, 0.1, 0.4},
+                            {"splash.wav", 44100, 0.4, 2.0, 0.4, 0.95},
+                            {"lose.wav", 44100, 0.8, 3.0, 0.4, 0.95},
+                            {"click.wav", 44100, 0.01, 0.12, 0.2, 0.9},
+                            {"collect.wav", 44100, 0.1, 0.6, 0.4, 0.95},
+                            {"explosion.wav", 44100, 0.5, 2.5, 0.5, 0.95},
+                            {"snowflake.wav", 44100, 0.2, 0.8, 0.4, 0.9},
+                            {"star.wav", 44100, 0.3, 1.0, 0.4, 0.9},
+                            {"powerup.wav", 44100, 0.3, 1.0, 0.4, 0.9},
+                            {"teleport.wav", 44100, 0.3, 1.0, 0.4, 0.9},
+                            {"victory_star_1.wav", 44100, 0.2, 0.8, 0.4, 0.9},
+                            {"victory_star_2.wav", 44100, 0.2, 0.8, 0.4, 0.9},
+                            {"victory_star_3.wav", 44100, 0.2, 0.8, 0.4, 0.9},
+                            {"music_loop.wav", 22050, 16.0, 30.0, 0.3, 0.9}};
 
 struct Wav {
   SDL_AudioSpec spec{};

@@ -102,4 +102,39 @@ Sound Teleport() {
   return s;
 }
 
+Sound VictoryStar(int star) {
+  Sound s(kEffectRate, 0.45f);
+  const float roots[] = {784.0f, 1046.5f, 1396.9f};
+  float root = roots[star];
+  // The bell's strike and its octave, with a faint inharmonic partial for the metal.
+  AddTone(s, {.start = 0,
+              .length = 0.4f,
+              .freqFrom = root,
+              .freqTo = root,
+              .amp = 0.45f,
+              .attack = 0.002f,
+              .decay = 0.16f,
+              .release = 0.1f,
+              .wave = Wave::triangle});
+  AddTone(s, {.start = 0,
+              .length = 0.3f,
+              .freqFrom = root * 2,
+              .freqTo = root * 2,
+              .amp = 0.18f,
+              .attack = 0.002f,
+              .decay = 0.1f,
+              .release = 0.08f});
+  AddTone(s, {.start = 0,
+              .length = 0.2f,
+              .freqFrom = root * 2.76f,
+              .freqTo = root * 2.76f,
+              .amp = 0.06f,
+              .attack = 0.001f,
+              .decay = 0.06f,
+              .release = 0.05f});
+  AddEcho(s, 0.08f, 0.25f, 0.3f);
+  Normalize(s, 0.65f);
+  return s;
+}
+
 }  // namespace soundgen

@@ -13,6 +13,11 @@
 
 namespace {
 
+template <int N>
+soundgen::Sound VictoryStar() {
+  return soundgen::VictoryStar(N);
+}
+
 struct Recipe {
   const char* file;
   soundgen::Sound (*make)();
@@ -32,6 +37,9 @@ constexpr Recipe kRecipes[] = {{"drag_start.wav", soundgen::DragStart},
                                {"star.wav", soundgen::StarChime},
                                {"powerup.wav", soundgen::PowerupRise},
                                {"teleport.wav", soundgen::Teleport},
+                               {"victory_star_1.wav", VictoryStar<0>},
+                               {"victory_star_2.wav", VictoryStar<1>},
+                               {"victory_star_3.wav", VictoryStar<2>},
                                {"music_loop.wav", soundgen::MusicLoop}};
 
 template <int S, int N>
