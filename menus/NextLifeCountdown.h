@@ -2,19 +2,26 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/Object.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/TextLabel.h"
 
 namespace floe {
 
-// The player's lives and the time until the next one ("+1 in 12:34"), counted down every
-// frame from the same clock and time stamp as the progress store's regeneration. Lives are
-// only added when the progress store starts, so a countdown that has run out says the life
-// comes with the next start. Labels are the scene's.
+class IUpdateDisplayable;
+
+// The time until the next life ("+1 in 12:34"), counted down every frame from the same clock
+// and time stamp as the progress store's regeneration. When it runs out the store gives the
+// life at once, by its own rule, and the screen's labels are refreshed. Labels are the scene's.
 class NextLifeCountdown : public Component {
  public:
-  TextLabel* lives = nullptr;
   TextLabel* timer = nullptr;
+  // Where the screen writes the lives itself (`UpdateDisplay`), this is left empty; otherwise
+  // the bare count is written here every frame.
+  TextLabel* lives = nullptr;
+  // The screen whose labels show the lives; a component of the same scene, so it lives as long
+  // as this one.
+  IUpdateDisplayable* screen = nullptr;
 
   void Update() override;
 

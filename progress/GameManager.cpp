@@ -83,6 +83,15 @@ void GameManager::CheckAddingNewLives() {
   AddLives(count);
 }
 
+bool GameManager::RegenerateDueLives() {
+  // Only a full interval asks the rule: before it, the rule would restart the interval.
+  if (lives > 4 || lives >= maxLives || MillisecondsSince(livesAssignedTime) <= msNewLifeTime)
+    return false;
+  int32_t before = lives;
+  CheckAddingNewLives();
+  return lives != before;
+}
+
 void GameManager::AddLives(int32_t amount) {
   if (lives > 4) return;
   lives = std::min(lives + amount, maxLives);

@@ -60,6 +60,10 @@ class GameManager : public Component, public IQuestStore {
   void GiveCandy() { Candy = 300; }
   void AddExtraLives(int32_t amount);
   void RemoveLives(int32_t amount);
+  // While the game runs: once a whole interval has passed while lives regenerate (4 or fewer,
+  // below the ceiling), gives the lives due by the rule of the store's creation, stamp
+  // included. True when lives were given.
+  bool RegenerateDueLives();
 
   int32_t GetUpgradeLevels(Upgrade upgrade);
   void SetUpgradeLevels(Upgrade upgrade, int32_t value);

@@ -27,17 +27,17 @@ TEST_P(NextLifeTextTest, CountsDownTheStoresInterval) {
   EXPECT_EQ(NextLifeCountdown::TimerText(c.lives, 5, stamp, kNow, 720000), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stamps, NextLifeTextTest,
-    ::testing::Values(Countdown{"JustAssigned", 2, 0, "+1 in 12:00"},
-                      Countdown{"AfterTwentySeconds", 2, 20, "+1 in 11:40"},
-                      Countdown{"ElevenMinutesIn", 4, 11 * 60 + 26, "+1 in 0:34"},
-                      Countdown{"LastSecond", 0, 12 * 60 - 1, "+1 in 0:01"},
-                      Countdown{"RunOutWhilePlaying", 2, 12 * 60, "+1 on restart"},
-                      Countdown{"ClockSetBack", 2, -3600, "+1 on restart"},
-                      Countdown{"FiveLives", 5, 30, "Full"},
-                      Countdown{"ExtraLivesBeyondTheCeiling", 9, 30, "Full"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stamps, NextLifeTextTest,
+                         ::testing::Values(Countdown{"JustAssigned", 2, 0, "+1 in 12:00"},
+                                           Countdown{"AfterTwentySeconds", 2, 20, "+1 in 11:40"},
+                                           Countdown{"ElevenMinutesIn", 4, 11 * 60 + 26,
+                                                     "+1 in 0:34"},
+                                           Countdown{"LastSecond", 0, 12 * 60 - 1, "+1 in 0:01"},
+                                           Countdown{"DueThisFrame", 2, 12 * 60, "+1 in 0:00"},
+                                           Countdown{"ClockSetBack", 2, -3600, "+1 in 0:00"},
+                                           Countdown{"FiveLives", 5, 30, "Full"},
+                                           Countdown{"ExtraLivesBeyondTheCeiling", 9, 30, "Full"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class NextLifeOnScreenTest : public MenuFixture {};
 
