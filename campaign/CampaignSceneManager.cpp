@@ -44,8 +44,11 @@ void CampaignSceneManager::UpdateDisplay() {
   if (!progress) return;
   if (fish) fish->SetText(std::to_string(progress->Fish()));
   if (Gfish) Gfish->SetText(std::to_string(progress->GFish()));
-  if (lives)
-    lives->SetText(std::to_string(progress->Lives()) + " / " + std::to_string(progress->maxLives));
+  std::string shown =
+      std::to_string(progress->Lives()) + " / " + std::to_string(progress->maxLives);
+  if (lives) lives->SetText(shown);
+  for (const Ref<UIText>& label : panelLives)
+    if (label) label->SetText(shown);
   UpdateSlider();
 }
 

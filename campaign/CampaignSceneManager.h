@@ -4,6 +4,7 @@
 // advert, and the way back to the main screen, the shop and the leaderboard.
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/scene/Component.h"
@@ -24,6 +25,8 @@ class CampaignSceneManager : public Component, public IUpdateDisplayable {
   Ref<UIText> fish;
   Ref<UIText> Gfish;
   Ref<UIText> lives;
+  // The lives shown again on the level-start and extra-lives panels, written as `lives` is.
+  std::vector<Ref<UIText>> panelLives;
   Ref<Button> efxToggleButton;    // its image shows efxOn or efxOff
   Ref<Button> musicToggleButton;  // its image shows musicOn or musicOff
   std::string efxOn;

@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "progress/GameManager.h"
 #include "progress/LevelController.h"
 #include "scenes/MenuWidgets.h"
 
@@ -28,32 +29,75 @@ constexpr const char* kEmptyStar = "icon_star_empty.svg";
 // The level start panel's one line on what a level asks.
 constexpr const char* kGoalLine = "Reach the flag. Collect the stars on the way.";
 
-// Lives with the countdown to the next one; returns the lives label.
-UIText& AddLives(GameObject& parent, Vector2 anchor, Vector2 at) {
-  UIText& lives = AddCurrencyPill(parent, "Lives", "icon_heart.svg", anchor, at, {290, 104});
+// Lives with the countdown to the next one in its own label below; returns the lives label,
+// which the manager writes.
+UIText& AddLives(GameObject& parent, Manager& manager, Vector2 anchor, Vector2 at) {
+  UIText& lives = AddCurrencyPill(parent, "Lives", "icon_heart.svg", anchor, at, {260, 104});
   auto& countdown = parent.AddComponent<NextLifeCountdown>();
-  countdown.lives = &lives;
-  UIText& timer = AddLabel(parent, "NextLife", "", anchor, {at.x + 20, at.y - 82}, {290, 44}, 34,
+  countdown.screen = &manager;
+  UIText& timer = AddLabel(parent, "NextLife", "", anchor, {at.x + 20, at.y - 82}, {260, 44}, 34,
                            Colors::kIceWhite, true);
   timer.shadowColor = Colors::kShadow;
   countdown.timer = &timer;
   return lives;
 }
 
+// A count with a plus at its right end that opens the shop where more of it is had.
+UIText& AddBalance(GameObject& parent, Manager& manager, const std::string& name,
+                   const std::string& icon, Vector2 anchor, Vector2 at, float width,
+                   void (Manager::*shop)()) {
+  constexpr float kPlus = 76;
+  UIText& count = AddCurrencyPill(parent, name, icon, anchor, at, {width, 104}, kPlus * 0.7f);
+  AddGlyphButton(parent, name + "Plus", "icon_plus.svg", Colors::kGreen, anchor,
+                 {at.x + width / 2 - kPlus * 0.35f, at.y}, kPlus, Call(manager, shop));
+  return count;
+}
+
+// The row under the top bar: the shop, the leaderboard and more options on the left, the
+// sound switches on the right, as on the main screen.
+void BuildLinks(GameObject& canvas, Manager& manager) {
+  constexpr float kRowY = -255, kSize = 100;
+  struct Link {
+    const char* name;
+    const char* glyph;
+    void (Manager::*handler)();
+  };
+  const Link links[] = {{"ShopButton", "icon_shop.svg", &Manager::Shop},
+                        {"LeaderboardButton", "icon_trophy.svg", &Manager::ShowLeaderboardUI},
+                        {"MoreButton", "icon_settings.svg", &Manager::ToggleExtraOptions}};
+  float x = 95;
+  for (const Link& link : links) {
+    AddGlyphButton(canvas, link.name, link.glyph, Colors::kButtonBlue, Anchor::TopLeft, {x, kRowY},
+                   kSize, Call(manager, link.handler));
+    x += 120;
+  }
+  AddSoundSwitches(canvas, manager, {-215, kRowY}, {-95, kRowY}, kSize);
+  // More options drop below their button: the terms and the privacy policy.
+  GameObject& panel = AddRect(canvas, "ExtraOptions", Anchor::TopLeft, {300, -520}, {520, 400});
+  panel.AddComponent<UIImage>("panel_dialog.svg");
+  AddCaptionButton(panel, "Terms of Service", "Terms of Service", Colors::kButtonBlue,
+                   Anchor::Center, {0, 70}, {440, 120}, 40,
+                   Call(manager, &Manager::OpenTermsAndConditions));
+  AddCaptionButton(panel, "Privacy Policy", "Privacy Policy", Colors::kButtonBlue, Anchor::Center,
+                   {0, -80}, {440, 120}, 40, Call(manager, &Manager::OpenPrivacyPolicy));
+  manager.extraOptionsPanel = panel;
+  panel.SetActive(false);
+}
+
 void BuildTopBar(GameObject& canvas, Manager& manager) {
   GameObject& bar = AddRect(canvas, "TopBar", Anchor::Top, {0, -100}, {1080, 140});
   AddGlyphButton(bar, "BackButton", "icon_back.svg", Colors::kButtonBlue, Anchor::Left, {95, 0},
                  120, Call(manager, &Manager::ReturnToMainScreen));
-  manager.lives = &AddLives(bar, Anchor::Left, {350, 0});
+  manager.lives = &AddLives(bar, manager, Anchor::Left, {315, 0});
   // The fish beside the golden fish: a finished level pays its bonus in fish, and the map is
   // where the player sees it arrive.
-  manager.fish =
-      &AddCurrencyPill(bar, "Fish", "icon_fish.svg", Anchor::Right, {-440, 0}, {250, 104});
-  manager.Gfish =
-      &AddCurrencyPill(bar, "GoldenFish", "icon_gfish.svg", Anchor::Right, {-170, 0}, {270, 104});
+  manager.fish = &AddBalance(bar, manager, "Fish", "icon_fish.svg", Anchor::Left, {595, 0}, 270,
+                             &Manager::OpenShopOnFishTab);
+  manager.Gfish = &AddBalance(bar, manager, "GoldenFish", "icon_gfish.svg", Anchor::Left, {900, 0},
+                              260, &Manager::OpenShopOnGoldenFishTab);
   CountingLabel::Attach(*manager.fish);
   CountingLabel::Attach(*manager.Gfish);
-  AddSoundSwitches(canvas, manager, {-230, -250}, {-95, -250}, 110);
+  BuildLinks(canvas, manager);
 }
 
 // The button's place on a winding path: rows of four, every other row right to left.
@@ -117,21 +161,48 @@ RectTransform& BuildMap(GameObject& canvas, int levels) {
   return contentRect;
 }
 
-GameObject& BuildLevelStart(GameObject& canvas, UILevelSelector& selector) {
+// The consumables the player brings into the level, each with a plus that opens the shop on
+// its own row; the counts are read when the map is built, as nothing on the map changes them.
+void AddConsumables(GameObject& dialog, Manager& manager, float y) {
+  struct Item {
+    const char* name;
+    const char* icon;
+    GameManager::Consumable consumable;
+    void (Manager::*shop)();
+  };
+  const Item items[] = {
+      {"ExtraBlocks", "icon_extrablock.svg", GameManager::extrablock,
+       &Manager::OpenShopOnIceBlockPowerup},
+      {"Bombs", "icon_bomb.svg", GameManager::bomb, &Manager::OpenShopOnBombPowerup},
+      {"Teleports", "icon_teleport.svg", GameManager::teleport,
+       &Manager::OpenShopOnTeleportPowerup}};
+  float x = -260;
+  for (const Item& item : items) {
+    UIText& count =
+        AddBalance(dialog, manager, item.name, item.icon, Anchor::Center, {x, y}, 230, item.shop);
+    if (GameManager::instance)
+      count.SetText("x" + std::to_string(GameManager::instance->GetPowerupUses(item.consumable)));
+    x += 260;
+  }
+}
+
+// The dialog grows upwards from where its play button has always been.
+GameObject& BuildLevelStart(GameObject& canvas, UILevelSelector& selector, Manager& manager) {
   GameObject& start = GameObject::Create("LevelStart", &canvas);
   start.AddComponent<RectTransform>().Stretch();
   AddBackdrop(start, "LevelStartBackdrop", [ref = Ref<GameObject>(start)] {
     if (GameObject* s = ref.get()) s->SetActive(false);
   });
-  GameObject& dialog = AddDialog(start, "LevelStartDialog", "", {0, 0}, {860, 900});
+  GameObject& dialog = AddDialog(start, "LevelStartDialog", "", {0, 120}, {860, 1140});
   selector.levelText = &AddLabel(dialog, "LevelTitle", "Level 1", Anchor::Top, {0, -110},
                                  {700, 120}, 84, Colors::kIceWhite, true);
   AddLabel(dialog, "Goal", kGoalLine, Anchor::Top, {0, -205}, {780, 56}, 38);
-  GameObject& stars = AddRect(dialog, "Stars", Anchor::Center, {0, 90}, {600, 180});
+  GameObject& stars = AddRect(dialog, "Stars", Anchor::Center, {0, 240}, {600, 180});
   for (int s = 0; s < 3; ++s)
     AddPicture(stars, "Star" + std::to_string(s), kEmptyStar, Anchor::Center,
                {static_cast<float>(s - 1) * 190, s == 1 ? 30.0f : 0.0f}, {170, 170});
-  AddLives(dialog, Anchor::Center, {0, -60});
+  manager.panelLives.push_back(&AddLives(dialog, manager, Anchor::Center, {0, 50}));
+  AddConsumables(dialog, manager, -190);
   selector.PlayButton =
       &AddCaptionButton(dialog, "PlayButton", "PLAY", Colors::kGreen, Anchor::Bottom, {0, 150},
                         {560, 170}, 84, nullptr, "icon_play.svg");
@@ -150,7 +221,7 @@ GameObject& BuildExtraLives(GameObject& canvas, Manager& manager) {
     if (GameObject* p = ref.get()) p->SetActive(false);
   });
   GameObject& dialog = AddDialog(panel, "ExtraLivesDialog", "NO LIVES LEFT", {0, 0}, {860, 820});
-  AddLives(dialog, Anchor::Center, {0, 170});
+  manager.panelLives.push_back(&AddLives(dialog, manager, Anchor::Center, {0, 170}));
   manager.buyLivesButton =
       &AddCaptionButton(dialog, "BuyLives", "5 LIVES  " + std::to_string(manager.buyPrice),
                         Colors::kAmber, Anchor::Center, {0, -30}, {620, 150}, 60,
@@ -185,7 +256,7 @@ void CampaignScene::Build() {
   auto& selector = managerObject.AddComponent<UILevelSelector>();
   selector.fullStar = kFullStar;
   selector.emptyStar = kEmptyStar;
-  GameObject& start = BuildLevelStart(canvas, selector);
+  GameObject& start = BuildLevelStart(canvas, selector, manager);
   for (int i = 0; i < levels; ++i) {
     UILevel& level = AddLevelButton(map.gameObject(), i);
     selector.levelList.push_back(&level);

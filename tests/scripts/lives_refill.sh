@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Lives come back while the game runs: on every screen that shows them, once the countdown
+# beside them runs out, the progress store gives the life by its own rule (one per 12 minutes,
+# up to five, the stamp set to that moment) and the player file holds it a second later. Played
+# headless on the fixed clock with frames of one second, over a player file written first.
+set -euo pipefail
+floe=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+clock=638700000000000000
+
+# A player file with LIVES lives stamped SECONDS before the clock's start, in DIR.
+player() {  # DIR LIVES SECONDS
+  mkdir -p "$1"
+  "$floe" --headless --data-dir "$1" --scene Shop --frames 1 --clock "$clock" >/dev/null
+  "$floe" save dump "$1/newPlayerData.qelm" >"$work/player.json"
+  python3 - "$work/player.json" "$2" "$3" "$clock" <<'PY'
+import json, sys
+path, lives, seconds, clock = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+record = json.load(open(path))
+record["lives"] = lives
+record["lifeAssignedTime"] = clock - seconds * 10**7
+json.dump(record, open(path, "w"))
+PY
+  "$floe" save write "$1/newPlayerData.qelm" <"$work/player.json" >/dev/null
+}
+
+# scene, lives label, countdown label, lives, stamp age (s), frames of 1 s, shown lives and
+# countdown, saved lives and stamp (seconds after the clock's start)
+cases=(
+  "Campaign CampaignUI/TopBar/Lives/LivesCount CampaignUI/TopBar/NextLife 2 30 720|2 / 5|+1 in 0:00|2|0"
+  "Campaign CampaignUI/TopBar/Lives/LivesCount CampaignUI/TopBar/NextLife 2 30 735|3 / 5|+1 in 11:46|3|721"
+  "Campaign CampaignUI/TopBar/Lives/LivesCount CampaignUI/TopBar/NextLife 4 30 735|5 / 5|Full|5|721"
+  "Campaign CampaignUI/TopBar/Lives/LivesCount CampaignUI/TopBar/NextLife 5 10800 735|5 / 5|Full|5|-10800"
+  "MainScreen MainScreen/TopBar/Lives/LivesCount MainScreen/TopBar/NextLife 0 30 1500|2|+1 in 11:02|2|1442"
+)
+for entry in "${cases[@]}"; do
+  IFS='|' read -r setup shown timer savedLives savedStamp <<<"$entry"
+  read -r scene livesPath timerPath lives age frames <<<"$setup"
+  dir="$work/run"
+  rm -rf "$dir"
+  player "$dir" "$lives" "$age"
+  "$floe" --headless --data-dir "$dir" --scene "$scene" --dt 1 --frames "$frames" \
+    --clock "$clock" --ui-dump "$work/ui.json" >/dev/null
+  "$floe" save dump "$dir/newPlayerData.qelm" >"$work/saved.json"
+  python3 - "$work/ui.json" "$work/saved.json" "$livesPath" "$timerPath" "$shown" "$timer" \
+    "$savedLives" "$savedStamp" "$clock" "$entry" <<'PY'
+import json, sys
+ui, saved, lives_path, timer_path, shown, timer, saved_lives, saved_stamp, clock, case = sys.argv[1:]
+texts = {e["path"]: e.get("text") for e in json.load(open(ui))["elements"]}
+record = json.load(open(saved))
+got = (texts.get(lives_path), texts.get(timer_path), record["lives"],
+       (record["lifeAssignedTime"] - int(clock)) // 10**7)
+want = (shown, timer, int(saved_lives), int(saved_stamp))
+assert got == want, f"{case}: got {got}, want {want}"
+PY
+done
+echo "lives come back while the map and the main screen are shown, and are saved"
