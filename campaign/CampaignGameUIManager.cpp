@@ -48,14 +48,33 @@ void CampaignGameUIManager::CollectFish(ICollectible& collectible) {
   if (collectedFishText) collectedFishText->SetText(std::to_string(collectedFish));
 }
 
+// The balances change under the screen while the level is played (a fish raises the fish
+// balance after it has announced itself, golden fish pay for a second try): the labels follow.
+void CampaignGameUIManager::Update() {
+  GameManager* progress = GameManager::instance;
+  if (progress && (progress->Fish() != shownFish_ || progress->GFish() != shownGFish_ ||
+                   progress->Lives() != shownLives_))
+    UpdateDisplay();
+}
+
 void CampaignGameUIManager::UpdateDisplay() {
   GameManager* progress = GameManager::instance;
   if (!progress) return;
-  if (fishText) fishText->SetText(std::to_string(progress->Fish()));
-  if (gFishText) gFishText->SetText(std::to_string(progress->GFish()));
-  if (livesText)
-    livesText->SetText(std::to_string(progress->Lives()) + " / " +
-                       std::to_string(progress->maxLives));
+  shownFish_ = progress->Fish();
+  shownGFish_ = progress->GFish();
+  shownLives_ = progress->Lives();
+  if (fishText) fishText->SetText(std::to_string(shownFish_));
+  if (gFishText) gFishText->SetText(std::to_string(shownGFish_));
+  std::string lives = std::to_string(shownLives_) + " / " + std::to_string(progress->maxLives);
+  if (livesText) livesText->SetText(lives);
+  for (const Ref<UIText>& label : panelLives)
+    if (label) label->SetText(lives);
+  UpdateSlider();
+}
+
+void CampaignGameUIManager::UpdateSlider() {
+  if (livesSlider && GameManager::instance)
+    livesSlider->SetValue(static_cast<float>(GameManager::instance->Lives()));
 }
 
 // One switch for both, stored as the effects setting flipped (as on the endless run screen).

@@ -5,10 +5,12 @@
 // a finish, on to the next level, with an interstitial advert now and then.
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UIText.h"
 #include "quests/IUpdateDisplayable.h"
 
@@ -24,6 +26,9 @@ class CampaignGameUIManager : public Component, public IUpdateDisplayable {
   Ref<UIText> fishText;
   Ref<UIText> gFishText;
   Ref<UIText> livesText;
+  Ref<Slider> livesSlider;  // a gauge of the lives, 0 to the ceiling
+  // The lives shown again on the game-over panel, written as `livesText` is.
+  std::vector<Ref<UIText>> panelLives;
   Ref<Button> soundToggleButton;  // its glyph (first child's image) shows soundOn or soundOff
   std::string soundOn;
   std::string soundOff;
@@ -37,9 +42,11 @@ class CampaignGameUIManager : public Component, public IUpdateDisplayable {
   CampaignGameUIManager();
 
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
   void UpdateDisplay() override;
+  void UpdateSlider();
   void UpdateEFXAndMusic();
   void ReturnToMenuAndLoseLife();
   void ReturnToMenu();
@@ -59,6 +66,8 @@ class CampaignGameUIManager : public Component, public IUpdateDisplayable {
   void ShowSoundSwitch(bool muted);
 
   bool leaving_ = false;
+  // The balances and lives the labels show, to notice a change made under the screen.
+  int32_t shownFish_ = -1, shownGFish_ = -1, shownLives_ = -1;
 };
 
 }  // namespace floe

@@ -9,6 +9,7 @@
 #include "campaign/VictoryStars.h"
 #include "character/CharacterController.h"
 #include "menus/CountingLabel.h"
+#include "menus/NextLifeCountdown.h"
 #include "pickups/PickupObjects.h"
 #include "pickups/PowerupManager.h"
 #include "platform/audio/AudioSource.h"
@@ -16,11 +17,14 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "progress/GameManager.h"
 #include "progress/LevelController.h"
 #include "progress/SaveSystem.h"
 #include "scenes/BoardScene.h"
 #include "scenes/ConsumableBar.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/PowerupBadge.h"
 
 namespace floe {
 namespace {
@@ -83,6 +87,41 @@ UIText& BuildTopBar(GameObject& canvas, Manager& manager) {
   return stars;
 }
 
+// A gauge of the lives, 0 to the ceiling, under the lives: the player's to read, not to drag.
+Slider& AddLivesGauge(GameObject& parent, Vector2 at, Vector2 size) {
+  GameObject& gauge = AddRect(parent, "LivesGauge", Anchor::Left, at, size);
+  gauge.AddComponent<UIImage>("button.svg", Colors::kShadow).raycastTarget = false;
+  auto& slider = gauge.AddComponent<Slider>();
+  slider.interactable = false;
+  slider.disabledColor = Color{1, 1, 1, 1};  // a gauge, not a greyed control
+  slider.wholeNumbers = true;
+  slider.maxValue = static_cast<float>(GameManager::instance ? GameManager::instance->maxLives : 5);
+  GameObject& fill = AddRect(gauge, "Fill", Anchor::Left, {0, 0}, {0, 0});
+  auto& fillRect = *fill.GetComponent<RectTransform>();
+  fillRect.SetAnchors({0, 0}, {0, 1});
+  fillRect.pivot = Anchor::Left;
+  fillRect.sizeDelta = {0, -6};
+  fillRect.anchoredPosition = {3, 0};
+  fill.AddComponent<UIImage>("button.svg", Colors::kCoral).raycastTarget = false;
+  slider.fillRect = fillRect;
+  return slider;
+}
+
+// Under the run's counters, smaller: the player's lives (with their gauge), fish and golden
+// fish, which the level's fish and a second try change while it is played.
+void BuildBalances(GameObject& canvas, Manager& manager) {
+  GameObject& row = AddRect(canvas, "Balances", Anchor::Top, {0, -215}, {1080, 80});
+  manager.livesText =
+      &AddCurrencyPill(row, "Lives", "icon_heart.svg", Anchor::Left, {150, 4}, {230, 76});
+  manager.livesSlider = &AddLivesGauge(row, {150, -42}, {180, 18});
+  manager.fishText =
+      &AddCurrencyPill(row, "Fish", "icon_fish.svg", Anchor::Left, {400, 4}, {230, 76});
+  manager.gFishText =
+      &AddCurrencyPill(row, "GoldenFish", "icon_gfish.svg", Anchor::Left, {650, 4}, {230, 76});
+  // Counts the next life down and has the store give it while the level is played.
+  row.AddComponent<NextLifeCountdown>().screen = &manager;
+}
+
 // Returns the label of the fish won: those of this run and the bonus.
 UIText& BuildVictory(GameObject& canvas, Manager& manager) {
   GameObject& box = AddPanel(canvas, "Victory", "VictoryBox", "LEVEL DONE");
@@ -131,8 +170,8 @@ void BuildPause(GameObject& canvas, Manager& manager) {
 
 void BuildGameOver(GameObject& canvas, Manager& manager) {
   GameObject& box = AddPanel(canvas, "GameOver", "GameOverBox", "THE ICE MELTED");
-  manager.livesText =
-      &AddCurrencyPill(box, "Lives", "icon_heart.svg", Anchor::Center, {0, 140}, {320, 110});
+  manager.panelLives.push_back(
+      &AddCurrencyPill(box, "Lives", "icon_heart.svg", Anchor::Center, {0, 140}, {320, 110}));
   manager.retryButtonGO =
       &AddCaptionButton(box, "RetryButton", "RETRY", Colors::kAmber, Anchor::Center, {0, -60},
                         {560, 150}, 72, Call(manager, &Manager::RetryLevel), "icon_retry.svg");
@@ -196,9 +235,13 @@ void CampaignLevelScene::Build(const BoardLayout& layout, const std::string& nam
   BoardScene::Build(layout);
   PlacePickups(layout);
   // The consumables bought in the shop serve in the campaign too, on a canvas under the level
-  // screen's so that its panels cover them and take the touches on them.
+  // screen's so that its panels cover them (and the powerup badge) and take the touches on them.
   GameObject& consumablesCanvas = GameObject::Create("PickupsUI");
   consumablesCanvas.AddComponent<Canvas>().sortingOrder = -1;
+  // The active powerup's badge and the time freeze's frost, as on the endless run.
+  GameObject* player = GameObject::Find("Player");
+  PowerupBadge::Create(consumablesCanvas,
+                       player ? player->GetComponent<PowerupManager>() : nullptr);
   ConsumableBar::Create(consumablesCanvas);
   Manager& manager = GameObject::Create("UIManager").AddComponent<Manager>();
   manager.levelStarted = !name.empty();
@@ -206,6 +249,7 @@ void CampaignLevelScene::Build(const BoardLayout& layout, const std::string& nam
   canvas.AddComponent<Canvas>();
   // The top bar first, so that every panel (and its dimming) lies over it and takes the touches.
   UIText& starsCounter = BuildTopBar(canvas, manager);
+  BuildBalances(canvas, manager);
   UIText& victoryFish = BuildVictory(canvas, manager);
   BuildPause(canvas, manager);
   BuildGameOver(canvas, manager);

@@ -5,25 +5,11 @@
 # headless on the fixed clock with frames of one second, over a player file written first.
 set -euo pipefail
 floe=$1
+src=$2
+source "$src/tests/scripts/lib/player_file.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 clock=638700000000000000
-
-# A player file with LIVES lives stamped SECONDS before the clock's start, in DIR.
-player() {  # DIR LIVES SECONDS
-  mkdir -p "$1"
-  "$floe" --headless --data-dir "$1" --scene Shop --frames 1 --clock "$clock" >/dev/null
-  "$floe" save dump "$1/newPlayerData.qelm" >"$work/player.json"
-  python3 - "$work/player.json" "$2" "$3" "$clock" <<'PY'
-import json, sys
-path, lives, seconds, clock = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
-record = json.load(open(path))
-record["lives"] = lives
-record["lifeAssignedTime"] = clock - seconds * 10**7
-json.dump(record, open(path, "w"))
-PY
-  "$floe" save write "$1/newPlayerData.qelm" <"$work/player.json" >/dev/null
-}
 
 # scene, lives label, countdown label, lives, stamp age (s), frames of 1 s, shown lives and
 # countdown, saved lives and stamp (seconds after the clock's start)
@@ -39,7 +25,7 @@ for entry in "${cases[@]}"; do
   read -r scene livesPath timerPath lives age frames <<<"$setup"
   dir="$work/run"
   rm -rf "$dir"
-  player "$dir" "$lives" "$age"
+  player_file "$floe" "$dir" "$clock" "lives=$lives" "lifeAssignedAgo=$age"
   "$floe" --headless --data-dir "$dir" --scene "$scene" --dt 1 --frames "$frames" \
     --clock "$clock" --ui-dump "$work/ui.json" >/dev/null
   "$floe" save dump "$dir/newPlayerData.qelm" >"$work/saved.json"
