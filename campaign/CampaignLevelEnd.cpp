@@ -4,6 +4,7 @@
 #include "campaign/LevelEndReward.h"
 #include "campaign/StarImages.h"
 #include "campaign/UnlockEndless.h"
+#include "menus/SoundManager.h"
 #include "pickups/ICollectible.h"
 #include "platform/log/Analytics.h"
 #include "platform/log/Debug.h"
@@ -43,6 +44,7 @@ void CampaignLevelEnd::Update() {
 
 void CampaignLevelEnd::Reach() {
   reached_ = true;
+  if (SoundManager::instance) SoundManager::instance->PlaySingle(winningAudio);
   Debug::Log("EndReached");
   LevelController* levels = LevelController::instance;
   auto level = levels && !levelName.empty() ? levels->FindLevel(levelName) : nullptr;

@@ -4,9 +4,11 @@
 // the next level unlocked, the new stars' bonus in fish), shows the victory screen and writes
 // both save files.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Object.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/UIImage.h"
@@ -28,6 +30,7 @@ class CampaignLevelEnd : public Component {
   std::vector<Ref<UIImage>> stars;  // under the victory box's child "Stars"
   std::string emptyStar;
   std::string fullStar;
+  std::shared_ptr<AudioClip> winningAudio;  // played as the end line is reached
   Ref<UIText> fishText;
   Ref<UIText> starsText;  // the run's stars counter, "N / 3"
 

@@ -259,6 +259,7 @@ void CampaignLevelScene::Build(const BoardLayout& layout, const std::string& nam
   end.endLineY = layout.endLineY.value_or(layout.origin.y + layout.height - 1);
   end.emptyStar = kEmptyStar;
   end.fullStar = kFullStar;
+  end.winningAudio = AudioClip::Load("win");
   end.fishText = &victoryFish;
   end.starsText = &starsCounter;
   FinishLine::Create(end.endLineY, BoardObjects::kFirstColumn, BoardObjects::kColumns);

@@ -13,7 +13,9 @@
 #include "campaign/CampaignLevelEnd.h"
 #include "campaign/VictoryStars.h"
 #include "pickups/ICollectible.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/SilentAudioBackend.h"
 #include "platform/io/Settings.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -127,6 +129,15 @@ TEST_F(CampaignScenesTest, TheBonusIsPaidOnceForEachNewStar) {
   Restart("Campaign");
   EXPECT_EQ(Record("Tutorial1")->Stars, 3);
   EXPECT_FALSE(Record("Tutorial2")->Locked);
+}
+
+// The end line plays the winning clip on the effects channel as the victory panel opens.
+TEST_F(CampaignScenesTest, TheEndLinePlaysTheWinningClip) {
+  Start(kOneMove, 3);
+  PlayFirstLevel();
+  auto& sound = dynamic_cast<SilentAudioBackend&>(AudioOutput::Current().backend());
+  ASSERT_TRUE(StepUntilVictory());
+  EXPECT_EQ(sound.LastClip(AudioBackend::kEffectsChannel), "win");
 }
 
 // A chance of 1 never shows the interstitial advert: the draw is never below 1.

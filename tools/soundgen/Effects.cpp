@@ -201,6 +201,38 @@ Sound Lose() {
   return s;
 }
 
+// Lose's answer: the same triangle voice, climbing C major (G5 C6 E6) where Lose falls, onto a
+// held C major chord with the star's shimmer on top.
+Sound Win() {
+  Sound s(kEffectRate, 1.1f);
+  const float steps[][2] = {{0.0f, 784.0f}, {0.09f, 1046.5f}, {0.18f, 1318.5f}};
+  for (const auto& [start, freq] : steps)
+    AddTone(s, {.start = start,
+                .length = 0.16f,
+                .freqFrom = freq,
+                .freqTo = freq,
+                .amp = 0.45f,
+                .attack = 0.004f,
+                .decay = 0.12f,
+                .release = 0.04f,
+                .wave = Wave::triangle});
+  for (float freq : {1046.5f, 1318.5f, 1568.0f, 2093.0f})
+    AddTone(s, {.start = 0.27f,
+                .length = 0.78f,
+                .freqFrom = freq,
+                .freqTo = freq,
+                .amp = freq > 2000 ? 0.22f : 0.3f,
+                .attack = 0.006f,
+                .decay = 0.45f,
+                .release = 0.3f,
+                .wave = freq > 2000 ? Wave::sine : Wave::triangle,
+                .vibratoHz = 6,
+                .vibratoCents = 10});
+  AddEcho(s, 0.12f, 0.3f, 0.3f);
+  Normalize(s, 0.75f);
+  return s;
+}
+
 Sound Click() {
   Sound s(kEffectRate, 0.05f);
   AddTone(s, {.length = 0.045f,

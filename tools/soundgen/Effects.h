@@ -15,6 +15,7 @@ Sound Rotate();     // a block turns: quick swish
 Sound Footstep();   // two soft crunches on snowy ice, a step's pause after each
 Sound Splash();     // something falls into the water
 Sound Lose();       // the run is over: a descending phrase
+Sound Win();        // a level is finished: a rising fanfare onto a ringing major chord
 Sound Click();      // a button press
 Sound Collect();    // a pickup: bright two-note chime
 Sound Explosion();  // a bomb: boom with rumbling noise
