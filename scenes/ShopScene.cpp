@@ -68,7 +68,7 @@ RectTransform& AddList(GameObject& panel, const std::string& name) {
 }
 
 // The fish tab's offers, bound to the exchange: the tab's two counts are its labels, and the
-// top bar's counters follow them.
+// top bar's counters follow them (as the tab's counts follow the shop's purchases).
 void BindFishExchange(GameObject& fishContent, ShopUI& shop, GameObject& owner) {
   auto& exchange = owner.AddComponent<FishExchangeHandler>();
   auto label = [&fishContent](const char* path) -> TextLabel* {
@@ -80,6 +80,9 @@ void BindFishExchange(GameObject& fishContent, ShopUI& shop, GameObject& owner) 
   exchange.fishText = label("FishHeader");
   exchange.shopGfishText = shop.Gfish;
   exchange.shopFishText = shop.fish;
+  // And the shop's purchases keep the tab's counts current.
+  shop.fishTabGfish = exchange.gFishText;
+  shop.fishTabFish = exchange.fishText;
   struct Offer {
     const char* card;
     const char* button;

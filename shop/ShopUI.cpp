@@ -43,10 +43,9 @@ void SetLabel(TextLabel* label, const std::string& text) {
 
 void ShopUI::Start() {
   UpdateShopUI();
+  ShowBalances();
   GameManager* store = GameManager::instance;
   if (!store) return;
-  SetLabel(fish, std::to_string(store->Fish()));
-  SetLabel(Gfish, std::to_string(store->GFish()));
   for (C consumable : {C::extrablock, C::bomb, C::teleport}) ShowUses(consumable);
 }
 
@@ -167,7 +166,7 @@ void ShopUI::Buy(const Offer& offer) {
   // The item is given only once the price has really been taken.
   if (balance() != before - offer.price) return;
   store->AddPowerupUses(offer.consumable, offer.uses);
-  SetLabel(offer.goldenFish ? Gfish : fish, std::to_string(balance()));
+  ShowBalances();
   ShowUses(offer.consumable);
   store->SaveProgress();
 }
@@ -183,10 +182,15 @@ void ShopUI::UpdateShopUI() {
                              ? std::string("Upgrade: Max")
                              : "Upgrade: " + std::to_string(entry->cost));
   }
+  ShowBalances();
+  if (GameManager* store = GameManager::instance) store->SaveProgress();
+}
+
+void ShopUI::ShowBalances() {
   GameManager* store = GameManager::instance;
   if (!store) return;
-  SetLabel(fish, std::to_string(store->Fish()));
-  store->SaveProgress();
+  for (TextLabel* label : {fish, fishTabFish}) SetLabel(label, std::to_string(store->Fish()));
+  for (TextLabel* label : {Gfish, fishTabGfish}) SetLabel(label, std::to_string(store->GFish()));
 }
 
 std::vector<TextLabel*>& ShopUI::UsesLabels(GameManager::Consumable consumable) {

@@ -27,6 +27,9 @@ class ShopUI : public Component {
   Ref<floe::UIImage> UIImage;
   TextLabel* fish = nullptr;
   TextLabel* Gfish = nullptr;
+  // The fish tab's own counts of the same balances, kept equal to `fish` and `Gfish`.
+  TextLabel* fishTabFish = nullptr;
+  TextLabel* fishTabGfish = nullptr;
   // By position: 0 stands for the score multiplier (never bought here), 1 to 5 for the
   // GameManager::Upgrade of that number.
   std::vector<Ref<Upgrade>> upgrades;
@@ -109,6 +112,8 @@ class ShopUI : public Component {
 
  private:
   void UpdateShopUI();
+  // Every label of a balance, on every tab, from the store.
+  void ShowBalances();
   void ShowUses(GameManager::Consumable consumable);
   std::vector<TextLabel*>& UsesLabels(GameManager::Consumable consumable);
   void ShowHeader(const std::string& sprite);

@@ -113,6 +113,10 @@ TEST_P(ShopPurchaseTest, TakesThePriceOnlyForTheItem) {
   std::string counter =
       p.goldenFish ? "Shop/TopBar/GoldenFish/GoldenFishCount" : "Shop/TopBar/Fish/FishCount";
   EXPECT_EQ(Text(counter), std::to_string(p.balanceAfter));
+  // The fish tab's count of the same balance, not shown now, is current too.
+  std::string tabCount = std::string("Shop/FishTab/FishView/FishContent/") +
+                         (p.goldenFish ? "GoldenFishHeader" : "FishHeader") + "/Count";
+  EXPECT_EQ(Text(tabCount), std::to_string(p.balanceAfter));
   auto saved = SaveSystem::LoadData();
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(p.goldenFish ? saved->Gfish : saved->fish, p.balanceAfter);
