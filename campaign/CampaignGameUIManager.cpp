@@ -99,6 +99,9 @@ void CampaignGameUIManager::LoseLife() {
     GameManager::instance->SaveProgress();
   }
   Time::SetTimeScale(1);
+  if (levelStarted)
+    if (GameObject* heart = Instantiate(loseLifeAnimation, {}))
+      heart->SetParent(parentObject.get(), false);
   UpdateDisplay();
   for (const Ref<Button>& button : {homeButtonGO, retryButtonGO, homeButtonP})
     if (button) button->interactable = false;

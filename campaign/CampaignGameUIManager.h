@@ -9,6 +9,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectTemplate.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIText.h"
@@ -32,6 +33,9 @@ class CampaignGameUIManager : public Component, public IUpdateDisplayable {
   Ref<Button> soundToggleButton;  // its glyph (first child's image) shows soundOn or soundOff
   std::string soundOn;
   std::string soundOff;
+  // The animation of a life being spent, placed under `parentObject` (the screen's canvas).
+  ObjectTemplate loseLifeAnimation;
+  Ref<GameObject> parentObject;
   Ref<GameObject> pausePanel;
   Ref<UIText> collectedFishText;
   static inline int32_t collectedFish = 0;

@@ -23,6 +23,7 @@
 #include "progress/SaveSystem.h"
 #include "scenes/BoardScene.h"
 #include "scenes/ConsumableBar.h"
+#include "scenes/LoseLifeHeart.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/PowerupBadge.h"
 
@@ -248,6 +249,8 @@ void CampaignLevelScene::Build(const BoardLayout& layout, const std::string& nam
   GameObject& canvas = GameObject::Create("GameUI");
   canvas.AddComponent<Canvas>();
   // The top bar first, so that every panel (and its dimming) lies over it and takes the touches.
+  manager.loseLifeAnimation = LoseLifeHeart::Create;
+  manager.parentObject = canvas;
   UIText& starsCounter = BuildTopBar(canvas, manager);
   BuildBalances(canvas, manager);
   UIText& victoryFish = BuildVictory(canvas, manager);

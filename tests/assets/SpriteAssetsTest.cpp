@@ -44,7 +44,12 @@ const std::map<std::string, std::pair<int, int>> kScreenPieces = {
     {"shop_tab_upgrades", {1020, 150}},
     {"shop_tab_powerups", {1020, 150}},
     {"shop_tab_fish", {1020, 150}},
-    {"floe_stage", {620, 250}}};
+    {"floe_stage", {620, 250}},
+    {"heart_break_0", {128, 256}},
+    {"heart_break_1", {128, 256}},
+    {"heart_break_2", {128, 256}},
+    {"heart_break_3", {128, 256}},
+    {"heart_break_4", {128, 256}}};
 
 std::pair<int, int> ShapeOf(const std::string& name) {
   auto it = kScreenPieces.find(name);

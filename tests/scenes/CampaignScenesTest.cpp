@@ -48,6 +48,7 @@ constexpr const char* kOverTheTrigger =
 constexpr const char* kLevel1 = "CampaignUI/MapView/MapContent/Level1";
 constexpr const char* kPlay = "CampaignUI/LevelStart/LevelStartDialog/PlayButton";
 constexpr const char* kVictory = "GameUI/Victory";
+constexpr const char* kHeart = "GameUI/LoseLifeAnimation";
 
 constexpr int kHalfSecond = 30;  // frames of 0.02 s, with room
 
@@ -170,12 +171,14 @@ TEST_F(CampaignScenesTest, RetryAndLeaveSpendALifeUntilThereAreNone) {
   Tap("GameUI/Pause/PauseBox/RetryButton");
   EXPECT_FALSE(ButtonAt("GameUI/Pause/PauseBox/HomeButton").interactable)
       << "the way out is shut while the life is spent";
+  EXPECT_TRUE(Active(kHeart)) << "the spent life's heart breaks on the screen";
   Step(kHalfSecond);
   EXPECT_EQ(store().Lives(), 1);
   ASSERT_NE(Object("LevelEnd"), nullptr);
   EXPECT_FALSE(Active("GameUI/Pause")) << "the retried level starts afresh";
   Tap("GameUI/TopBar/PauseButton");
   Tap("GameUI/Pause/PauseBox/HomeButton");
+  EXPECT_TRUE(Active(kHeart));
   Step(kHalfSecond);
   EXPECT_EQ(store().Lives(), 0);
   ASSERT_NE(Object("CampaignUI"), nullptr);
@@ -197,6 +200,7 @@ TEST_F(CampaignScenesTest, ALevelFilePlayedOnItsOwnCostsNoLife) {
   Step(2);
   Tap("GameUI/TopBar/PauseButton");
   Tap("GameUI/Pause/PauseBox/HomeButton");
+  EXPECT_FALSE(Active(kHeart)) << "no life, no broken heart";
   Step(kHalfSecond);
   EXPECT_EQ(store().Lives(), 4);
   EXPECT_NE(Object("CampaignUI"), nullptr);
