@@ -32,10 +32,10 @@ constexpr const char* kGoalLine = "Reach the flag. Collect the stars on the way.
 // Lives with the countdown to the next one in its own label below; returns the lives label,
 // which the manager writes.
 UIText& AddLives(GameObject& parent, Manager& manager, Vector2 anchor, Vector2 at) {
-  UIText& lives = AddCurrencyPill(parent, "Lives", "icon_heart.svg", anchor, at, {260, 104});
+  UIText& lives = AddCurrencyPill(parent, "Lives", "icon_heart.svg", anchor, at, {250, 104});
   auto& countdown = parent.AddComponent<NextLifeCountdown>();
   countdown.screen = &manager;
-  UIText& timer = AddLabel(parent, "NextLife", "", anchor, {at.x + 20, at.y - 82}, {260, 44}, 34,
+  UIText& timer = AddLabel(parent, "NextLife", "", anchor, {at.x + 20, at.y - 82}, {250, 44}, 34,
                            Colors::kIceWhite, true);
   timer.shadowColor = Colors::kShadow;
   countdown.timer = &timer;
@@ -88,13 +88,13 @@ void BuildTopBar(GameObject& canvas, Manager& manager) {
   GameObject& bar = AddRect(canvas, "TopBar", Anchor::Top, {0, -100}, {1080, 140});
   AddGlyphButton(bar, "BackButton", "icon_back.svg", Colors::kButtonBlue, Anchor::Left, {95, 0},
                  120, Call(manager, &Manager::ReturnToMainScreen));
-  manager.lives = &AddLives(bar, manager, Anchor::Left, {315, 0});
+  manager.lives = &AddLives(bar, manager, Anchor::Left, {290, 0});
   // The fish beside the golden fish: a finished level pays its bonus in fish, and the map is
   // where the player sees it arrive.
-  manager.fish = &AddBalance(bar, manager, "Fish", "icon_fish.svg", Anchor::Left, {595, 0}, 270,
+  manager.fish = &AddBalance(bar, manager, "Fish", "icon_fish.svg", Anchor::Left, {575, 0}, 300,
                              &Manager::OpenShopOnFishTab);
-  manager.Gfish = &AddBalance(bar, manager, "GoldenFish", "icon_gfish.svg", Anchor::Left, {900, 0},
-                              260, &Manager::OpenShopOnGoldenFishTab);
+  manager.Gfish = &AddBalance(bar, manager, "GoldenFish", "icon_gfish.svg", Anchor::Left, {895, 0},
+                              300, &Manager::OpenShopOnGoldenFishTab);
   CountingLabel::Attach(*manager.fish);
   CountingLabel::Attach(*manager.Gfish);
   BuildLinks(canvas, manager);
