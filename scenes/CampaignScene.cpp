@@ -176,13 +176,13 @@ void AddConsumables(GameObject& dialog, Manager& manager, float y) {
       {"Bombs", "icon_bomb.svg", GameManager::bomb, &Manager::OpenShopOnBombPowerup},
       {"Teleports", "icon_teleport.svg", GameManager::teleport,
        &Manager::OpenShopOnTeleportPowerup}};
-  float x = -260;
+  float x = -268;
   for (const Item& item : items) {
     UIText& count =
-        AddBalance(dialog, manager, item.name, item.icon, Anchor::Center, {x, y}, 230, item.shop);
+        AddBalance(dialog, manager, item.name, item.icon, Anchor::Center, {x, y}, 250, item.shop);
     if (GameManager::instance)
       count.SetText("x" + std::to_string(GameManager::instance->GetPowerupUses(item.consumable)));
-    x += 260;
+    x += 268;
   }
 }
 
