@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/LongLivedObjects.h"
+#include "platform/core/Clock.h"
 #include "platform/scene/GameObject.h"
 #include "progress/SaveFixture.h"
 #include "progress/SaveRecordJson.h"
@@ -99,6 +100,50 @@ TEST_F(GameManagerTest, LivesRegenerateOnlyWhenTheStoreIsCreated) {
               c.stampRenewed ? uint64_t(kStartTicks) : data.lifeAssignedTime);
     gm.SaveProgress();
     EXPECT_EQ(ReadPlayer().lifeAssignedTime, gm.LivesAssignedTime());
+  }
+}
+
+// While the game runs, a life is given only once a whole interval has passed, by the rule of
+// the start: as many as are due up to the ceiling, the stamp set to that moment (the part of an
+// interval already passed is lost), nothing while more than 4 lives are held.
+struct DueLivesCase {
+  const char* name;
+  int32_t lives;
+  double secondsLater;
+  bool given;
+  int32_t expectedLives;
+};
+
+const DueLivesCase kDueLivesCases[] = {
+    {"two lives, exactly one interval", 2, 720, false, 2},
+    {"two lives, an interval and a hundredth", 2, 720.01, true, 3},
+    {"two lives, two intervals and a half", 2, 1800, true, 4},
+    {"four lives, one interval", 4, 800, true, 5},
+    {"no lives, a day", 0, 24 * 3600, true, 5},
+    {"five lives, five hours", 5, 5 * 3600, false, 5},
+    {"extra lives above the ceiling", 7, 5 * 3600, false, 7},
+};
+
+TEST_F(GameManagerTest, ADueLifeIsGivenWhileTheGameRunsByTheRuleOfTheStart) {
+  for (const DueLivesCase& c : kDueLivesCases) {
+    SCOPED_TRACE(c.name);
+    StopEngine();
+    PlayerData data = PlayerData::Default();
+    data.lives = c.lives;
+    data.lifeAssignedTime = Ago(0);
+    WritePlayer(data);
+    StartEngine();
+    GameManager& gm = Start();
+    uint64_t stamp = gm.LivesAssignedTime();
+    engine().clock().Advance(c.secondsLater);
+    EXPECT_EQ(gm.RegenerateDueLives(), c.given);
+    EXPECT_EQ(gm.Lives(), c.expectedLives);
+    EXPECT_EQ(gm.LivesAssignedTime(), c.given ? static_cast<uint64_t>(Clock::NowTicks()) : stamp);
+    EXPECT_FALSE(gm.RegenerateDueLives()) << "a second ask at once gives nothing more";
+    if (c.given) {
+      StepSeconds(1.1f);
+      EXPECT_EQ(ReadPlayer().lives, c.expectedLives) << "saved a second later";
+    }
   }
 }
 
