@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/Object.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/TextLabel.h"
 

@@ -248,9 +248,10 @@ void CampaignLevelScene::Build(const BoardLayout& layout, const std::string& nam
   manager.levelStarted = !name.empty();
   GameObject& canvas = GameObject::Create("GameUI");
   canvas.AddComponent<Canvas>();
-  // The top bar first, so that every panel (and its dimming) lies over it and takes the touches.
+  // A spent life's heart is placed last on the canvas, over the panel it was spent from.
   manager.loseLifeAnimation = LoseLifeHeart::Create;
   manager.parentObject = canvas;
+  // The top bar first, so that every panel (and its dimming) lies over it and takes the touches.
   UIText& starsCounter = BuildTopBar(canvas, manager);
   BuildBalances(canvas, manager);
   UIText& victoryFish = BuildVictory(canvas, manager);

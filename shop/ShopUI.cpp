@@ -42,8 +42,7 @@ void SetLabel(TextLabel* label, const std::string& text) {
 }  // namespace
 
 void ShopUI::Start() {
-  UpdateShopUI();
-  ShowBalances();
+  UpdateShopUI();  // the entries' labels and every balance
   GameManager* store = GameManager::instance;
   if (!store) return;
   for (C consumable : {C::extrablock, C::bomb, C::teleport}) ShowUses(consumable);
