@@ -197,12 +197,12 @@ GameObject& BuildLevelStart(GameObject& canvas, UILevelSelector& selector, Manag
   selector.levelText = &AddLabel(dialog, "LevelTitle", "Level 1", Anchor::Top, {0, -110},
                                  {700, 120}, 84, Colors::kIceWhite, true);
   AddLabel(dialog, "Goal", kGoalLine, Anchor::Top, {0, -205}, {780, 56}, 38);
-  GameObject& stars = AddRect(dialog, "Stars", Anchor::Center, {0, 240}, {600, 180});
+  GameObject& stars = AddRect(dialog, "Stars", Anchor::Center, {0, 210}, {600, 180});
   for (int s = 0; s < 3; ++s)
     AddPicture(stars, "Star" + std::to_string(s), kEmptyStar, Anchor::Center,
                {static_cast<float>(s - 1) * 190, s == 1 ? 30.0f : 0.0f}, {170, 170});
-  manager.panelLives.push_back(&AddLives(dialog, manager, Anchor::Center, {0, 50}));
-  AddConsumables(dialog, manager, -190);
+  manager.panelLives.push_back(&AddLives(dialog, manager, Anchor::Center, {0, 30}));
+  AddConsumables(dialog, manager, -185);
   selector.PlayButton =
       &AddCaptionButton(dialog, "PlayButton", "PLAY", Colors::kGreen, Anchor::Bottom, {0, 150},
                         {560, 170}, 84, nullptr, "icon_play.svg");
