@@ -28,7 +28,7 @@ namespace floe {
 class RedisLeaderboard {
  public:
   // Quitting waits this long at most for requests still running (a last score going out).
-  static constexpr std::chrono::milliseconds kQuitTime{800};
+  static constexpr std::chrono::milliseconds kQuitTime{500};
   static constexpr const char* kPlayerFile = "/leaderboard_player.json";
   static constexpr const char* kOutboxFile = "/leaderboard_outbox.json";
 
