@@ -31,6 +31,9 @@ namespace {
 using namespace std::chrono_literals;
 constexpr const char* kBoard = "Max Distance";
 constexpr const char* kKey = "floe:leaderboard:Max_Distance";
+// How long a test waits for the worker: several requests, each allowed the test server's
+// request time; the wait ends as soon as the worker is idle.
+constexpr auto kPatience = 3 * test::RedisServer::kRequestTime;
 
 std::string Id(int n) {
   std::string digits = std::to_string(n);
@@ -65,7 +68,7 @@ class SharedLeaderboardTest : public testing::EngineFixture {
   }
   // Lets the worker finish what was asked and the answers reach the game.
   void Settle() {
-    ASSERT_TRUE(shared().WaitIdle(5s));
+    ASSERT_TRUE(shared().WaitIdle(kPatience));
     Step(2);
   }
   std::optional<std::int64_t> ServerScore(const std::string& member) {
@@ -159,7 +162,7 @@ class EagerAsker : public Component {
               {Time::frameCount(), score ? std::optional(score->value) : std::nullopt});
         },
         this);
-    MobileServicesRuntime::Get().gameServices().sharedLeaderboard()->WaitIdle(5s);
+    MobileServicesRuntime::Get().gameServices().sharedLeaderboard()->WaitIdle(kPatience);
   }
   std::int64_t askedFrame = -1;
   std::vector<std::pair<std::int64_t, std::optional<std::int64_t>>> answers;
@@ -351,11 +354,11 @@ TEST_F(SharedLeaderboardTest, TwoInstallationsSeeEachOthersBest) {
   StartGame("Here");
   GameServices::ReportScore(150, kBoard);
   other.Report(kBoard, 220, nullptr, {});
-  ASSERT_TRUE(other.WaitIdle(5s));
+  ASSERT_TRUE(other.WaitIdle(kPatience));
   Settle();
   std::optional<LeaderboardView> seen;
   other.LoadView(kBoard, [&](const LeaderboardView& view) { seen = view; }, {});
-  ASSERT_TRUE(other.WaitIdle(5s));
+  ASSERT_TRUE(other.WaitIdle(kPatience));
   other.Poll();
   otherAnswers.Run(Time::frameCount() + 1);
   ASSERT_TRUE(seen);
@@ -464,7 +467,8 @@ TEST(SharedLeaderboardPasswordTest, ThePasswordComesFromTheGameAndIsNeverLogged)
     MobileServices::Init();
     std::vector<bool> delivered;
     GameServices::ReportScore(10, kBoard, [&](bool ok) { delivered.push_back(ok); });
-    ASSERT_TRUE(MobileServicesRuntime::Get().gameServices().sharedLeaderboard()->WaitIdle(5s));
+    ASSERT_TRUE(
+        MobileServicesRuntime::Get().gameServices().sharedLeaderboard()->WaitIdle(kPatience));
     engine.Frame(0.02f);
     engine.Frame(0.02f);
     EXPECT_EQ(delivered, std::vector<bool>{c.delivered}) << "password '" << c.password << "'";
