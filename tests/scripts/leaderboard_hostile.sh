@@ -5,9 +5,10 @@
 # executable:
 # - a bot's run plays exactly as without a server, and its distance is in the outbox on disk
 #   when the game has quit;
-# - a game started with a score waiting in its outbox plays its frames with the leaderboard
-#   panel opened and quits in under a second from its last frame (the screenshot's time) to
-#   its exit, and the score still waits;
+# - a game started with a score waiting in its outbox plays its frames, asks for the leaderboard
+#   panel (headless frames run far faster than the server answers, so the requests are still
+#   out at the end: the panel itself is checked in HostileLeaderboardTest) and quits in under a
+#   second from its last frame (the screenshot's time) to its exit, and the score still waits;
 # - nothing in the log shows the game kept more of a reply than its limits.
 set -euo pipefail
 floe=$1
@@ -23,9 +24,11 @@ below() { python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) < float(sys.a
 run_line() { grep '"run":' "$1" | python3 -c 'import json,sys; l=json.load(sys.stdin); print(json.dumps(l, sort_keys=True))'; }
 
 cat >"$work/panel.input" <<'INPUT'
-# accept the consent, then open the leaderboard panel
+# accept the consent, put the tutorial off, then ask for the leaderboard panel
 65 down 0 270 712
 67 up 0 270 712
+150 down 0 270 677
+152 up 0 270 677
 290 down 0 333 825
 292 up 0 333 825
 INPUT
