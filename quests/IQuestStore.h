@@ -15,7 +15,7 @@ namespace floe {
 
 // The quests of a player file: the array and its entries may be null; 0 is "never drawn".
 struct SavedQuests {
-  std::optional<std::vector<std::shared_ptr<QuestSaving>>> quests;
+  SavedQuestList quests;
   uint64_t assignedTime = 0;
 };
 
