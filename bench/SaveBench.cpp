@@ -14,6 +14,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "platform/io/BackgroundWriter.h"
 #include "platform/io/ResourcePath.h"
 #include "platform/scene/Engine.h"
 #include "progress/PlayerDataCodec.h"
@@ -155,6 +156,7 @@ void BM_PlayerFileSaveAndLoadThroughFiles(benchmark::State& state) {
     SaveSystem::SaveData(d.fish, d.Gfish, d.lives, d.upgradesLevels, d.powerupUses, d.characters,
                          d.activeQuests, d.questsAssignedTime, d.lifeAssignedTime,
                          d.specialCurrency, d.finishedTutorial);
+    BackgroundWriter::WaitForPendingWrites();  // through the disk, as a save was before
     d = *SaveSystem::LoadData();
   }
   std::filesystem::remove_all(options.dataDir);

@@ -63,7 +63,7 @@ std::optional<PlayerData> SaveSystem::LoadData() {
   if (!bytes) {
     Debug::Log("Save file not found in " + file.Path());
     Debug::Log("Creating default file...");
-    SavePlayer(PlayerData::Default());
+    file.SaveNow(PlayerDataCodec::Encode(PlayerData::Default()));
     bytes = file.Load();  // the file just written, or its content kept in memory
   }
   if (!bytes) return std::nullopt;
@@ -95,7 +95,9 @@ LevelList SaveSystem::LoadCampaignProgress() {
   if (!bytes) {
     Debug::Log("Save file not found " + file.Path());
     Debug::Log("Creating default file...");
-    SaveCampaignProgress(CreateLatestVersionLevels());
+    Debug::Log("saving: v" + std::to_string(campaignVersion));
+    file.SaveNow(
+        CampaignDataCodec::Encode(CampaignData{campaignVersion, CreateLatestVersionLevels()}));
     bytes = file.Load();  // the file just written, or its content kept in memory
   }
   // Load only hands out content that decodes; without any, play goes on from a new campaign.
