@@ -38,14 +38,16 @@ bool SaveFile::Passes(const Check& check, std::span<const uint8_t> bytes, std::s
 }
 
 BackgroundWriter::Outcome SaveFile::Write(const std::string& path, const Check& check,
-                                          std::span<const uint8_t> bytes) {
+                                          std::span<const uint8_t> bytes,
+                                          const std::vector<uint8_t>* replaced) {
   auto isGood = [&check](std::span<const uint8_t> current) {
     std::string ignored;
     return Passes(check, current, ignored);
   };
   AtomicFile file(path);
   BackgroundWriter::Outcome outcome;
-  outcome.written = file.Replace(bytes, outcome.error, isGood);
+  outcome.written = replaced ? file.ReplaceAfter(*replaced, bytes, outcome.error, isGood)
+                             : file.Replace(bytes, outcome.error, isGood);
   outcome.backupError = file.backupError();
   outcome.backupSetAside = file.backupSetAside();
   return outcome;
@@ -70,8 +72,9 @@ void SaveFile::Note(const std::string& path, std::span<const uint8_t> bytes,
 
 void SaveFile::Save(std::span<const uint8_t> bytes) {
   // The writer thread gets copies of its own: this SaveFile is gone before it writes.
-  auto write = [path = Path(), check = check_](std::span<const uint8_t> content) {
-    return Write(path, check, content);
+  auto write = [path = Path(), check = check_](std::span<const uint8_t> content,
+                                               const std::vector<uint8_t>* replaced) {
+    return Write(path, check, content, replaced);
   };
   auto done = [path = Path()](std::span<const uint8_t> content,
                               const BackgroundWriter::Outcome& outcome) {
@@ -83,7 +86,7 @@ void SaveFile::Save(std::span<const uint8_t> bytes) {
 
 bool SaveFile::SaveNow(std::span<const uint8_t> bytes) {
   BackgroundWriter::WaitForPendingWrites();
-  BackgroundWriter::Outcome outcome = Write(Path(), check_, bytes);
+  BackgroundWriter::Outcome outcome = Write(Path(), check_, bytes, nullptr);
   Note(Path(), bytes, outcome);
   return outcome.written;
 }

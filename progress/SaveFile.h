@@ -41,9 +41,11 @@ class SaveFile {
  private:
   static bool Passes(const Check& check, std::span<const uint8_t> bytes, std::string& error);
   void MoveAside(AtomicFile& file, const std::string& reason) const;
-  // Replaces the file, on whichever thread calls it; touches nothing of the game's.
+  // Replaces the file, on whichever thread calls it; touches nothing of the game's. `replaced`:
+  // the content of a pending write this one replaced, which becomes the backup.
   static BackgroundWriter::Outcome Write(const std::string& path, const Check& check,
-                                         std::span<const uint8_t> bytes);
+                                         std::span<const uint8_t> bytes,
+                                         const std::vector<uint8_t>* replaced);
   // Takes note of how a write of `path` went: kept in memory, with one warning, when it failed;
   // what became of the backup otherwise.
   static void Note(const std::string& path, std::span<const uint8_t> bytes,

@@ -30,8 +30,8 @@ void BackgroundWriter::Submit(const std::string& key, std::vector<uint8_t> bytes
                               Done done) {
   Deliver();
   if (!Threaded()) {
-    Job job{key, std::move(bytes), std::move(write), std::move(done), {}};
-    job.outcome = job.write(job.bytes);
+    Job job{key, std::move(bytes), std::nullopt, std::move(write), std::move(done), {}};
+    job.outcome = job.write(job.bytes, nullptr);
     std::lock_guard lock(mutex_);
     finished_.push_back(std::move(job));
     return;
@@ -41,12 +41,14 @@ void BackgroundWriter::Submit(const std::string& key, std::vector<uint8_t> bytes
     auto older =
         std::find_if(queue_.begin(), queue_.end(), [&](const Job& job) { return job.key == key; });
     if (older != queue_.end()) {
+      older->replaced = std::move(older->bytes);
       older->bytes = std::move(bytes);
       older->write = std::move(write);
       older->done = std::move(done);
       ++replaced_;
     } else {
-      queue_.push_back(Job{key, std::move(bytes), std::move(write), std::move(done), {}});
+      queue_.push_back(
+          Job{key, std::move(bytes), std::nullopt, std::move(write), std::move(done), {}});
     }
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
   }
@@ -61,7 +63,8 @@ void BackgroundWriter::Run() {
     current_ = std::move(queue_.front());
     queue_.pop_front();
     lock.unlock();
-    Outcome outcome = current_->write(current_->bytes);
+    const std::vector<uint8_t>* replaced = current_->replaced ? &*current_->replaced : nullptr;
+    Outcome outcome = current_->write(current_->bytes, replaced);
     lock.lock();
     current_->outcome = std::move(outcome);
     finished_.push_back(std::move(*current_));

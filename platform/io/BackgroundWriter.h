@@ -32,8 +32,12 @@ class BackgroundWriter : public EngineSystem {
     std::string backupError;     // why the old content could not be kept as the backup
     std::string backupSetAside;  // where a backup that failed its check was moved
   };
-  // Runs on the writer thread: it must touch nothing the game's thread uses.
-  using Write = std::function<Outcome(std::span<const uint8_t> bytes)>;
+  // Runs on the writer thread: it must touch nothing the game's thread uses. `replaced` is the
+  // content of the newest write of the same file that this one replaced before it began, or
+  // null: the write leaves the file as writing both in turn would (its backup included), so
+  // what ends on disk does not hang on the writer's timing.
+  using Write =
+      std::function<Outcome(std::span<const uint8_t> bytes, const std::vector<uint8_t>* replaced)>;
   // Runs on the game's thread with the bytes of the write and what it came to.
   using Done = std::function<void(std::span<const uint8_t> bytes, const Outcome& outcome)>;
 
@@ -66,6 +70,7 @@ class BackgroundWriter : public EngineSystem {
   struct Job {
     std::string key;
     std::vector<uint8_t> bytes;
+    std::optional<std::vector<uint8_t>> replaced;
     Write write;
     Done done;
     Outcome outcome;

@@ -8,6 +8,7 @@
 
 #include "app/LongLivedObjects.h"
 #include "platform/core/Clock.h"
+#include "platform/io/BackgroundWriter.h"
 #include "platform/scene/GameObject.h"
 #include "progress/SaveFixture.h"
 #include "progress/SaveRecordJson.h"
@@ -318,6 +319,7 @@ TEST_F(GameManagerTest, ACopyInALaterSceneRemovesItselfWithoutLastingEffect) {
     if (object && object->GetComponent<GameManager>()) ++stores;
   EXPECT_EQ(stores, 1);
   StepSeconds(2);
+  BackgroundWriter::WaitForPendingWrites();
   EXPECT_TRUE(std::filesystem::exists(PlayerPath())) << "the first one's delayed save";
   EXPECT_EQ(engine().log().Count("Save file not found in " + PlayerPath()), 1)
       << "the copy read nothing";

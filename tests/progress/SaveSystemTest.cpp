@@ -124,6 +124,18 @@ TEST_F(SaveSystemTest, ASaveReadsBackAtOnceAndIsOnDiskWhenTheSceneChangesOrTheGa
   StartEngine();
 }
 
+// However far the writer has got, two saves in a row leave the second as the file and the
+// first as its backup, as two saves written one after the other would.
+TEST_F(SaveSystemTest, TwoSavesInARowLeaveTheFilesOfTwoSavesInTurn) {
+  for (int round = 0; round < 20; ++round) {
+    SaveSystem::SaveData(100 + round, 0, 0, {}, {}, {}, std::nullopt, 0, 0, 0, true);
+    SaveSystem::SaveData(200 + round, 0, 0, {}, {}, {}, std::nullopt, 0, 0, 0, true);
+    BackgroundWriter::WaitForPendingWrites();
+    EXPECT_EQ(PlayerDataCodec::Decode(OnDiskNow(PlayerPath())).fish, 200 + round);
+    EXPECT_EQ(PlayerDataCodec::Decode(OnDiskNow(PlayerPath() + ".bak")).fish, 100 + round);
+  }
+}
+
 // A crash between any two steps of a save leaves a file that reads as the old or the new record,
 // and nothing is taken for unreadable.
 TEST_F(SaveSystemTest, ASaveInterruptedAtAnyStepLeavesTheOldOrTheNewRecord) {

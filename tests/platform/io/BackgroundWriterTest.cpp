@@ -29,8 +29,9 @@ std::string Text(std::span<const uint8_t> bytes) {
 class Recorder {
  public:
   BackgroundWriter::Write Write() {
-    return [this](std::span<const uint8_t> bytes) {
+    return [this](std::span<const uint8_t> bytes, const std::vector<uint8_t>* replaced) {
       std::unique_lock lock(mutex_);
+      if (replaced) replacedContent_.push_back(Text(*replaced));
       if (Text(bytes) == "gate") {
         gateReached_ = true;
         changed_.notify_all();
@@ -63,6 +64,10 @@ class Recorder {
     std::lock_guard lock(mutex_);
     return written_;
   }
+  std::vector<std::string> replacedContent() {
+    std::lock_guard lock(mutex_);
+    return replacedContent_;
+  }
 
   std::vector<std::string> reported_;
   std::vector<std::thread::id> reportThreads_;
@@ -73,6 +78,7 @@ class Recorder {
   std::condition_variable changed_;
   bool gateReached_ = false, open_ = false;
   std::vector<std::string> written_;
+  std::vector<std::string> replacedContent_;  // what each write was told it replaced
 };
 
 TEST(BackgroundWriterTest, ANewerWriteOfAFileReplacesOneNotBegunAndTheRestKeepTheirOrder) {
@@ -93,6 +99,8 @@ TEST(BackgroundWriterTest, ANewerWriteOfAFileReplacesOneNotBegunAndTheRestKeepTh
   EXPECT_EQ(recorder.written(), (std::vector<std::string>{"gate", "a2", "b1", "x2"}));
   EXPECT_EQ(recorder.reported_, (std::vector<std::string>{"gate", "a2", "b1", "x2"}));
   EXPECT_EQ(writer.replaced(), 1);
+  EXPECT_EQ(recorder.replacedContent(), (std::vector<std::string>{"a1"}))
+      << "the write that replaced another knows what it replaced";
   EXPECT_FALSE(writer.Latest("a").has_value()) << "reported writes are the files' business";
   for (auto id : recorder.threads_) EXPECT_NE(id, std::this_thread::get_id());
   for (auto id : recorder.reportThreads_) EXPECT_EQ(id, std::this_thread::get_id());
