@@ -14,8 +14,8 @@
 #include <string>
 
 #include "AllocationCounter.h"
-#include "platform/io/BackgroundWriter.h"
 #include "platform/io/ResourcePath.h"
+#include "platform/scene/BackgroundWriter.h"
 #include "platform/scene/Engine.h"
 #include "progress/PlayerDataCodec.h"
 #include "progress/SaveSystem.h"

@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
-#include "platform/io/BackgroundWriter.h"
 #include "platform/log/Debug.h"
+#include "platform/scene/BackgroundWriter.h"
 #include "platform/scene/Engine.h"
 
 namespace floe {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/io/AtomicFile.h"
-#include "platform/io/BackgroundWriter.h"
+#include "platform/scene/BackgroundWriter.h"
 
 namespace floe {
 

@@ -1,6 +1,6 @@
 #include "platform/scene/Engine.h"
 
-#include "platform/io/BackgroundWriter.h"
+#include "platform/scene/BackgroundWriter.h"
 
 #include "platform/io/ResourcePath.h"
 

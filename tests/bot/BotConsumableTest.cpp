@@ -7,8 +7,8 @@
 
 #include "board/BoardLoader.h"
 #include "bot/Bot.h"
-#include "platform/io/BackgroundWriter.h"
 #include "platform/io/ResourcePath.h"
+#include "platform/scene/BackgroundWriter.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneRegistry.h"

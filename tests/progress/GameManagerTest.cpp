@@ -8,7 +8,7 @@
 
 #include "app/LongLivedObjects.h"
 #include "platform/core/Clock.h"
-#include "platform/io/BackgroundWriter.h"
+#include "platform/scene/BackgroundWriter.h"
 #include "platform/scene/GameObject.h"
 #include "progress/SaveFixture.h"
 #include "progress/SaveRecordJson.h"

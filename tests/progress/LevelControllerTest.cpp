@@ -9,7 +9,7 @@
 
 #include "app/LongLivedObjects.h"
 #include "app/SaveCommand.h"
-#include "platform/io/BackgroundWriter.h"
+#include "platform/scene/BackgroundWriter.h"
 #include "platform/scene/SceneManager.h"
 #include "progress/CampaignDataCodec.h"
 #include "progress/GameManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "platform/io/BackgroundWriter.h"
+#include "platform/scene/BackgroundWriter.h"
 #include "progress/PlayerDataCodec.h"
 #include "quests/CollectGoal.h"
 #include "quests/DistanceGoal.h"

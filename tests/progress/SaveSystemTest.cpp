@@ -13,7 +13,7 @@
 #include <iterator>
 #include <random>
 
-#include "platform/io/BackgroundWriter.h"
+#include "platform/scene/BackgroundWriter.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneRegistry.h"
 #include "progress/CampaignDataCodec.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/LongLivedObjects.h"
-#include "platform/io/BackgroundWriter.h"
+#include "platform/scene/BackgroundWriter.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIText.h"
 #include "progress/SaveSystem.h"

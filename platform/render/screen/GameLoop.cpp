@@ -8,8 +8,8 @@
 
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
-#include "platform/io/BackgroundWriter.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/BackgroundWriter.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>

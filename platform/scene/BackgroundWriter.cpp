@@ -1,4 +1,4 @@
-#include "platform/io/BackgroundWriter.h"
+#include "platform/scene/BackgroundWriter.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // the caller's thread; what the writer still holds is what a read sees; nothing handed over is
 // lost when the writer goes.
 
-#include "platform/io/BackgroundWriter.h"
+#include "platform/scene/BackgroundWriter.h"
 
 #include <gtest/gtest.h>
 
