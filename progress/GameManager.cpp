@@ -6,6 +6,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/log/Debug.h"
+#include "platform/scene/EngineSlot.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Singleton.h"
 #include "progress/SaveSystem.h"
@@ -25,12 +26,12 @@ GameManager::GameManager() {
 
 void GameManager::Awake() {
   if (!ClaimSingleton(instance, *this)) return;
-  IQuestStore::current = this;
+  EngineSlot<IQuestStore>::Set(this);
   ReadSavedData();
 }
 
 void GameManager::OnDestroy() {
-  if (IQuestStore::current == this) IQuestStore::current = nullptr;
+  EngineSlot<IQuestStore>::Release(this);
   ReleaseSingleton(instance, *this);
 }
 
@@ -185,7 +186,7 @@ void GameManager::ReloadData() {
 
 // Without a quest rotation the quests of the last file read are written again.
 void GameManager::SaveProgress() {
-  if (auto* rotation = QuestRecordSource::current) {
+  if (auto* rotation = EngineSlot<QuestRecordSource>::Get()) {
     Save(rotation->SaveQuests(), rotation->QuestTime());
   } else {
     Save(progress_.activeQuests, progress_.questsAssignedTime);
