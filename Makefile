@@ -32,12 +32,14 @@ sanitize: deps
 	SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 ctest --preset sanitize
 
 # 1,000 bot runs under the sanitizers (RUNS=N for fewer); prints the resident memory after the
-# first run and at the end. The game is built optimised for it (build-soak): a thousand runs
-# take minutes there, hours in the unoptimised build-sanitize that the tests use.
+# first run and at the end; then 1,000 kills of the game while it saves (KILLS=N for fewer),
+# each leaving whole save files. The game is built optimised for it (build-soak): a thousand
+# runs take minutes there, hours in the unoptimised build-sanitize that the tests use.
 soak: deps
 	cmake --preset soak
 	cmake --build --preset soak -j $(JOBS) --target floe
 	SOAK_BUILD=build-soak tools/soak
+	SOAK_BUILD=build-soak tools/save-kill-soak
 
 # Only the fuzz targets and what they link: the tests are built by the other presets.
 fuzz: deps

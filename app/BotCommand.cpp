@@ -169,22 +169,22 @@ Played PlayOne(const BotOptions& options, const std::string& dataDir, int run, s
   std::int64_t stuckSince = 0;
   bool gaveUp = false;
   loop.finished = [&] {
-    if (RunOutcome::ended && engine.time().timeScale == 0) return true;
+    if (RunOutcome::Current().ended && engine.time().timeScale == 0) return true;
     std::int64_t frame = engine.time().frameCount;
-    if (!bot.stuck() || RunOutcome::ended) stuckSince = frame;
+    if (!bot.stuck() || RunOutcome::Current().ended) stuckSince = frame;
     gaveUp = frame - stuckSince > kStuckFrames;
     return gaveUp;
   };
   RunGameLoop(engine, presenter.get(), loop);
   played.frames = engine.time().frameCount;
-  played.ended = RunOutcome::ended.has_value() || gaveUp;
+  played.ended = RunOutcome::Current().ended.has_value() || gaveUp;
   nlohmann::ordered_json line;
   // Numbered as seeded, from 0: run k is `--runs 1 --seed S+k` played alone.
   line["run"] = run;
   line["seed"] = seed;
   nlohmann::ordered_json summary = nlohmann::ordered_json::parse(RunSummary::Line(engine));
   for (auto it = summary.begin(); it != summary.end(); ++it) line[it.key()] = *it;
-  if (!RunOutcome::ended) line["ended"] = nullptr;
+  if (!RunOutcome::Current().ended) line["ended"] = nullptr;
   line["stopped"] = gaveUp          ? nlohmann::ordered_json("bot-stuck")
                     : !played.ended ? nlohmann::ordered_json("frame-limit")
                                     : nlohmann::ordered_json(nullptr);

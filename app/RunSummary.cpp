@@ -19,21 +19,21 @@ std::string RunSummary::Line(Engine& engine) {
   line["timeScale"] = engine.time().timeScale;
   GameObject* ui = GameObject::Find("UIManager");
   auto* screen = ui ? ui->GetComponent<EndlessGameUIManager>() : nullptr;
-  bool inRun = RunOutcome::inRun && engine.activeScene() == EndlessScene::kName && screen;
+  bool inRun = RunOutcome::Current().inRun && engine.activeScene() == EndlessScene::kName && screen;
   if (inRun) {
-    line["distance"] = RunOutcome::distance;
+    line["distance"] = RunOutcome::Current().distance;
     line["fish"] = screen->CollectedFish();
     line["goldenFish"] = GameManager::instance ? nlohmann::json(GameManager::instance->GFish())
                                                : nlohmann::json(nullptr);
     line["playerAlive"] = InGame::playerAlive;
-    line["respawned"] = RunOutcome::respawned;
-    line["ended"] =
-        RunOutcome::ended ? nlohmann::json(*RunOutcome::ended) : nlohmann::json(nullptr);
-    line["snowflakes"] = RunTally::snowflakes;
-    line["candy"] = RunTally::candy;
-    line["stars"] = RunTally::stars;
-    line["powerups"] = RunTally::powerups;
-    line["consumablesUsed"] = RunTally::consumablesUsed;
+    line["respawned"] = RunOutcome::Current().respawned;
+    line["ended"] = RunOutcome::Current().ended ? nlohmann::json(*RunOutcome::Current().ended)
+                                                : nlohmann::json(nullptr);
+    line["snowflakes"] = RunTally::Totals().snowflakes;
+    line["candy"] = RunTally::Totals().candy;
+    line["stars"] = RunTally::Totals().stars;
+    line["powerups"] = RunTally::Totals().powerups;
+    line["consumablesUsed"] = RunTally::Totals().consumablesUsed;
   } else {
     for (const char* key : {"distance", "fish", "goldenFish", "playerAlive", "respawned", "ended",
                             "snowflakes", "candy", "stars", "powerups", "consumablesUsed"})

@@ -10,6 +10,7 @@
 #include "nrbf/NrbfRecordView.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/FileSystem.h"
+#include "platform/scene/BackgroundWriter.h"
 #include "progress/CampaignDataCodec.h"
 #include "progress/PlayerDataCodec.h"
 #include "progress/SaveFormat.h"
@@ -80,6 +81,8 @@ bool ParseSaveCommand(const std::vector<std::string>& args, std::ostream& err) {
 
 int RunSaveCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                    std::ostream& err) {
+  // Run beside a game in this process, the command sees the files as the game's saves leave them.
+  BackgroundWriter::WaitForPendingWrites();
   if (!ParseSaveCommand(args, err)) return 2;
   const std::string& verb = args[0];
   const std::string& path = args[1];

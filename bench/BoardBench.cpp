@@ -70,8 +70,9 @@ void RebuildAndSearch(const BoardBenchScene& scene) {
   scene.astar->SendMessage("BreadthFirstSearch");
 }
 
-// The floor the rebuild and search are held to: one physics point query per cell of the
-// window, on the grid's mask, and nothing else.
+// A reference, not a floor: one physics point query per cell of the window, on the grid's mask,
+// which is what the rebuild cost before it asked the whole window in one lattice query (it now
+// beats this).
 void PointQueryPerCell(const Grid& grid, const std::vector<Vector2>& centres) {
   for (Vector2 centre : centres)
     benchmark::DoNotOptimize(Physics2D::OverlapPoint(centre, grid.walkableMask));
@@ -84,73 +85,94 @@ std::vector<Vector2> NodeCentres(const Grid& grid) {
   return centres;
 }
 
-// The fastest of many alternating runs of each, so that a busy machine slows both alike:
-// the rebuild and search as a multiple of the floor.
-double RatioToFloor(const BoardBenchScene& scene, const std::vector<Vector2>& centres) {
+void BM_PointQueryPerCell(benchmark::State& state) {
+  BoardBenchScene scene(SolidBoard());
+  std::vector<Vector2> centres = NodeCentres(*scene.grid);
+  for (auto _ : state) PointQueryPerCell(*scene.grid, centres);
+  state.SetItemsProcessed(state.iterations() * scene.grid->MaxSize());
+}
+BENCHMARK(BM_PointQueryPerCell);
+
+// The same window as a bare array of flags, flooded with a queue of indexes: the floor that the
+// rebuild's lattice query and re-tagging and the search's heap are measured against.
+void PlainFloodFill(const Grid& grid, std::vector<int>& parent, std::vector<int>& queue,
+                    const std::vector<char>& walkable, int start) {
+  const int w = grid.gridSizeX, h = grid.gridSizeY;
+  std::fill(parent.begin(), parent.end(), -1);
+  queue.clear();
+  queue.push_back(start);
+  parent[static_cast<std::size_t>(start)] = start;
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    int i = queue[head], x = i / h, y = i % h;
+    const int next[4] = {x > 0 ? i - h : -1, x < w - 1 ? i + h : -1, y > 0 ? i - 1 : -1,
+                         y < h - 1 ? i + 1 : -1};
+    for (int n : next) {
+      if (n < 0 || !walkable[static_cast<std::size_t>(n)] ||
+          parent[static_cast<std::size_t>(n)] >= 0)
+        continue;
+      parent[static_cast<std::size_t>(n)] = i;
+      queue.push_back(n);
+    }
+  }
+  benchmark::DoNotOptimize(queue.data());
+}
+
+// The window's flags and the character's cell, as the flood above starts from them.
+struct FloodInput {
+  std::vector<char> walkable;
+  int start = 0;
+};
+
+FloodInput FloodInputOf(const Grid& grid) {
+  const int w = grid.gridSizeX, h = grid.gridSizeY;
+  FloodInput input;
+  input.walkable.resize(static_cast<std::size_t>(w * h));
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y)
+      input.walkable[static_cast<std::size_t>(x * h + y)] = grid.NodeAt(x, y)->walkable;
+  const Node* from = grid.NodeFromWorldPoint(GameObject::Find("Player")->transform.position().xy());
+  input.start = from->gridX * h + from->gridY;
+  return input;
+}
+
+// The fastest of many alternating runs of each, so that a busy machine slows both alike: the
+// rebuild and search as a multiple of the plain flood fill.
+double RatioToPlainFlood(const BoardBenchScene& scene) {
   using Clock = std::chrono::steady_clock;
   auto timed = [](auto&& work) {
     auto start = Clock::now();
     work();
     return std::chrono::duration<double>(Clock::now() - start).count();
   };
-  double search = 1e9, floor = 1e9;
+  FloodInput input = FloodInputOf(*scene.grid);
+  std::vector<int> parent(input.walkable.size()), queue;
+  queue.reserve(input.walkable.size());
+  double search = 1e9, flood = 1e9;
   for (int round = 0; round < 300; ++round) {
     search = std::min(search, timed([&] { RebuildAndSearch(scene); }));
-    floor = std::min(floor, timed([&] { PointQueryPerCell(*scene.grid, centres); }));
+    flood = std::min(flood, timed([&] {
+                       PlainFloodFill(*scene.grid, parent, queue, input.walkable, input.start);
+                     }));
   }
-  return search / floor;
+  return search / flood;
 }
 
 void BM_GridRebuildAndSearch(benchmark::State& state) {
   BoardBenchScene scene(SolidBoard());
   for (auto _ : state) RebuildAndSearch(scene);
   state.SetItemsProcessed(state.iterations() * scene.grid->MaxSize());
-  state.counters["x_floor"] = RatioToFloor(scene, NodeCentres(*scene.grid));
+  state.counters["x_plain_flood"] = RatioToPlainFlood(scene);
 }
 BENCHMARK(BM_GridRebuildAndSearch);
 
-void BM_PointQueryPerCellFloor(benchmark::State& state) {
-  BoardBenchScene scene(SolidBoard());
-  std::vector<Vector2> centres = NodeCentres(*scene.grid);
-  for (auto _ : state) PointQueryPerCell(*scene.grid, centres);
-  state.SetItemsProcessed(state.iterations() * scene.grid->MaxSize());
-}
-BENCHMARK(BM_PointQueryPerCellFloor);
-
-// The same window as a bare array of flags, flooded with a queue of indexes: the floor that
-// the search's point queries, re-tagging and heap are measured against.
 void BM_PlainFloodFillOfTheSameWindow(benchmark::State& state) {
   BoardBenchScene scene(SolidBoard());
   const Grid& grid = *scene.grid;
-  const int w = grid.gridSizeX, h = grid.gridSizeY;
-  std::vector<char> walkable(static_cast<std::size_t>(w * h));
-  for (int x = 0; x < w; ++x)
-    for (int y = 0; y < h; ++y)
-      walkable[static_cast<std::size_t>(x * h + y)] = grid.NodeAt(x, y)->walkable;
-  const Node* from = grid.NodeFromWorldPoint(GameObject::Find("Player")->transform.position().xy());
-  const int start = from->gridX * h + from->gridY;
-  std::vector<int> parent(walkable.size()), queue;
-  queue.reserve(walkable.size());
-  for (auto _ : state) {
-    std::fill(parent.begin(), parent.end(), -1);
-    queue.clear();
-    queue.push_back(start);
-    parent[static_cast<std::size_t>(start)] = start;
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-      int i = queue[head], x = i / h, y = i % h;
-      const int next[4] = {x > 0 ? i - h : -1, x < w - 1 ? i + h : -1, y > 0 ? i - 1 : -1,
-                           y < h - 1 ? i + 1 : -1};
-      for (int n : next) {
-        if (n < 0 || !walkable[static_cast<std::size_t>(n)] ||
-            parent[static_cast<std::size_t>(n)] >= 0)
-          continue;
-        parent[static_cast<std::size_t>(n)] = i;
-        queue.push_back(n);
-      }
-    }
-    benchmark::DoNotOptimize(queue.data());
-  }
-  state.SetItemsProcessed(state.iterations() * w * h);
+  FloodInput input = FloodInputOf(grid);
+  std::vector<int> parent(input.walkable.size()), queue;
+  queue.reserve(input.walkable.size());
+  for (auto _ : state) PlainFloodFill(grid, parent, queue, input.walkable, input.start);
+  state.SetItemsProcessed(state.iterations() * grid.gridSizeX * grid.gridSizeY);
 }
 BENCHMARK(BM_PlainFloodFillOfTheSameWindow);
 

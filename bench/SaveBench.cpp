@@ -15,6 +15,7 @@
 
 #include "AllocationCounter.h"
 #include "platform/io/ResourcePath.h"
+#include "platform/scene/BackgroundWriter.h"
 #include "platform/scene/Engine.h"
 #include "progress/PlayerDataCodec.h"
 #include "progress/SaveSystem.h"
@@ -155,6 +156,7 @@ void BM_PlayerFileSaveAndLoadThroughFiles(benchmark::State& state) {
     SaveSystem::SaveData(d.fish, d.Gfish, d.lives, d.upgradesLevels, d.powerupUses, d.characters,
                          d.activeQuests, d.questsAssignedTime, d.lifeAssignedTime,
                          d.specialCurrency, d.finishedTutorial);
+    BackgroundWriter::WaitForPendingWrites();  // through the disk, as a save was before
     d = *SaveSystem::LoadData();
   }
   std::filesystem::remove_all(options.dataDir);

@@ -2,8 +2,9 @@
 
 namespace floe {
 
-// The sounds of the ice blocks. The sound manager plays them and registers itself here while it
-// lives, so the board plays its sounds without knowing the menus that own the sound.
+// The sounds of the ice blocks. The sound manager plays them and sets itself in the engine's
+// slot for them (EngineSlot<IBlockSounds>) while it lives, so the board plays its sounds
+// without knowing the menus that own the sound; a board without sound (in tests) finds none.
 class IBlockSounds {
  public:
   virtual ~IBlockSounds() = default;
@@ -11,9 +12,6 @@ class IBlockSounds {
   virtual void PlayStopDragWithoutSnapIceBlockSoundClip() = 0;
   virtual void PlaySnapIceBlockSoundClip() = 0;
   virtual void PlayRotateIceBlockSoundClip() = 0;
-
-  // The one that plays them now, or null (a board without sound, in tests). Not owned.
-  static inline IBlockSounds* current = nullptr;
 };
 
 }  // namespace floe

@@ -11,6 +11,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/EngineSlot.h"
 #include "run/IceBlockLife.h"
 #include "run/InGameEvents.h"
 
@@ -30,7 +31,7 @@ bool BlocksTurn(const std::string& tag) {
 }
 
 IBlockSounds* Sound() {
-  return IBlockSounds::current;
+  return EngineSlot<IBlockSounds>::Get();
 }
 }  // namespace
 

@@ -122,7 +122,7 @@ void CharacterController::GroundCheck() {
     if (isPlayerInvincible) return;
     isPlayerInvincible = true;
     Debug::Log("o zi ca oricare alta");
-    RunOutcome::End("fell");
+    RunOutcome::Current().End("fell");
     Die();
     return;
   }
@@ -169,7 +169,7 @@ Routine CharacterController::TimerTick() {
   float i = 0;
   while (true) {
     if (i >= kOfferSeconds) {
-      RunOutcome::End("countdown");
+      RunOutcome::Current().End("countdown");
       Die();
       co_return;
     }
@@ -197,7 +197,7 @@ void CharacterController::Advertising_RewardedAdSkipped(const std::string&, cons
   Time::SetTimeScale(1);
   InGame::playerAlive = false;
   StopCoroutine("TimerTick");
-  RunOutcome::End("advert-skipped");
+  RunOutcome::Current().End("advert-skipped");
   Die();
 }
 
@@ -223,7 +223,7 @@ void CharacterController::DoRespawn() {
     Vector3 own = astar->transform.position();
     astar->transform.SetPosition({own.x, at.y + 1, own.z});
   }
-  RunOutcome::respawned = true;
+  RunOutcome::Current().respawned = true;
   Invoke("MakePlayerAliveAfterDelay", 1);
 }
 

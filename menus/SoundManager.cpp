@@ -1,17 +1,18 @@
 #include "menus/SoundManager.h"
 
 #include "platform/core/Random.h"
+#include "platform/scene/EngineSlot.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Singleton.h"
 
 namespace floe {
 
 void SoundManager::Awake() {
-  if (ClaimSingleton(instance, *this)) IBlockSounds::current = this;
+  if (ClaimSingleton(instance, *this)) EngineSlot<IBlockSounds>::Set(this);
 }
 
 void SoundManager::OnDestroy() {
-  if (IBlockSounds::current == this) IBlockSounds::current = nullptr;
+  EngineSlot<IBlockSounds>::Release(this);
   ReleaseSingleton(instance, *this);
 }
 

@@ -6,7 +6,7 @@
 namespace floe {
 
 void RunTally::Awake() {
-  snowflakes = candy = stars = powerups = consumablesUsed = 0;
+  Totals() = Counts{};
   InGameEvents::OnItemCollected.Subscribe(*this, &RunTally::ItemCollected);
   InGameEvents::OnPowerupCollected.Subscribe(*this, &RunTally::PowerupCollected);
   InGameEvents::OnConsumableUsed.Subscribe(*this, &RunTally::ConsumableUsed);
@@ -21,13 +21,13 @@ void RunTally::OnDestroy() {
 void RunTally::ItemCollected(ICollectible& collectible) {
   switch (collectible.ID()) {
     case 1:
-      ++snowflakes;
+      ++Totals().snowflakes;
       break;
     case 11:
-      ++stars;
+      ++Totals().stars;
       break;
     case 1000:
-      ++candy;
+      ++Totals().candy;
       break;
     default:
       break;
@@ -35,11 +35,11 @@ void RunTally::ItemCollected(ICollectible& collectible) {
 }
 
 void RunTally::PowerupCollected(IPowerup& /*powerup*/) {
-  ++powerups;
+  ++Totals().powerups;
 }
 
 void RunTally::ConsumableUsed(IConsumable& /*consumable*/) {
-  ++consumablesUsed;
+  ++Totals().consumablesUsed;
 }
 
 }  // namespace floe

@@ -1,5 +1,7 @@
 #pragma once
 #include "platform/scene/Component.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EngineSystem.h"
 
 namespace floe {
 
@@ -8,15 +10,20 @@ class IPowerup;
 class IConsumable;
 
 // Counts what a run collects and spends, from the event bus: snowflakes, candy, stars, powerups
-// picked up and consumables used. Class-wide so that the summary of a run can read them after
-// the run's objects are gone; the component resets them when its run starts.
+// picked up and consumables used. The counts are kept by the engine, so that the summary of a
+// run can read them after the run's objects are gone; the component resets them when its run
+// starts.
 class RunTally : public Component {
  public:
-  static inline int snowflakes = 0;
-  static inline int candy = 0;
-  static inline int stars = 0;
-  static inline int powerups = 0;
-  static inline int consumablesUsed = 0;
+  struct Counts : EngineSystem {
+    int snowflakes = 0;
+    int candy = 0;
+    int stars = 0;
+    int powerups = 0;
+    int consumablesUsed = 0;
+  };
+  // The running engine's counts.
+  static Counts& Totals() { return Engine::Current().System<Counts>(); }
 
   void Awake() override;
   void OnDestroy() override;

@@ -2,22 +2,17 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/core/Clock.h"
 #include "platform/log/Debug.h"
+#include "platform/scene/EngineSlot.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Singleton.h"
 #include "progress/SaveSystem.h"
 
 namespace floe {
 namespace {
-
-// Takes over a stored array written by an older or newer game: entries beyond the stored ones
-// keep their initial values, stored entries beyond the current ones are dropped.
-template <class T>
-void MergeInto(std::vector<T>& current, const std::vector<T>& stored) {
-  std::copy_n(stored.begin(), std::min(current.size(), stored.size()), current.begin());
-}
 
 uint64_t NowTicks() {
   return static_cast<uint64_t>(Clock::NowTicks());
@@ -31,12 +26,12 @@ GameManager::GameManager() {
 
 void GameManager::Awake() {
   if (!ClaimSingleton(instance, *this)) return;
-  IQuestStore::current = this;
+  EngineSlot<IQuestStore>::Set(this);
   ReadSavedData();
 }
 
 void GameManager::OnDestroy() {
-  if (IQuestStore::current == this) IQuestStore::current = nullptr;
+  EngineSlot<IQuestStore>::Release(this);
   ReleaseSingleton(instance, *this);
 }
 
@@ -46,24 +41,23 @@ GameObject& GameManager::CreateObject() {
   return object;
 }
 
+PlayerData GameManager::InitialProgress() {
+  PlayerData progress;
+  progress.upgradesLevels.assign(6, 0);
+  progress.powerupUses.assign(3, 0);
+  progress.characters.assign(7, false);
+  return progress;
+}
+
 void GameManager::ReadSavedData() {
-  PlayerData data = SaveSystem::LoadData().value_or(PlayerData::Default());
-  tutorialDone = data.finishedTutorial;
-  fish = data.fish;
-  Gfish = data.Gfish;
-  Candy = data.specialCurrency;
-  lives = data.lives;
-  livesAssignedTime = data.lifeAssignedTime;
-  readQuests = data.activeQuests;
-  readQuestTime = data.questsAssignedTime;
-  if (livesAssignedTime != 0) {
+  PlayerData stored = SaveSystem::LoadData().value_or(PlayerData::Default());
+  tutorialDone = stored.finishedTutorial;
+  TakeOverStored(progress_, stored);
+  if (progress_.lifeAssignedTime != 0) {
     CheckAddingNewLives();
   } else {
     AddLives(maxLives);
   }
-  MergeInto(upgradeLevels, data.upgradesLevels);
-  MergeInto(cosumableUses, data.powerupUses);
-  MergeInto(characters, data.characters);
 }
 
 float GameManager::MillisecondsSince(uint64_t stamp) {
@@ -72,7 +66,7 @@ float GameManager::MillisecondsSince(uint64_t stamp) {
 }
 
 void GameManager::CheckAddingNewLives() {
-  float remaining = (msNewLifeTime - MillisecondsSince(livesAssignedTime)) / 1000;
+  float remaining = (msNewLifeTime - MillisecondsSince(progress_.lifeAssignedTime)) / 1000;
   int32_t count = 0;
   // Stops at the ceiling: a clock set far back leaves `remaining` too large for the steps to
   // change it, so the count is what ends the loop.
@@ -85,7 +79,9 @@ void GameManager::CheckAddingNewLives() {
 
 bool GameManager::RegenerateDueLives() {
   // Only a full interval asks the rule: before it, the rule would restart the interval.
-  if (lives > 4 || lives >= maxLives || MillisecondsSince(livesAssignedTime) <= msNewLifeTime)
+  const int32_t& lives = progress_.lives;
+  if (lives > 4 || lives >= maxLives ||
+      MillisecondsSince(progress_.lifeAssignedTime) <= msNewLifeTime)
     return false;
   int32_t before = lives;
   CheckAddingNewLives();
@@ -93,18 +89,19 @@ bool GameManager::RegenerateDueLives() {
 }
 
 void GameManager::AddLives(int32_t amount) {
+  int32_t& lives = progress_.lives;
   if (lives > 4) return;
   lives = std::min(lives + amount, maxLives);
-  livesAssignedTime = NowTicks();
+  progress_.lifeAssignedTime = NowTicks();
   Invoke("SaveProgress", 1);
 }
 
 void GameManager::RemoveFish(int32_t amount) {
-  Spend(fish, amount, "Insuficient fish");
+  Spend(progress_.fish, amount, "Insuficient fish");
 }
 
 void GameManager::RemoveGFish(int32_t amount) {
-  Spend(Gfish, amount, "Insuficient Gfish");
+  Spend(progress_.Gfish, amount, "Insuficient Gfish");
 }
 
 void GameManager::RemoveCandy(int32_t amount) {
@@ -112,12 +109,12 @@ void GameManager::RemoveCandy(int32_t amount) {
 }
 
 void GameManager::AddExtraLives(int32_t amount) {
-  lives += amount;
+  progress_.lives += amount;
   Invoke("SaveProgress", 1);
 }
 
 void GameManager::RemoveLives(int32_t amount) {
-  Spend(lives, amount, "Insuficient lives");
+  Spend(progress_.lives, amount, "Insuficient lives");
 }
 
 // A removal larger than the balance is refused with its log line and changes nothing.
@@ -137,64 +134,71 @@ bool GameManager::InRange(int32_t index, size_t size, const char* what) {
 
 int32_t GameManager::GetUpgradeLevels(Upgrade upgrade) {
   Debug::Log(std::to_string(static_cast<int32_t>(upgrade)));
-  if (!InRange(upgrade, upgradeLevels.size(), "upgrade")) return 0;
-  return upgradeLevels[static_cast<size_t>(upgrade)];
+  if (!InRange(upgrade, progress_.upgradesLevels.size(), "upgrade")) return 0;
+  return progress_.upgradesLevels[static_cast<size_t>(upgrade)];
 }
 
 void GameManager::SetUpgradeLevels(Upgrade upgrade, int32_t value) {
-  if (!InRange(upgrade, upgradeLevels.size(), "upgrade")) return;
-  upgradeLevels[static_cast<size_t>(upgrade)] = value;
-  for (int32_t level : upgradeLevels) Debug::Log(std::to_string(level));
+  if (!InRange(upgrade, progress_.upgradesLevels.size(), "upgrade")) return;
+  progress_.upgradesLevels[static_cast<size_t>(upgrade)] = value;
+  for (int32_t level : progress_.upgradesLevels) Debug::Log(std::to_string(level));
 }
 
 int32_t GameManager::GetPowerupUses(Consumable powerup) const {
-  if (!InRange(powerup, cosumableUses.size(), "consumable")) return 0;
-  return cosumableUses[static_cast<size_t>(powerup)];
+  if (!InRange(powerup, progress_.powerupUses.size(), "consumable")) return 0;
+  return progress_.powerupUses[static_cast<size_t>(powerup)];
 }
 
 void GameManager::SetPowerupUses(Consumable powerup, int32_t value) {
-  if (!InRange(powerup, cosumableUses.size(), "consumable")) return;
-  cosumableUses[static_cast<size_t>(powerup)] = value;
+  if (!InRange(powerup, progress_.powerupUses.size(), "consumable")) return;
+  progress_.powerupUses[static_cast<size_t>(powerup)] = value;
 }
 
 void GameManager::AddPowerupUses(Consumable powerup, int32_t value) {
-  if (!InRange(powerup, cosumableUses.size(), "consumable")) return;
-  cosumableUses[static_cast<size_t>(powerup)] += value;
+  if (!InRange(powerup, progress_.powerupUses.size(), "consumable")) return;
+  progress_.powerupUses[static_cast<size_t>(powerup)] += value;
 }
 
 bool GameManager::GetCharacterUnlockStatus(int32_t character) const {
-  if (!InRange(character, characters.size(), "character")) return false;
-  return characters[static_cast<size_t>(character)];
+  if (!InRange(character, progress_.characters.size(), "character")) return false;
+  return progress_.characters[static_cast<size_t>(character)];
 }
 
 int32_t GameManager::PlayedCharacter() const {
+  const std::vector<bool>& characters = progress_.characters;
   bool known = selectedCharacter >= 0 && static_cast<size_t>(selectedCharacter) < characters.size();
   return known && characters[static_cast<size_t>(selectedCharacter)] ? selectedCharacter
                                                                      : lastUnlockedCharacter;
 }
 
 void GameManager::UnlockCharacter(int32_t character) {
-  if (!InRange(character, characters.size(), "character")) return;
-  characters[static_cast<size_t>(character)] = true;
+  if (!InRange(character, progress_.characters.size(), "character")) return;
+  progress_.characters[static_cast<size_t>(character)] = true;
 }
 
 void GameManager::ReloadData() {
-  auto data = SaveSystem::LoadData();
-  if (!data) return;
-  tutorialDone = data->finishedTutorial;
-  fish = data->fish;
-  Gfish = data->Gfish;
+  auto stored = SaveSystem::LoadData();
+  if (!stored) return;
+  tutorialDone = stored->finishedTutorial;
+  progress_.fish = stored->fish;
+  progress_.Gfish = stored->Gfish;
 }
 
+// Without a quest rotation the quests of the last file read are written again.
 void GameManager::SaveProgress() {
-  auto quests = readQuests;
-  uint64_t questTime = readQuestTime;
-  if (auto* rotation = QuestRecordSource::current) {
-    quests = rotation->SaveQuests();
-    questTime = rotation->QuestTime();
+  if (auto* rotation = EngineSlot<QuestRecordSource>::Get()) {
+    Save(rotation->SaveQuests(), rotation->QuestTime());
+  } else {
+    Save(progress_.activeQuests, progress_.questsAssignedTime);
   }
-  SaveSystem::SaveData(fish, Gfish, lives, upgradeLevels, cosumableUses, characters, quests,
-                       questTime, livesAssignedTime, Candy, true);
+}
+
+void GameManager::Save(SavedQuestList quests, uint64_t questTime) {
+  PlayerData saved = progress_;
+  saved.activeQuests = std::move(quests);
+  saved.questsAssignedTime = questTime;
+  saved.finishedTutorial = true;  // every save marks the tutorial as finished
+  SaveSystem::SavePlayer(saved);
 }
 
 SavedQuests GameManager::LoadQuests() {
@@ -203,11 +207,10 @@ SavedQuests GameManager::LoadQuests() {
 }
 
 void GameManager::SaveTutorial() {
-  std::vector<std::shared_ptr<QuestSaving>> noQuests(3);
-  SaveSystem::SaveData(fish, Gfish, lives, upgradeLevels, cosumableUses, characters, noQuests, 0,
-                       livesAssignedTime, Candy, true);
-  readQuests = noQuests;  // later saves without a quest rotation must not bring the old ones back
-  readQuestTime = 0;
+  // Later saves without a quest rotation must not bring the old quests back.
+  progress_.activeQuests = std::vector<std::shared_ptr<QuestSaving>>(3);
+  progress_.questsAssignedTime = 0;
+  Save(progress_.activeQuests, 0);
 }
 
 }  // namespace floe

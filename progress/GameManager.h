@@ -17,6 +17,11 @@ namespace floe {
 class GameObject;
 
 class GameManager : public Component, public IQuestStore {
+  // The player's progress in the player file's own record: what a save writes and a load
+  // fills. Its arrays have the lengths this game knows (6 upgrades, 3 consumables, 7
+  // characters); a stored record is taken over into them. Declared first: `Candy` refers to it.
+  PlayerData progress_ = InitialProgress();
+
  public:
   enum Upgrade : int32_t {
     scoreMultiplier = 0,
@@ -37,23 +42,24 @@ class GameManager : public Component, public IQuestStore {
   int32_t lastUnlockedCharacter = 0;
   // The main screen has offered the tutorial in this session (held in memory only).
   bool tutorialOffered = false;
-  int32_t Candy = 0;
+  // The candy balance, a public value other parts read and write: the record's own member.
+  int32_t& Candy = progress_.specialCurrency;
 
   GameManager();
 
   void Awake() override;
   void OnDestroy() override;
 
-  int32_t Fish() const { return fish; }
-  int32_t GFish() const { return Gfish; }
-  int32_t Lives() const { return lives; }
-  uint64_t LivesAssignedTime() const { return livesAssignedTime; }
+  int32_t Fish() const { return progress_.fish; }
+  int32_t GFish() const { return progress_.Gfish; }
+  int32_t Lives() const { return progress_.lives; }
+  uint64_t LivesAssignedTime() const { return progress_.lifeAssignedTime; }
   // Milliseconds of waiting for one new life.
   float MsNewLifeTime() const { return msNewLifeTime; }
 
-  void AddFish(int32_t amount) override { fish += amount; }
+  void AddFish(int32_t amount) override { progress_.fish += amount; }
   void RemoveFish(int32_t amount);
-  void AddGfish(int32_t amount) override { Gfish += amount; }
+  void AddGfish(int32_t amount) override { progress_.Gfish += amount; }
   void RemoveGFish(int32_t amount);
   void AddCandy(int32_t value) { Candy += value; }
   void RemoveCandy(int32_t amount);
@@ -93,21 +99,15 @@ class GameManager : public Component, public IQuestStore {
   // Elapsed milliseconds since a tick count: unsigned difference, so a clock set back reads as
   // a very long time.
   static float MillisecondsSince(uint64_t stamp);
-  // Whether `index` addresses an entry of an array of `size`; logs the caller's mistake if not.
   static void Spend(int32_t& balance, int32_t amount, const char* refusal);
+  // Whether `index` addresses an entry of an array of `size`; logs the caller's mistake if not.
   static bool InRange(int32_t index, size_t size, const char* what);
 
-  int32_t fish = 0;
-  int32_t Gfish = 0;
-  int32_t lives = 0;
-  std::vector<int32_t> upgradeLevels = std::vector<int32_t>(6, 0);
-  std::vector<int32_t> cosumableUses = std::vector<int32_t>(3, 0);
-  std::vector<bool> characters = std::vector<bool>(7, false);
+  static PlayerData InitialProgress();
+  // Writes the record with the quests given and the tutorial marked as finished.
+  void Save(SavedQuestList quests, uint64_t questTime);
+
   float msNewLifeTime = 720000;
-  uint64_t livesAssignedTime = 0;
-  // The quests of the last file read, saved again while no quest rotation is registered.
-  std::optional<std::vector<std::shared_ptr<QuestSaving>>> readQuests;
-  uint64_t readQuestTime = 0;
 };
 
 }  // namespace floe

@@ -5,6 +5,7 @@
 #include "nrbf/NrbfObjectBuilder.h"
 #include "nrbf/NrbfRecordView.h"
 #include "nrbf/NrbfTypeName.h"
+#include "progress/SaveFormat.h"
 #include "progress/SaveLayouts.h"
 #include "quests/CollectGoal.h"
 #include "quests/DistanceGoal.h"
@@ -129,6 +130,28 @@ std::shared_ptr<QuestSaving> QuestSavingCodec::Read(const NrbfGraph& graph,
   quest->Reward = ReadReward(graph, record.Value(m.reward));
   quest->Completed = record.Boolean(m.questCompleted);
   return quest;
+}
+
+NrbfValue QuestSavingCodec::AddList(NrbfGraph& graph, const SavedQuestList& quests) {
+  if (!quests) return NrbfNull{};
+  std::vector<NrbfValue> values;
+  values.reserve(quests->size());
+  for (const auto& quest : *quests) values.push_back(Add(graph, quest));
+  return graph.AddArray(SaveLayouts::QuestElement(), values);
+}
+
+SavedQuestList QuestSavingCodec::ReadList(const NrbfRecordView& record, std::string_view member) {
+  if (record.IsNull(member)) return std::nullopt;
+  std::span<const NrbfValue> entries = record.Array(member);
+  std::vector<std::shared_ptr<QuestSaving>> quests;
+  quests.reserve(entries.size());
+  for (const auto& entry : entries) quests.push_back(Read(record.Graph(), entry));
+  return quests;
+}
+
+const NrbfMemberType& QuestSavingCodec::ListType() {
+  static const NrbfMemberType type = NrbfMemberType::Class("QuestSaving[]", SaveFormat::kLibrary);
+  return type;
 }
 
 }  // namespace floe

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "platform/log/Debug.h"
+#include "platform/scene/BackgroundWriter.h"
+#include "platform/scene/Engine.h"
 
 namespace floe {
 namespace {
@@ -25,9 +27,9 @@ UnwrittenContent& Unwritten() {
 SaveFile::SaveFile(std::string path, Check check)
     : file_(std::move(path)), check_(std::move(check)) {}
 
-bool SaveFile::Passes(std::span<const uint8_t> bytes, std::string& error) const {
+bool SaveFile::Passes(const Check& check, std::span<const uint8_t> bytes, std::string& error) {
   try {
-    check_(bytes);
+    check(bytes);
     return true;
   } catch (const std::exception& e) {
     error = e.what();
@@ -35,42 +37,80 @@ bool SaveFile::Passes(std::span<const uint8_t> bytes, std::string& error) const 
   }
 }
 
-bool SaveFile::Save(std::span<const uint8_t> bytes) {
-  std::string error;
-  auto isGood = [this](std::span<const uint8_t> current) {
+BackgroundWriter::Outcome SaveFile::Write(const std::string& path, const Check& check,
+                                          std::span<const uint8_t> bytes,
+                                          const std::vector<uint8_t>* replaced) {
+  auto isGood = [&check](std::span<const uint8_t> current) {
     std::string ignored;
-    return Passes(current, ignored);
+    return Passes(check, current, ignored);
   };
-  UnwrittenContent& unwritten = Unwritten();
-  if (file_.Replace(bytes, error, isGood)) {
-    unwritten.byPath.erase(Path());
-    unwritten.warned.erase(Path());
-    ReportBackup();
-    return true;
-  }
-  unwritten.byPath[Path()].assign(bytes.begin(), bytes.end());
-  if (unwritten.warned.insert(Path()).second) {
-    Debug::LogWarning("Cannot write the save file " + Path() + " (" + error +
-                      "); progress is kept in memory until it can be written");
-  }
-  return false;
+  AtomicFile file(path);
+  BackgroundWriter::Outcome outcome;
+  outcome.written = replaced ? file.ReplaceAfter(*replaced, bytes, outcome.error, isGood)
+                             : file.Replace(bytes, outcome.error, isGood);
+  outcome.backupError = file.backupError();
+  outcome.backupSetAside = file.backupSetAside();
+  return outcome;
 }
 
-void SaveFile::ReportBackup() const {
-  if (!file_.backupSetAside().empty())
-    Debug::LogError("Save backup " + file_.BackupPath() + " does not read as a save; moved to " +
-                    file_.backupSetAside());
+void SaveFile::Note(const std::string& path, std::span<const uint8_t> bytes,
+                    const BackgroundWriter::Outcome& outcome) {
+  UnwrittenContent& unwritten = Unwritten();
+  const std::string& error = outcome.error;
+  if (outcome.written) {
+    unwritten.byPath.erase(path);
+    unwritten.warned.erase(path);
+    ReportBackup(path, outcome);
+    return;
+  }
+  unwritten.byPath[path].assign(bytes.begin(), bytes.end());
+  if (unwritten.warned.insert(path).second) {
+    Debug::LogWarning("Cannot write the save file " + path + " (" + error +
+                      "); progress is kept in memory until it can be written");
+  }
+}
+
+void SaveFile::Save(std::span<const uint8_t> bytes) {
+  // The writer thread gets copies of its own: this SaveFile is gone before it writes.
+  auto write = [path = Path(), check = check_](std::span<const uint8_t> content,
+                                               const std::vector<uint8_t>* replaced) {
+    return Write(path, check, content, replaced);
+  };
+  auto done = [path = Path()](std::span<const uint8_t> content,
+                              const BackgroundWriter::Outcome& outcome) {
+    Note(path, content, outcome);
+  };
+  Engine::Current().System<BackgroundWriter>().Submit(
+      Path(), std::vector<uint8_t>(bytes.begin(), bytes.end()), write, done);
+}
+
+bool SaveFile::SaveNow(std::span<const uint8_t> bytes) {
+  BackgroundWriter::WaitForPendingWrites();
+  BackgroundWriter::Outcome outcome = Write(Path(), check_, bytes, nullptr);
+  Note(Path(), bytes, outcome);
+  return outcome.written;
+}
+
+void SaveFile::ReportBackup(const std::string& path, const BackgroundWriter::Outcome& outcome) {
+  std::string backupPath = AtomicFile(path).BackupPath();
+  if (!outcome.backupSetAside.empty())
+    Debug::LogError("Save backup " + backupPath + " does not read as a save; moved to " +
+                    outcome.backupSetAside);
   // Once a run for each file, as for a save that cannot be written at all.
   static std::set<std::string> warned;
-  if (file_.backupError().empty()) {
-    warned.erase(Path());
-  } else if (warned.insert(Path()).second) {
-    Debug::LogWarning("Cannot keep the backup " + file_.BackupPath() + " (" + file_.backupError() +
-                      "); " + Path() + " was saved without it");
+  if (outcome.backupError.empty()) {
+    warned.erase(path);
+  } else if (warned.insert(path).second) {
+    Debug::LogWarning("Cannot keep the backup " + backupPath + " (" + outcome.backupError + "); " +
+                      path + " was saved without it");
   }
 }
 
 std::optional<std::vector<uint8_t>> SaveFile::Load() {
+  if (auto* writer = Engine::Current().FindSystem<BackgroundWriter>()) {
+    writer->Deliver();
+    if (auto pending = writer->Latest(Path())) return pending;
+  }
   auto kept = Unwritten().byPath.find(Path());
   if (kept != Unwritten().byPath.end()) return kept->second;
   if (!file_.Exists()) {
@@ -79,7 +119,7 @@ std::optional<std::vector<uint8_t>> SaveFile::Load() {
   }
   std::string error;
   auto bytes = file_.Read(error);
-  if (bytes && Passes(*bytes, error)) return bytes;
+  if (bytes && Passes(check_, *bytes, error)) return bytes;
   MoveAside(file_, error);
   return FromBackup(false);
 }
@@ -99,14 +139,14 @@ std::optional<std::vector<uint8_t>> SaveFile::FromBackup(bool fileMissing) {
   if (!file_.BackupExists()) return std::nullopt;
   std::string error;
   auto bytes = file_.ReadBackup(error);
-  if (!bytes || !Passes(*bytes, error)) {
+  if (!bytes || !Passes(check_, *bytes, error)) {
     AtomicFile backup(file_.BackupPath());
     MoveAside(backup, error);
     return std::nullopt;
   }
   // The good content becomes the file again for the next start. A player who meant to start
   // over must delete the backup too, so a restore never passes without a word.
-  bool restored = Save(*bytes);
+  bool restored = SaveNow(*bytes);
   if (fileMissing && restored) {
     Debug::Log("Save file not found; restored " + Path() + " from the backup " +
                file_.BackupPath());

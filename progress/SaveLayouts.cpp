@@ -76,24 +76,6 @@ const std::string* SaveLayouts::OwnGoalMember(std::string_view className) {
   return nullptr;
 }
 
-const NrbfClassLayout& SaveLayouts::Player() {
-  static const std::unique_ptr<NrbfClassLayout> layout =
-      NrbfLayoutBuilder("PlayerData", Lib())
-          .Int32("fish")
-          .Int32("Gfish")
-          .Boolean("finishedTutorial")
-          .Int32Array("upgradesLevels")
-          .Int32Array("powerupUses")
-          .Member("activeQuests", NrbfMemberType::Class("QuestSaving[]", Lib()))
-          .UInt64("questsAssignedTime")
-          .BooleanArray("characters")
-          .Int32("specialCurrency")
-          .UInt64("lifeAssignedTime")
-          .Int32("lives")
-          .Build();
-  return *layout;
-}
-
 const NrbfMemberType& SaveLayouts::QuestElement() {
   static const NrbfMemberType type = NrbfMemberType::Class("QuestSaving", Lib());
   return type;

@@ -13,7 +13,6 @@ namespace floe {
 
 class SaveLayouts {
  public:
-  static const NrbfClassLayout& Player();
   static const NrbfMemberType& QuestElement();  // the element type of `activeQuests`
   static const NrbfClassLayout& Quest();
   static const NrbfClassLayout& Reward();

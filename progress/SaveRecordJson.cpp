@@ -4,6 +4,7 @@
 
 #include "progress/CampaignDataCodec.h"
 #include "progress/PlayerDataCodec.h"
+#include "progress/SaveFieldsJson.h"
 
 #include "quests/CollectGoal.h"
 #include "quests/DistanceGoal.h"
@@ -16,94 +17,6 @@ namespace floe {
 namespace {
 
 using Json = SaveRecordJson::Json;
-
-// Reads the members of one JSON record with checks that name the record and member.
-class JsonRecord {
- public:
-  JsonRecord(const Json& json, std::string className) : json_(json), name_(std::move(className)) {
-    if (!json.is_object()) throw SaveJsonError(name_ + ": expected an object");
-    auto type = json.find("$type");
-    if (type != json.end() && *type != name_) {
-      throw SaveJsonError("expected a " + name_ + " record, found " + type->dump());
-    }
-  }
-
-  const Json& At(const char* member) const {
-    auto found = json_.find(member);
-    if (found == json_.end()) Fail(member, "missing");
-    return *found;
-  }
-
-  int32_t Int32(const char* member) const { return ToInt32(At(member), member); }
-
-  uint64_t UInt64(const char* member) const {
-    const Json& value = At(member);
-    if (!value.is_number_unsigned()) Fail(member, "expected an unsigned integer");
-    return value.get<uint64_t>();
-  }
-
-  bool Boolean(const char* member) const {
-    const Json& value = At(member);
-    if (!value.is_boolean()) Fail(member, "expected true or false");
-    return value.get<bool>();
-  }
-
-  // A string member, which may be null as in the C# records.
-  std::optional<std::string> String(const char* member) const {
-    const Json& value = At(member);
-    if (value.is_null()) return std::nullopt;
-    if (!value.is_string()) Fail(member, "expected a string or null");
-    return value.get<std::string>();
-  }
-
-  // The elements of an array member; null reads as empty.
-  const Json& Array(const char* member) const {
-    static const Json empty = Json::array();
-    const Json& value = At(member);
-    if (value.is_null()) return empty;
-    if (!value.is_array()) Fail(member, "expected an array");
-    return value;
-  }
-
-  std::vector<int32_t> Int32Array(const char* member) const {
-    std::vector<int32_t> result;
-    for (const auto& element : Array(member)) result.push_back(ToInt32(element, member));
-    return result;
-  }
-
-  std::vector<bool> BooleanArray(const char* member) const {
-    std::vector<bool> result;
-    for (const auto& element : Array(member)) {
-      if (!element.is_boolean()) Fail(member, "expected an array of true or false");
-      result.push_back(element.get<bool>());
-    }
-    return result;
-  }
-
- private:
-  [[noreturn]] void Fail(const char* member, const std::string& what) const {
-    throw SaveJsonError(name_ + "." + member + ": " + what);
-  }
-
-  int32_t ToInt32(const Json& value, const char* member) const {
-    if (!value.is_number_integer()) Fail(member, "expected an integer");
-    if (value.is_number_unsigned()) {
-      if (value.get<uint64_t>() > uint64_t{std::numeric_limits<int32_t>::max()}) {
-        Fail(member, "out of range");
-      }
-      return static_cast<int32_t>(value.get<uint64_t>());
-    }
-    int64_t number = value.get<int64_t>();
-    if (number < std::numeric_limits<int32_t>::min() ||
-        number > std::numeric_limits<int32_t>::max()) {
-      Fail(member, "out of range");
-    }
-    return static_cast<int32_t>(number);
-  }
-
-  const Json& json_;
-  std::string name_;
-};
 
 Json TextToJson(const std::optional<std::string>& text) {
   return text ? Json(*text) : Json(nullptr);
@@ -224,23 +137,7 @@ std::shared_ptr<Level> LevelFromJson(const Json& json) {
 }  // namespace
 
 Json SaveRecordJson::ToJson(const PlayerData& data) {
-  Json quests = nullptr;
-  if (data.activeQuests) {
-    quests = Json::array();
-    for (const auto& quest : *data.activeQuests) quests.push_back(QuestToJson(quest));
-  }
-  return Json{{"$type", "PlayerData"},
-              {"fish", data.fish},
-              {"Gfish", data.Gfish},
-              {"finishedTutorial", data.finishedTutorial},
-              {"upgradesLevels", data.upgradesLevels},
-              {"powerupUses", data.powerupUses},
-              {"activeQuests", quests},
-              {"questsAssignedTime", data.questsAssignedTime},
-              {"characters", data.characters},
-              {"specialCurrency", data.specialCurrency},
-              {"lifeAssignedTime", data.lifeAssignedTime},
-              {"lives", data.lives}};
+  return SaveFieldsJson<PlayerData>::ToJson(data);
 }
 
 Json SaveRecordJson::ToJson(const CampaignData& data) {
@@ -251,24 +148,21 @@ Json SaveRecordJson::ToJson(const CampaignData& data) {
 }
 
 PlayerData SaveRecordJson::PlayerFromJson(const Json& json) {
-  JsonRecord r(json, "PlayerData");
-  PlayerData data;
-  data.fish = r.Int32("fish");
-  data.Gfish = r.Int32("Gfish");
-  data.finishedTutorial = r.Boolean("finishedTutorial");
-  data.upgradesLevels = r.Int32Array("upgradesLevels");
-  data.powerupUses = r.Int32Array("powerupUses");
-  if (!r.At("activeQuests").is_null()) {
-    data.activeQuests.emplace();
-    for (const auto& quest : r.Array("activeQuests"))
-      data.activeQuests->push_back(QuestFromJson(quest));
-  }
-  data.questsAssignedTime = r.UInt64("questsAssignedTime");
-  data.characters = r.BooleanArray("characters");
-  data.specialCurrency = r.Int32("specialCurrency");
-  data.lifeAssignedTime = r.UInt64("lifeAssignedTime");
-  data.lives = r.Int32("lives");
-  return data;
+  return SaveFieldsJson<PlayerData>::FromJson(json);
+}
+
+Json SaveRecordJson::QuestsToJson(const SavedQuestList& quests) {
+  if (!quests) return nullptr;
+  Json list = Json::array();
+  for (const auto& quest : *quests) list.push_back(QuestToJson(quest));
+  return list;
+}
+
+SavedQuestList SaveRecordJson::QuestsFromJson(const JsonRecord& record, const char* member) {
+  if (record.At(member).is_null()) return std::nullopt;
+  std::vector<std::shared_ptr<QuestSaving>> quests;
+  for (const auto& quest : record.Array(member)) quests.push_back(QuestFromJson(quest));
+  return quests;
 }
 
 CampaignData SaveRecordJson::CampaignFromJson(const Json& json) {

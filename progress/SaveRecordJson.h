@@ -9,15 +9,11 @@
 #include <vector>
 
 #include "progress/CampaignData.h"
+#include "progress/JsonRecord.h"
 #include "progress/PlayerData.h"
+#include "progress/SaveJsonError.h"
 
 namespace floe {
-
-// A JSON text that does not describe a save record; the message names the offending member.
-class SaveJsonError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class SaveRecordJson {
  public:
@@ -27,6 +23,9 @@ class SaveRecordJson {
   static Json ToJson(const CampaignData& data);
   static PlayerData PlayerFromJson(const Json& json);
   static CampaignData CampaignFromJson(const Json& json);
+  // The quest array of a player record: null stays null, and so does each null entry.
+  static Json QuestsToJson(const SavedQuestList& quests);
+  static SavedQuestList QuestsFromJson(const JsonRecord& record, const char* member);
 
   // The save-file bytes of the record a JSON text describes, whichever of the two it is, and its
   // class name. Any text that is not such a record ends in a SaveJsonError.

@@ -44,25 +44,17 @@ SaveFile SaveSystem::CampaignFile() {
                   [](std::span<const uint8_t> bytes) { CampaignDataCodec::Decode(bytes); });
 }
 
+void SaveSystem::SavePlayer(const PlayerData& data) {
+  PlayerFile().Save(PlayerDataCodec::Encode(data));
+}
+
 void SaveSystem::SaveData(int32_t fish, int32_t score, int32_t lives,
                           const std::vector<int32_t>& upgrades, const std::vector<int32_t>& uses,
-                          const std::vector<bool>& characters,
-                          const std::optional<std::vector<std::shared_ptr<QuestSaving>>>& quests,
-                          uint64_t questTime, uint64_t lifeTime, int32_t specialCurrency,
-                          bool tutorial) {
-  PlayerData data;
-  data.fish = fish;
-  data.Gfish = score;
-  data.finishedTutorial = tutorial;
-  data.upgradesLevels = upgrades;
-  data.powerupUses = uses;
-  data.activeQuests = quests;
-  data.questsAssignedTime = questTime;
-  data.characters = characters;
-  data.specialCurrency = specialCurrency;
-  data.lifeAssignedTime = lifeTime;
-  data.lives = lives;
-  PlayerFile().Save(PlayerDataCodec::Encode(data));
+                          const std::vector<bool>& characters, const SavedQuestList& quests,
+                          uint64_t questTime, uint64_t lifeTime, int32_t candy, bool tutorial) {
+  PlayerData data{fish,      score,      tutorial, upgrades, uses, quests,
+                  questTime, characters, candy,    lifeTime, lives};
+  SavePlayer(data);
 }
 
 std::optional<PlayerData> SaveSystem::LoadData() {
@@ -71,10 +63,7 @@ std::optional<PlayerData> SaveSystem::LoadData() {
   if (!bytes) {
     Debug::Log("Save file not found in " + file.Path());
     Debug::Log("Creating default file...");
-    PlayerData d = PlayerData::Default();
-    SaveData(d.fish, d.Gfish, d.lives, d.upgradesLevels, d.powerupUses, d.characters,
-             d.activeQuests, d.questsAssignedTime, d.lifeAssignedTime, d.specialCurrency,
-             d.finishedTutorial);
+    file.SaveNow(PlayerDataCodec::Encode(PlayerData::Default()));
     bytes = file.Load();  // the file just written, or its content kept in memory
   }
   if (!bytes) return std::nullopt;
@@ -106,7 +95,9 @@ LevelList SaveSystem::LoadCampaignProgress() {
   if (!bytes) {
     Debug::Log("Save file not found " + file.Path());
     Debug::Log("Creating default file...");
-    SaveCampaignProgress(CreateLatestVersionLevels());
+    Debug::Log("saving: v" + std::to_string(campaignVersion));
+    file.SaveNow(
+        CampaignDataCodec::Encode(CampaignData{campaignVersion, CreateLatestVersionLevels()}));
     bytes = file.Load();  // the file just written, or its content kept in memory
   }
   // Load only hands out content that decodes; without any, play goes on from a new campaign.

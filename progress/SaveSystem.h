@@ -26,13 +26,14 @@ class SaveSystem {
   static std::string PlayerFilePath();
   static std::string CampaignFilePath();
 
-  // Writes the player file; `score` is the golden fish balance. The arrays are stored as passed.
+  // Writes the player file holding `data`.
+  static void SavePlayer(const PlayerData& data);
+  // The same from the members one by one; `score` is the golden fish balance, `candy` the
+  // special currency. The arrays are stored as passed.
   static void SaveData(int32_t fish, int32_t score, int32_t lives,
                        const std::vector<int32_t>& upgrades, const std::vector<int32_t>& uses,
-                       const std::vector<bool>& characters,
-                       const std::optional<std::vector<std::shared_ptr<QuestSaving>>>& quests,
-                       uint64_t questTime, uint64_t lifeTime, int32_t specialCurrency,
-                       bool tutorial);
+                       const std::vector<bool>& characters, const SavedQuestList& quests,
+                       uint64_t questTime, uint64_t lifeTime, int32_t candy, bool tutorial);
   // The player record, read anew; the default file is written first when there is none.
   static std::optional<PlayerData> LoadData();
 

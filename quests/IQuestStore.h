@@ -1,7 +1,8 @@
 #pragma once
 // What the quests need of the progress store, which implements it (the store's folder builds
 // on this one, so the quests reach it only through here): the quests of the player file,
-// saving, paying rewards, and which rotation the saves take their quests from.
+// saving, paying rewards, and which rotation the saves take their quests from. The progress
+// store sets itself in the engine's slot (EngineSlot<IQuestStore>) while it lives.
 
 #include <cstdint>
 #include <memory>
@@ -15,15 +16,12 @@ namespace floe {
 
 // The quests of a player file: the array and its entries may be null; 0 is "never drawn".
 struct SavedQuests {
-  std::optional<std::vector<std::shared_ptr<QuestSaving>>> quests;
+  SavedQuestList quests;
   uint64_t assignedTime = 0;
 };
 
 class IQuestStore {
  public:
-  // The progress store while it lives; it sets and clears this itself.
-  static inline IQuestStore* current = nullptr;
-
   virtual ~IQuestStore() = default;
   // The quests of the player file, read anew.
   virtual SavedQuests LoadQuests() = 0;

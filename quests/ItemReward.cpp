@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "platform/log/Debug.h"
+#include "platform/scene/EngineSlot.h"
 #include "quests/IQuestStore.h"
 
 namespace floe {
@@ -19,7 +20,7 @@ void ItemReward::AddPowerup(Powerup powerup, int32_t amount) {
 }
 
 void ItemReward::GiveReward() const {
-  IQuestStore* store = IQuestStore::current;
+  IQuestStore* store = EngineSlot<IQuestStore>::Get();
   if (!store) {
     Debug::LogError("No progress store to pay a quest reward into");
     return;

@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/log/Debug.h"
+#include "platform/scene/EngineSlot.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Singleton.h"
 #include "quests/IQuestStore.h"
@@ -87,18 +88,19 @@ GameObject& QuestManager::CreateObject(std::vector<std::string> backlog) {
 
 void QuestManager::Awake() {
   if (!ClaimSingleton(instance, *this)) return;
-  QuestRecordSource::current = this;
+  EngineSlot<QuestRecordSource>::Set(this);
   LoadQuests();
 }
 
 void QuestManager::OnDestroy() {
-  if (QuestRecordSource::current == this) QuestRecordSource::current = nullptr;
+  EngineSlot<QuestRecordSource>::Release(this);
   ReleaseSingleton(instance, *this);
 }
 
 void QuestManager::LoadQuests() {
   // Without a progress store there is no file: as on a first start.
-  SavedQuests data = IQuestStore::current ? IQuestStore::current->LoadQuests() : SavedQuests{};
+  IQuestStore* store = EngineSlot<IQuestStore>::Get();
+  SavedQuests data = store ? store->LoadQuests() : SavedQuests{};
   QuestsAssignedTime = data.assignedTime;
   if (QuestsAssignedTime == 0) {
     NewQuests();
@@ -209,7 +211,7 @@ void QuestManager::SaveDelay() {
 }
 
 void QuestManager::Save() {
-  if (IQuestStore::current) IQuestStore::current->SaveProgress();
+  if (IQuestStore* store = EngineSlot<IQuestStore>::Get()) store->SaveProgress();
 }
 
 void QuestManager::RemoveQuest(const std::string& questName) {
@@ -218,7 +220,7 @@ void QuestManager::RemoveQuest(const std::string& questName) {
   });
   if (found == questList.end() || !(*found)->Completed) return;
   // Without the progress store the reward could not be paid: keep the quest for later.
-  if (!IQuestStore::current) {
+  if (!EngineSlot<IQuestStore>::Get()) {
     Debug::LogError("No progress store to pay the quest " + questName + " into");
     return;
   }

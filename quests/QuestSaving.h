@@ -21,4 +21,8 @@ struct QuestSaving {
   bool Completed = false;
 };
 
+// The active quests in panel order, as saved. The array itself may be absent (null), and so may
+// each entry.
+using SavedQuestList = std::optional<std::vector<std::shared_ptr<QuestSaving>>>;
+
 }  // namespace floe

@@ -77,7 +77,7 @@ void InGame::EndRunWithoutMoves() {
   // With the pause button left up, un-pausing would set time running after the game is over.
   if (pauseButton) pauseButton->SetActive(false);
   Time::SetTimeScale(0);
-  RunOutcome::End("no-blocks");
+  RunOutcome::Current().End("no-blocks");
   if (GameManager::instance) GameManager::instance->SaveProgress();
 }
 

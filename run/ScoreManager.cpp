@@ -18,7 +18,7 @@ void ScoreManager::Start() {
 void ScoreManager::Update() {
   if (!InGame::playerAlive || !player) return;
   score = static_cast<int>(std::trunc(player->transform.position().y));
-  RunOutcome::distance = score;
+  RunOutcome::Current().distance = score;
   if (finalScore) finalScore->SetText(std::to_string(score));
   if (inGameScore) inGameScore->SetText(std::to_string(score) + "m");
 }

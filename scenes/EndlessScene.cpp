@@ -157,7 +157,7 @@ std::string EndlessScene::Build(const std::vector<ChunkLibrary::Chunk>& chunks,
   }
   // A run starts with time running, whatever screen came before (one left paused included).
   Time::SetTimeScale(1);
-  RunOutcome::Start();
+  RunOutcome::Current().Start();
   SoundManager::CreateObject();
   EndlessHud::Built hud = EndlessHud::Create(values.hud);
   GameObject& ingame = GameObject::Create("InGame");

@@ -127,10 +127,18 @@ void AtomicFile::SetAsideBadBackup(const ContentCheck& isGood) {
   if (auto aside = bad.MoveAside(error)) backupSetAside_ = *aside;
 }
 
-bool AtomicFile::KeepBackup(const ContentCheck& isGood) {
-  if (!Exists()) return true;
-  std::string readError;
-  auto current = ReadWhole(path_, readError);
+bool AtomicFile::KeepBackup(const ContentCheck& isGood,
+                            const std::optional<std::span<const uint8_t>>& previous) {
+  std::optional<std::vector<uint8_t>> current;
+  // Content that fails the check would not have become the backup of the second replace; the
+  // first would still have backed up the current content.
+  if (previous && (!isGood || isGood(*previous))) {
+    current.emplace(previous->begin(), previous->end());
+  } else {
+    if (!Exists()) return true;
+    std::string readError;
+    current = ReadWhole(path_, readError);
+  }
   if (!current || (isGood && !isGood(*current))) return true;  // nothing good to keep
   SetAsideBadBackup(isGood);
   std::string staging = BackupPath() + ".tmp";
@@ -150,17 +158,29 @@ bool AtomicFile::KeepBackup(const ContentCheck& isGood) {
 
 bool AtomicFile::Replace(std::span<const uint8_t> bytes, std::string& error,
                          const ContentCheck& isGood) {
+  return Attempt(bytes, error, isGood, std::nullopt);
+}
+
+bool AtomicFile::ReplaceAfter(std::span<const uint8_t> previous, std::span<const uint8_t> bytes,
+                              std::string& error, const ContentCheck& isGood) {
+  return Attempt(bytes, error, isGood, previous);
+}
+
+bool AtomicFile::Attempt(std::span<const uint8_t> bytes, std::string& error,
+                         const ContentCheck& isGood,
+                         const std::optional<std::span<const uint8_t>>& previous) {
   error.clear();
   backupError_.clear();
   backupSetAside_.clear();
-  bool done = ReplaceSteps(bytes, error, isGood);
+  bool done = ReplaceSteps(bytes, error, isGood, previous);
   if (!done && error.empty()) error = "cannot replace " + path_ + ": stopped for testing";
   return done;
 }
 
 bool AtomicFile::ReplaceSteps(std::span<const uint8_t> bytes, std::string& error,
-                              const ContentCheck& isGood) {
-  if (!KeepBackup(isGood)) return false;
+                              const ContentCheck& isGood,
+                              const std::optional<std::span<const uint8_t>>& previous) {
+  if (!KeepBackup(isGood, previous)) return false;
   std::string staging = path_ + ".tmp";
   if (!WriteDurably(staging, bytes, Step::TempOpen, Step::TempWrite, Step::TempSync, error)) {
     return false;

@@ -50,6 +50,11 @@ class AtomicFile {
   // it never replaces a good backup. Returns false with `error` set when the data cannot be
   // written; the file then still holds its old content.
   bool Replace(std::span<const uint8_t> bytes, std::string& error, const ContentCheck& isGood = {});
+  // The same as Replace(previous) followed by Replace(bytes), with one write of the file: the
+  // backup is made from `previous` (when `isGood` accepts it) rather than the current content.
+  // For a write that replaced an earlier one before it began.
+  bool ReplaceAfter(std::span<const uint8_t> previous, std::span<const uint8_t> bytes,
+                    std::string& error, const ContentCheck& isGood = {});
   // After Replace: why the old content could not be kept as the backup (a directory in its
   // place, no rights), empty when it was or when there was none; the file was written anyway.
   const std::string& backupError() const { return backupError_; }
@@ -65,11 +70,16 @@ class AtomicFile {
 
  private:
   bool Stops(Step step) const { return stopAt_ == step; }
-  bool ReplaceSteps(std::span<const uint8_t> bytes, std::string& error, const ContentCheck& isGood);
+  bool Attempt(std::span<const uint8_t> bytes, std::string& error, const ContentCheck& isGood,
+               const std::optional<std::span<const uint8_t>>& previous);
+  // `previous`, when given, is what becomes the backup instead of the current content.
+  bool ReplaceSteps(std::span<const uint8_t> bytes, std::string& error, const ContentCheck& isGood,
+                    const std::optional<std::span<const uint8_t>>& previous);
   bool WriteDurably(const std::string& target, std::span<const uint8_t> bytes, Step open,
                     Step write, Step sync, std::string& error) const;
   // False only when stopped for testing; a backup that cannot be kept sets backupError_.
-  bool KeepBackup(const ContentCheck& isGood);
+  bool KeepBackup(const ContentCheck& isGood,
+                  const std::optional<std::span<const uint8_t>>& previous);
   void SetAsideBadBackup(const ContentCheck& isGood);
   std::string Directory() const;
 

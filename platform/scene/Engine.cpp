@@ -1,5 +1,7 @@
 #include "platform/scene/Engine.h"
 
+#include "platform/scene/BackgroundWriter.h"
+
 #include "platform/io/ResourcePath.h"
 
 #include <SDL.h>
@@ -53,6 +55,8 @@ Engine::~Engine() {
   for (std::size_t i = 0; i < objects_.size(); ++i)
     if (objects_[i] && !objects_[i]->parent()) DestroyNow(*objects_[i]);
   objects_.clear();
+  // Quitting waits for the saves still being written, and reports them while the log is there.
+  if (auto* writer = FindSystem<BackgroundWriter>()) writer->Wait();
   systems_.clear();
   current_ = nullptr;
 }
@@ -405,6 +409,8 @@ void Engine::EndOfFrame() {
   if (pendingScene_) {
     std::string name = std::move(*pendingScene_);
     pendingScene_.reset();
+    // What the old scene saved is on disk before the new one reads it or the game stops in it.
+    if (auto* writer = FindSystem<BackgroundWriter>()) writer->Wait();
     LoadSceneNow(name);
   }
   CollectGarbage();

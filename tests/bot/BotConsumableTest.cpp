@@ -8,6 +8,7 @@
 #include "board/BoardLoader.h"
 #include "bot/Bot.h"
 #include "platform/io/ResourcePath.h"
+#include "platform/scene/BackgroundWriter.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneRegistry.h"
@@ -68,6 +69,7 @@ TEST_P(BotConsumableTest, WhenNothingElseHelpsTheBotDrawsOnTheStock) {
     EXPECT_LT(y, 6.5f);
   }
   EXPECT_EQ(extraBlocksUsed, c.extraBlocks) << "the extra blocks come first";
+  BackgroundWriter::WaitForPendingWrites();  // the engine's saves are done with the folder
   std::filesystem::remove_all(options.dataDir);
 }
 

@@ -10,6 +10,7 @@
 #include "board/IceBlock.h"
 #include "bot/Bot.h"
 #include "platform/io/ResourcePath.h"
+#include "platform/scene/BackgroundWriter.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneRegistry.h"
@@ -62,6 +63,7 @@ TEST_P(BotTouchTest, TheBotMovesBlocksOnlyThroughTheTouchInput) {
     for (std::size_t i = 0; i < blocks.size(); ++i)
       EXPECT_EQ(blocks[i]->transform.position(), before[i]) << "block " << i << " moved";
   }
+  BackgroundWriter::WaitForPendingWrites();  // the engine's saves are done with the folder
   std::filesystem::remove_all(options.dataDir);
 }
 

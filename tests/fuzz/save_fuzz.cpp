@@ -1,8 +1,6 @@
 // The save-file reader over arbitrary bytes, as the game uses it: it must end every input with a
 // record or an NrbfError, never crash, hang or allocate without bound. Whatever reads as a save
-// record must also write and read back as the same record. The one-pass player file reader and
-// the general one must agree: the first reads nothing the second refuses, and what both read is
-// the same record; the direct writer writes the bytes the graph writer writes.
+// record must also write and read back as the same record.
 
 #include <cstdint>
 #include <cstdio>
@@ -14,7 +12,6 @@
 #include "nrbf/NrbfRecordView.h"
 #include "progress/CampaignDataCodec.h"
 #include "progress/PlayerDataCodec.h"
-#include "progress/PlayerFileReader.h"
 #include "progress/SaveFormat.h"
 #include "progress/SaveRecordJson.h"
 
@@ -27,22 +24,11 @@ using floe::SaveRecordJson;
   std::abort();
 }
 
-void CheckOnePassReader(std::span<const uint8_t> bytes,
-                        const std::optional<floe::PlayerData>& player) {
-  auto fast = floe::PlayerFileReader::TryRead(bytes);
-  if (!fast) return;
-  if (!player) Fault("the one-pass reader read a file the general reader refuses");
-  if (SaveRecordJson::ToJson(*fast) != SaveRecordJson::ToJson(*player)) {
-    Fault("the two readers read different records");
-  }
-}
-
 template <class Codec, class Record>
 void CheckRoundTrip(const Record& record) {
   Record again = Codec::Decode(Codec::Encode(record));
   if (SaveRecordJson::ToJson(again) != SaveRecordJson::ToJson(record)) {
-    std::fprintf(stderr, "a record read from the input does not survive a round trip\n");
-    std::abort();
+    Fault("a record read from the input does not survive a round trip");
   }
 }
 
@@ -63,10 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     campaign.reset();  // rejected with a reason: the expected end of most inputs
   }
   // Outside the try: a record we read but cannot write back is a fault.
-  CheckOnePassReader(bytes, player);
-  if (player && PlayerDataCodec::Encode(*player) != PlayerDataCodec::EncodeThroughGraph(*player)) {
-    Fault("the direct writer and the graph writer write different bytes");
-  }
   if (player) CheckRoundTrip<PlayerDataCodec>(*player);
   if (campaign) CheckRoundTrip<CampaignDataCodec>(*campaign);
   return 0;

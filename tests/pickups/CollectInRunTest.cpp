@@ -57,7 +57,7 @@ TEST_F(CollectInRunTest, ARunCollectsEachKindAndTheBalancesAndTheSavedFileFollow
   EXPECT_GE(temperature.GlobalTemperature(), heard_.beforeSnowflake - 12);
   EXPECT_LE(temperature.GlobalTemperature(), heard_.beforeSnowflake - 12 + 1);
   bool all = StepUntil([&] { return heard_.ids.size() == 5; }, 10);
-  ASSERT_TRUE(all) << heard_.ids.size() << " ended " << RunOutcome::ended.value_or("-");
+  ASSERT_TRUE(all) << heard_.ids.size() << " ended " << RunOutcome::Current().ended.value_or("-");
 
   EXPECT_EQ(heard_.ids, (std::vector<int>{0, 1, 0, 1000, 11}));
   EXPECT_EQ(heard_.multipliers[0], 2);
@@ -66,9 +66,9 @@ TEST_F(CollectInRunTest, ARunCollectsEachKindAndTheBalancesAndTheSavedFileFollow
   EXPECT_EQ(progress.Candy, 1);
   auto* screen = Named("UIManager").GetComponent<EndlessGameUIManager>();
   EXPECT_EQ(screen->CollectedFish(), 5);
-  EXPECT_EQ(RunTally::snowflakes, 1);
-  EXPECT_EQ(RunTally::candy, 1);
-  EXPECT_EQ(RunTally::stars, 1);
+  EXPECT_EQ(RunTally::Totals().snowflakes, 1);
+  EXPECT_EQ(RunTally::Totals().candy, 1);
+  EXPECT_EQ(RunTally::Totals().stars, 1);
   // Each pickup went with its collection (the next chunk has its own, from row 40).
   for (const char* gone : {"Fish", "Snowflake", "Candy", "Star"}) {
     GameObject* left = GameObject::Find(gone);
@@ -76,7 +76,7 @@ TEST_F(CollectInRunTest, ARunCollectsEachKindAndTheBalancesAndTheSavedFileFollow
   }
 
   // The snapped block melts, the run ends without moves and the file keeps what was collected.
-  ASSERT_TRUE(StepUntil([] { return RunOutcome::ended.has_value(); }, 20));
+  ASSERT_TRUE(StepUntil([] { return RunOutcome::Current().ended.has_value(); }, 20));
   auto saved = SaveSystem::LoadData();
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->fish, 105);
@@ -89,7 +89,7 @@ TEST_F(CollectInRunTest, TheSnowflakeNeverGoesBelowTheMinimumWhateverTheFileSays
   auto& temperature = *Named("InGame").GetComponent<Temperature>();
   StepSeconds(1.1f);
   Drag({6, 2}, {4, 2});
-  ASSERT_TRUE(StepUntil([&] { return RunTally::snowflakes == 1; }, 10));
+  ASSERT_TRUE(StepUntil([&] { return RunTally::Totals().snowflakes == 1; }, 10));
   EXPECT_EQ(temperature.GlobalTemperature(), temperature.MinTemperature());
 }
 

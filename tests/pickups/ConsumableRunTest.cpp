@@ -48,7 +48,7 @@ TEST_F(ConsumableRunTest, AnExtraBlockSnapsBesideTheReachedIceAndIsTakenOnce) {
   EXPECT_EQ(Stock(), (std::vector<int>{2, 3, 3}));
   EXPECT_EQ(SavedUses(), (std::vector<int>{2, 3, 3}));
   EXPECT_EQ(CountLabel("ExtraBlockButton"), "x2");
-  EXPECT_EQ(RunTally::consumablesUsed, 1);
+  EXPECT_EQ(RunTally::Totals().consumablesUsed, 1);
   // Let go over open water, far from the ice: it goes, and the stock stays.
   DragFromButton("ExtraBlockButton", {1, 6});
   StepSeconds(0.3f);
@@ -72,7 +72,7 @@ TEST_F(ConsumableRunTest, ABombDestroysTheRockOnceAndIsNeverSpentOnNothing) {
   DragFromButton("BombButton", {2, 3});
   StepSeconds(1);
   EXPECT_EQ(Stock(), (std::vector<int>{3, 2, 3}));
-  EXPECT_EQ(RunTally::consumablesUsed, 1);
+  EXPECT_EQ(RunTally::Totals().consumablesUsed, 1);
   EXPECT_FALSE(Any("BombMarker"));
 }
 
@@ -108,7 +108,7 @@ TEST_F(ConsumableRunTest, AnEmptyStockRefusesEveryConsumable) {
   EXPECT_EQ(Stock(), (std::vector<int>{0, 0, 0}));
   for (const char* marker : {"ExtraBlock", "BombMarker", "TeleportMarker"})
     EXPECT_FALSE(Any(marker)) << marker;
-  EXPECT_EQ(RunTally::consumablesUsed, 0);
+  EXPECT_EQ(RunTally::Totals().consumablesUsed, 0);
 }
 
 // The pause panel lies over the buttons: a press there reaches no consumable.

@@ -70,7 +70,7 @@ TEST_P(PowerupRunTest, LastsItsUpgradeLevelsDurationWithItsBadge) {
   c.make(PenguinAt());
   Step(2);  // the contact begins in the next physics step
   ASSERT_TRUE(c.on()) << "the pickup did not start its effect";
-  EXPECT_EQ(RunTally::powerups, 1);
+  EXPECT_EQ(RunTally::Totals().powerups, 1);
   double started = Time::timeAsDouble();
   EXPECT_TRUE(Badge().visible());
   EXPECT_EQ(Badge().powerupIcon->sprite, c.icon);
@@ -122,7 +122,7 @@ TEST_F(PowerupEffectTest, AFreezeHoldsTheTemperatureAndTheMelt) {
   PickupObjects::CreateTimeFreeze(PenguinAt());
   Step(2);
   ASSERT_TRUE(Temperature::timeFreeze) << PenguinAt().x << "," << PenguinAt().y << " "
-                                       << RunTally::powerups << " " << life->currentHealth;
+                                       << RunTally::Totals().powerups << " " << life->currentHealth;
   int heldTemperature = temperature.GlobalTemperature();
   int heldHealth = life->currentHealth;
   StepSeconds(9.5f);

@@ -2,12 +2,14 @@
 // lives regeneration on the fixed clock, refused removals, files written with shorter or longer
 // arrays, the singleton rule and saving with or without the quest rotation.
 
+#include "platform/scene/EngineSlot.h"
 #include "progress/GameManager.h"
 
 #include <filesystem>
 
 #include "app/LongLivedObjects.h"
 #include "platform/core/Clock.h"
+#include "platform/scene/BackgroundWriter.h"
 #include "platform/scene/GameObject.h"
 #include "progress/SaveFixture.h"
 #include "progress/SaveRecordJson.h"
@@ -318,6 +320,7 @@ TEST_F(GameManagerTest, ACopyInALaterSceneRemovesItselfWithoutLastingEffect) {
     if (object && object->GetComponent<GameManager>()) ++stores;
   EXPECT_EQ(stores, 1);
   StepSeconds(2);
+  BackgroundWriter::WaitForPendingWrites();
   EXPECT_TRUE(std::filesystem::exists(PlayerPath())) << "the first one's delayed save";
   EXPECT_EQ(engine().log().Count("Save file not found in " + PlayerPath()), 1)
       << "the copy read nothing";
@@ -338,7 +341,7 @@ TEST_F(GameManagerTest, SavesTakeTheQuestsFromTheRotationOrKeepThoseOfTheFile) {
   data.questsAssignedTime = 99;
   WritePlayer(data);
   GameManager& gm = Start();
-  QuestRecordSource::current = nullptr;  // as if no quest rotation lived
+  EngineSlot<QuestRecordSource>::Set(nullptr);  // as if no quest rotation lived
   gm.SaveProgress();
   PlayerData saved = ReadPlayer();
   EXPECT_EQ(SaveRecordJson::ToJson(saved)["activeQuests"],
@@ -347,9 +350,9 @@ TEST_F(GameManagerTest, SavesTakeTheQuestsFromTheRotationOrKeepThoseOfTheFile) {
   EXPECT_TRUE(saved.finishedTutorial) << "every save marks the tutorial as finished";
 
   FixedQuests rotation;
-  QuestRecordSource::current = &rotation;
+  EngineSlot<QuestRecordSource>::Set(&rotation);
   gm.SaveProgress();
-  QuestRecordSource::current = nullptr;
+  EngineSlot<QuestRecordSource>::Set(nullptr);
   saved = ReadPlayer();
   EXPECT_EQ(saved.questsAssignedTime, 4242u);
   EXPECT_EQ(SaveRecordJson::ToJson(saved)["activeQuests"][1]["QuestName"], "DistanceQuestMedium");

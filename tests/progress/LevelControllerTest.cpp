@@ -9,6 +9,7 @@
 
 #include "app/LongLivedObjects.h"
 #include "app/SaveCommand.h"
+#include "platform/scene/BackgroundWriter.h"
 #include "platform/scene/SceneManager.h"
 #include "progress/CampaignDataCodec.h"
 #include "progress/GameManager.h"
@@ -314,6 +315,7 @@ TEST_F(LevelControllerTest, AnUnreadableFileIsMovedAsideAndTheBackupTakesOver) {
   controller.CompleteLevel("Tutorial1", 3);
   controller.UnlockNextLevel("Tutorial1");
   controller.SaveCampaignProgression();  // the default file becomes the backup
+  BackgroundWriter::WaitForPendingWrites();
   controller.CompleteLevel("Tutorial2", 1);
   controller.SaveCampaignProgression();
   test::WriteBytes(CampaignPath(), {0, 1, 2, 3});

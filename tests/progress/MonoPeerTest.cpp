@@ -11,7 +11,6 @@
 
 #include "app/SaveCommand.h"
 #include "progress/MonoPeer.h"
-#include "progress/PlayerFileReader.h"
 #include "progress/SaveRecordJson.h"
 #include "support/TestFiles.h"
 
@@ -100,17 +99,6 @@ TEST_F(MonoPeerTest, WeReadWhatTheFormatterWrote) {
   ASSERT_EQ(expected.size(), std::size(kCases));
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(OurDump(CaseFile("formatter", kCases[i])), expected[i]) << kCases[i];
-  }
-}
-
-// The formatter lays its player files out as the one-pass reader expects, so play reads them
-// in one pass, to the same record as the general reader.
-TEST_F(MonoPeerTest, TheFormattersPlayerFilesAreReadInOnePass) {
-  for (const char* name : kCases) {
-    if (std::string(name).rfind("player-", 0) != 0) continue;
-    auto fast = PlayerFileReader::TryRead(ReadBytes(CaseFile("formatter", name)));
-    ASSERT_TRUE(fast.has_value()) << name;
-    EXPECT_EQ(SaveRecordJson::ToJson(*fast), OurDump(CaseFile("formatter", name))) << name;
   }
 }
 

@@ -1,14 +1,21 @@
-// The player file's two paths agree: the direct writer writes the bytes of the graph writer,
-// and the one-pass reader reads what the general reader reads, falling back to it for any
-// stream laid out otherwise and never reading one the general reader refuses.
+// The player file's codec: records read back as written, the bytes it writes are the bytes the
+// game has always written (recorded in tests/progress/written, and the seeds of the save
+// reader's corpus written again), and a valid stream laid out otherwise still reads.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "nrbf/NrbfError.h"
 #include "nrbf/NrbfOutput.h"
+#include "nrbf/NrbfRecordView.h"
+#include "platform/io/ResourcePath.h"
+#include "progress/CampaignDataCodec.h"
 #include "progress/PlayerDataCodec.h"
-#include "progress/PlayerFileReader.h"
 #include "progress/SaveFixture.h"
+#include "progress/SaveFormat.h"
 #include "progress/SaveRecordJson.h"
 #include "quests/CollectGoal.h"
 #include "quests/IceSnapGoal.h"
@@ -17,6 +24,16 @@ namespace floe {
 namespace {
 
 using testing::SampleQuests;
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+fs::path Source(const char* folder) {
+  return fs::path(ResourcePath::SourceDir()) / folder;
+}
 
 std::string AsJson(const PlayerData& data) {
   return SaveRecordJson::ToJson(data).dump();
@@ -76,14 +93,12 @@ const RecordCase kRecords[] = {
 
 class PlayerFileCodecTest : public ::testing::TestWithParam<RecordCase> {};
 
-TEST_P(PlayerFileCodecTest, TheDirectPathsAgreeWithTheGraphPaths) {
+TEST_P(PlayerFileCodecTest, TheRecordReadsBackFromTheBytesTheGameHasAlwaysWritten) {
   PlayerData record = GetParam().make();
   std::vector<uint8_t> bytes = PlayerDataCodec::Encode(record);
-  EXPECT_EQ(bytes, PlayerDataCodec::EncodeThroughGraph(record));
-  auto fast = PlayerFileReader::TryRead(bytes);
-  ASSERT_TRUE(fast.has_value()) << "our own file is read in one pass";
-  EXPECT_EQ(AsJson(*fast), AsJson(record));
-  EXPECT_EQ(AsJson(PlayerDataCodec::DecodeThroughGraph(bytes)), AsJson(record));
+  fs::path recorded = Source("tests/progress/written") / (std::string(GetParam().name) + ".qelm");
+  EXPECT_EQ(bytes, Bytes(recorded)) << recorded;
+  EXPECT_EQ(AsJson(PlayerDataCodec::Decode(bytes)), AsJson(record));
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, PlayerFileCodecTest, ::testing::ValuesIn(kRecords),
@@ -107,7 +122,27 @@ size_t ReferenceTo(const std::vector<uint8_t>& bytes, uint8_t id) {
   return bytes.size();
 }
 
-TEST(PlayerFileReaderTest, AValidStreamLaidOutOtherwiseIsReadByTheGeneralReader) {
+// The seed decoded and written again by the codec of its root record.
+std::vector<uint8_t> WrittenAgain(const std::vector<uint8_t>& seed) {
+  NrbfGraph graph = SaveFormat::AnyReader().Read(seed);
+  if (NrbfRecordView::ClassNameOf(graph, graph.root) == "PlayerData") {
+    return PlayerDataCodec::Encode(PlayerDataCodec::FromGraph(graph, graph.root));
+  }
+  return CampaignDataCodec::Encode(CampaignDataCodec::FromGraph(graph, graph.root));
+}
+
+// The seeds are files the game and the formatter wrote; each is written again to its own bytes.
+TEST(SaveFileBytesTest, EverySeedOfTheSaveCorpusIsWrittenAgainByteForByte) {
+  int seeds = 0;
+  for (const auto& entry : fs::directory_iterator(Source("tests/fuzz/corpus/save"))) {
+    std::vector<uint8_t> seed = Bytes(entry.path());
+    EXPECT_EQ(WrittenAgain(seed), seed) << entry.path().filename();
+    ++seeds;
+  }
+  EXPECT_GE(seeds, 7);
+}
+
+TEST(PlayerFileReaderTest, AValidStreamLaidOutOtherwiseIsRead) {
   std::vector<uint8_t> file = PlayerDataCodec::Encode(WithQuests());
   // An object nothing refers to, before the message end: valid, but not the formatter's way.
   std::vector<uint8_t> orphan = Changed(file, [](std::vector<uint8_t>& bytes) {
@@ -118,25 +153,20 @@ TEST(PlayerFileReaderTest, AValidStreamLaidOutOtherwiseIsReadByTheGeneralReader)
     std::vector<uint8_t> record = extra.Take();
     bytes.insert(bytes.end() - 1, record.begin(), record.end());
   });
-  EXPECT_FALSE(PlayerFileReader::TryRead(orphan).has_value());
   EXPECT_EQ(AsJson(PlayerDataCodec::Decode(orphan)), AsJson(WithQuests()));
 }
 
-TEST(PlayerFileReaderTest, NothingTheGeneralReaderRefusesIsReadInOnePass) {
+TEST(PlayerFileReaderTest, ADanglingReferenceOrACutFileIsRefused) {
   std::vector<uint8_t> file = PlayerDataCodec::Encode(WithQuests());
-  ASSERT_TRUE(PlayerFileReader::TryRead(file).has_value());
-  // A reference renumbered to an object that never comes (found by fuzzing: the one-pass
-  // reader once took the next record of the right kind, whatever its id).
+  // A reference renumbered to an object that never comes.
   size_t at = ReferenceTo(file, 7);  // the first quest
   ASSERT_LT(at, file.size());
   std::vector<uint8_t> dangling = file;
   dangling[at + 3] = 2;
-  EXPECT_FALSE(PlayerFileReader::TryRead(dangling).has_value());
   EXPECT_THROW(PlayerDataCodec::Decode(dangling), NrbfError);
-  // And every cut of the file.
   for (size_t size = 0; size < file.size(); size += 7) {
-    std::vector<uint8_t> cut(file.begin(), file.begin() + size);
-    EXPECT_FALSE(PlayerFileReader::TryRead(cut).has_value()) << size;
+    std::vector<uint8_t> cut(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size));
+    EXPECT_THROW(PlayerDataCodec::Decode(cut), NrbfError) << size;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/scene/BackgroundWriter.h"
 #include "progress/PlayerDataCodec.h"
 #include "quests/CollectGoal.h"
 #include "quests/DistanceGoal.h"
@@ -22,6 +23,7 @@ PlayerData SaveFixture::ReadPlayer() const {
 }
 
 int SaveFixture::LoggedContaining(std::string_view part) const {
+  BackgroundWriter::WaitForPendingWrites();  // the writes' own lines included
   const auto& lines = engine_->log().lines();
   return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& line) {
     return line.text.find(part) != std::string::npos;
@@ -29,6 +31,7 @@ int SaveFixture::LoggedContaining(std::string_view part) const {
 }
 
 int SaveFixture::LoggedContaining(std::string_view part, LogLevel level) const {
+  BackgroundWriter::WaitForPendingWrites();
   const auto& lines = engine_->log().lines();
   return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& line) {
     return line.level == level && line.text.find(part) != std::string::npos;
@@ -36,6 +39,7 @@ int SaveFixture::LoggedContaining(std::string_view part, LogLevel level) const {
 }
 
 std::vector<std::string> SaveFixture::DataFiles() const {
+  BackgroundWriter::WaitForPendingWrites();
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dataDir_))
     names.push_back(entry.path().filename().string());

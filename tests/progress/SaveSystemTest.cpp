@@ -9,8 +9,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 
+#include "platform/scene/BackgroundWriter.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneRegistry.h"
 #include "progress/CampaignDataCodec.h"
 #include "progress/PlayerDataCodec.h"
 #include "progress/SaveFixture.h"
@@ -28,10 +33,12 @@ Json AsJson(const std::optional<PlayerData>& data) {
   return data ? SaveRecordJson::ToJson(*data) : Json("nothing");
 }
 
+// Saves and waits for the writer, so that each save's predecessor becomes its backup.
 void Save(const PlayerData& d) {
   SaveSystem::SaveData(d.fish, d.Gfish, d.lives, d.upgradesLevels, d.powerupUses, d.characters,
                        d.activeQuests, d.questsAssignedTime, d.lifeAssignedTime, d.specialCurrency,
                        d.finishedTutorial);
+  BackgroundWriter::WaitForPendingWrites();
 }
 
 PlayerData Played(int32_t fish) {
@@ -91,6 +98,41 @@ TEST_F(SaveSystemTest, NullQuestArraysAndEntriesReadBackTheSame) {
     data.activeQuests = quests;
     Save(data);
     EXPECT_EQ(AsJson(SaveSystem::LoadData()), AsJson(data));
+  }
+}
+
+// The file as it is on disk this moment, without waiting for the writer.
+std::vector<uint8_t> OnDiskNow(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A save is handed to the writer thread: a read at once sees it, and quitting or a scene
+// change finds it on disk.
+TEST_F(SaveSystemTest, ASaveReadsBackAtOnceAndIsOnDiskWhenTheSceneChangesOrTheGameQuits) {
+  SceneRegistry::Global().Register("AfterTheSave", [] {});
+  SaveSystem::LoadData();
+  SaveSystem::SaveData(7, 0, 0, {}, {}, {}, std::nullopt, 0, 0, 0, true);
+  EXPECT_EQ(SaveSystem::LoadData()->fish, 7);
+  SaveSystem::SaveData(8, 0, 0, {}, {}, {}, std::nullopt, 0, 0, 0, true);
+  SceneManager::LoadScene("AfterTheSave");
+  engine().Frame(0.02f);
+  EXPECT_EQ(PlayerDataCodec::Decode(OnDiskNow(PlayerPath())).fish, 8);
+  SaveSystem::SaveData(9, 0, 0, {}, {}, {}, std::nullopt, 0, 0, 0, true);
+  StopEngine();
+  EXPECT_EQ(PlayerDataCodec::Decode(OnDiskNow(PlayerPath())).fish, 9);
+  StartEngine();
+}
+
+// However far the writer has got, two saves in a row leave the second as the file and the
+// first as its backup, as two saves written one after the other would.
+TEST_F(SaveSystemTest, TwoSavesInARowLeaveTheFilesOfTwoSavesInTurn) {
+  for (int round = 0; round < 20; ++round) {
+    SaveSystem::SaveData(100 + round, 0, 0, {}, {}, {}, std::nullopt, 0, 0, 0, true);
+    SaveSystem::SaveData(200 + round, 0, 0, {}, {}, {}, std::nullopt, 0, 0, 0, true);
+    BackgroundWriter::WaitForPendingWrites();
+    EXPECT_EQ(PlayerDataCodec::Decode(OnDiskNow(PlayerPath())).fish, 200 + round);
+    EXPECT_EQ(PlayerDataCodec::Decode(OnDiskNow(PlayerPath() + ".bak")).fish, 100 + round);
   }
 }
 

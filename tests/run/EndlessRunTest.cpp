@@ -41,9 +41,9 @@ class EndlessRunTest : public EndlessRunFixture {
   float PenguinY() {
     CharacterController* character = Character();
     if (!character) {
-      ADD_FAILURE() << "the run ended: " << RunOutcome::ended.value_or("?") << " camera "
+      ADD_FAILURE() << "the run ended: " << RunOutcome::Current().ended.value_or("?") << " camera "
                     << Camera::main()->transform().position().y << " level "
-                    << Track().currentPosition.y << " distance " << RunOutcome::distance;
+                    << Track().currentPosition.y << " distance " << RunOutcome::Current().distance;
       throw std::runtime_error("no penguin");
     }
     return character->transform().position().y;
@@ -81,7 +81,7 @@ TEST_F(EndlessRunTest, ClimbingTwoChunksRemovesTheOldOneAndMovesTheWater) {
   EXPECT_EQ(Track().oldLevel.get(), nullptr);
   EXPECT_FALSE(first);
   EXPECT_GT(Water(0), water0);  // the lowest tile went to the top of the stack
-  EXPECT_GE(RunOutcome::distance, 85);
+  EXPECT_GE(RunOutcome::Current().distance, 85);
 }
 
 TEST_F(EndlessRunTest, ABlockMeltingUnderThePenguinDropsItIntoTheOffer) {
@@ -116,8 +116,8 @@ TEST_F(EndlessRunTest, GoldenFishBuyTheRespawnAndTheBalanceIsSaved) {
   // The end-of-run test now looks at the chunk the camera shows: the run goes on.
   StepSeconds(1);
   EXPECT_TRUE(InGame::playerAlive);
-  EXPECT_TRUE(RunOutcome::respawned);
-  EXPECT_EQ(RunOutcome::ended, std::nullopt);
+  EXPECT_TRUE(RunOutcome::Current().respawned);
+  EXPECT_EQ(RunOutcome::Current().ended, std::nullopt);
   GameManager::instance->SaveProgress();
   GameManager::instance->ReloadData();
   EXPECT_EQ(GameManager::instance->GFish(), 2);
@@ -134,7 +134,7 @@ TEST_F(EndlessRunTest, AnExpiredOfferEndsTheRunOnceAndSavesProgress) {
     ++frames;
   }
   EXPECT_EQ(frames, 301);
-  EXPECT_EQ(RunOutcome::ended, "countdown");
+  EXPECT_EQ(RunOutcome::Current().ended, "countdown");
   StepSeconds(0.85f);
   EXPECT_TRUE(Named("GameOverScreen").activeSelf());
   EXPECT_EQ(Time::timeScale(), 0);
@@ -172,7 +172,7 @@ TEST_F(EndlessRunTest, ASkippedAdvertEndsTheRunOnce) {
   MobileServices::headlessPresenter()->PressClose();
   Step(2);
   EXPECT_EQ(gameOvers_, 1);
-  EXPECT_EQ(RunOutcome::ended, "advert-skipped");
+  EXPECT_EQ(RunOutcome::Current().ended, "advert-skipped");
   EXPECT_EQ(Time::timeScale(), 1);
   StepSeconds(4);  // the countdown was stopped: no second end
   EXPECT_EQ(gameOvers_, 1);
@@ -195,7 +195,7 @@ TEST_F(EndlessRunTest, NoBlockInViewEndsTheRunWithoutAnEvent) {
   EXPECT_TRUE(Named("GameOverScreen").activeSelf());
   EXPECT_FALSE(Named("PauseButton").activeSelf());  // nothing can set time running again
   EXPECT_EQ(Time::timeScale(), 0);
-  EXPECT_EQ(RunOutcome::ended, "no-blocks");
+  EXPECT_EQ(RunOutcome::Current().ended, "no-blocks");
   EXPECT_EQ(gameOvers_, 0);
 }
 

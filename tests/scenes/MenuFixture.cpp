@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/LongLivedObjects.h"
+#include "platform/scene/BackgroundWriter.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIText.h"
 #include "progress/SaveSystem.h"
@@ -74,6 +75,7 @@ bool MenuFixture::Active(const std::string& path) const {
 }
 
 std::string MenuFixture::SaveFileBytes() const {
+  BackgroundWriter::WaitForPendingWrites();  // the file as the game's saves leave it
   std::ifstream in(SaveSystem::PlayerFilePath(), std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();

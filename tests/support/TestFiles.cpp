@@ -9,6 +9,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "platform/scene/BackgroundWriter.h"
+
 namespace floe::test {
 
 ScratchDir::ScratchDir() {
@@ -25,12 +27,14 @@ ScratchDir::~ScratchDir() {
 }
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {
+  BackgroundWriter::WaitForPendingWrites();  // the file as the game left it
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  BackgroundWriter::WaitForPendingWrites();  // no save of the game's lands over these bytes
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));

@@ -22,6 +22,7 @@ class ScratchDir {
   std::string path_;
 };
 
+// Both wait first for the saves the running engine has handed to its writer.
 std::vector<uint8_t> ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 

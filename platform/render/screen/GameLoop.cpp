@@ -9,6 +9,7 @@
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/BackgroundWriter.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -82,6 +83,9 @@ class LoopRun {
     if (recorder_) recorder_->SetFrame(frame_);
     if (presenter_ && !presenter_->PumpEvents(engine_.input())) return false;
     if (presenter_ && presenter_->Suspended()) {
+      // A hidden page or an app in the background may be closed without a word: the saves
+      // handed to the writer are on disk first.
+      BackgroundWriter::WaitForPendingWrites();
 #ifdef __EMSCRIPTEN__
       last_ = Clock::now();  // a browser calls again once the page shows
       return true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "support/TestFiles.h"
@@ -31,6 +32,34 @@ TEST(AtomicFileTest, ReplaceWritesTheContentAndKeepsThePreviousAsBackup) {
   EXPECT_EQ(ReadBytes(file.Path()), kNew);
   EXPECT_EQ(ReadBytes(file.BackupPath()), kOld);
   EXPECT_FALSE(std::filesystem::exists(file.Path() + ".tmp"));
+}
+
+// Two replaces in one: the files end as after Replace(previous) then Replace(bytes), whatever
+// the file held before, and content that fails the check is no backup there either.
+TEST(AtomicFileTest, ReplaceAfterLeavesTheFilesOfTwoReplacesInTurn) {
+  const std::vector<uint8_t> bad = {'b', 'a', 'd'};
+  auto isGood = [&](std::span<const uint8_t> content) {
+    return !std::equal(content.begin(), content.end(), bad.begin(), bad.end());
+  };
+  for (bool withEarlierFile : {false, true}) {
+    for (const std::vector<uint8_t>* previous : {&kOld, &bad}) {
+      ScratchDir one, two;
+      AtomicFile inTurn(one.File("save")), inOne(two.File("save"));
+      std::string error;
+      if (withEarlierFile) {
+        WriteBytes(inTurn.Path(), {'f', 'i', 'r', 's', 't'});
+        WriteBytes(inOne.Path(), {'f', 'i', 'r', 's', 't'});
+      }
+      ASSERT_TRUE(inTurn.Replace(*previous, error, isGood)) << error;
+      ASSERT_TRUE(inTurn.Replace(kNew, error, isGood)) << error;
+      ASSERT_TRUE(inOne.ReplaceAfter(*previous, kNew, error, isGood)) << error;
+      EXPECT_EQ(ReadBytes(inOne.Path()), kNew);
+      ASSERT_EQ(inOne.BackupExists(), inTurn.BackupExists());
+      if (inTurn.BackupExists()) {
+        EXPECT_EQ(ReadBytes(inOne.BackupPath()), ReadBytes(inTurn.BackupPath()));
+      }
+    }
+  }
 }
 
 TEST(AtomicFileTest, ContentThatFailsTheCheckNeverReplacesTheBackup) {

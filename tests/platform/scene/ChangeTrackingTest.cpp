@@ -10,6 +10,7 @@
 #include "platform/render/WorldRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "support/EngineFixture.h"
 
 namespace floe {
@@ -200,6 +201,48 @@ TEST_F(ChangeTrackingTest, TheDrawingOrderFollowsNewSortingOrdersAndPictures) {
   EXPECT_EQ(WorldRenderer::VisibleInDrawOrder(), (List{ice, fish, water}));
   fish->sprite.clear();
   EXPECT_EQ(WorldRenderer::VisibleInDrawOrder(), (List{ice, water}));
+}
+
+// The main camera's candidates and the root canvases are kept until the structure changes:
+// cameras and canvases switched off, on or added are seen at the next look.
+TEST_F(ChangeTrackingTest, TheMainCameraAndTheRootCanvasesFollowWhatIsSwitchedOnOffOrAdded) {
+  Camera *tagged = nullptr, *other = nullptr;
+  LoadScene("Cameras", [&] {
+    other = &GameObject::Create("Other").AddComponent<Camera>();
+    tagged = &AddCamera({0, 0}, 5);
+  });
+  EXPECT_EQ(Camera::main(), tagged);
+  tagged->SetEnabled(false);
+  EXPECT_EQ(Camera::main(), other);
+  tagged->SetEnabled(true);
+  EXPECT_EQ(Camera::main(), tagged);
+  tagged->gameObject().SetActive(false);
+  EXPECT_EQ(Camera::main(), other);
+
+  Canvas& first = GameObject::Create("First").AddComponent<Canvas>();
+  using Roots = std::vector<Canvas*>;
+  EXPECT_EQ(Canvas::RootsInDrawOrder(), (Roots{&first}));
+  Canvas& second = GameObject::Create("Second").AddComponent<Canvas>();
+  EXPECT_EQ(Canvas::RootsInDrawOrder(), (Roots{&first, &second}));
+  first.gameObject().SetActive(false);
+  EXPECT_EQ(Canvas::RootsInDrawOrder(), (Roots{&second}));
+  GameObject::Create("Under", &second.gameObject()).AddComponent<Canvas>();
+  EXPECT_EQ(Canvas::RootsInDrawOrder(), (Roots{&second})) << "a nested canvas is no root";
+}
+
+// The canvas scale is kept for one screen size and match setting: a new size or setting is
+// seen at once.
+TEST_F(ChangeTrackingTest, TheCanvasScaleFollowsTheScreenSizeAndItsMatchSetting) {
+  Canvas& canvas = GameObject::Create("Canvas").AddComponent<Canvas>();
+  engine().SetScreenSize(540, 960);  // half the 1080 x 1920 reference
+  EXPECT_FLOAT_EQ(canvas.scaleFactor(), 0.5f);
+  engine().SetScreenSize(1080, 1920);
+  EXPECT_FLOAT_EQ(canvas.scaleFactor(), 1.0f);
+  engine().SetScreenSize(1080, 960);  // the width's scale 1, the height's 0.5
+  canvas.matchWidthOrHeight = 0;
+  EXPECT_FLOAT_EQ(canvas.scaleFactor(), 1.0f);
+  canvas.matchWidthOrHeight = 1;
+  EXPECT_FLOAT_EQ(canvas.scaleFactor(), 0.5f);
 }
 
 }  // namespace
