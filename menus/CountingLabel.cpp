@@ -74,7 +74,7 @@ void CountingLabel::Start(const Number& from, const Number& to) {
   shown_ = from.value;
   age_ = 0;
   label->drawnText = from.prefix + std::to_string(from.value);
-  if (to.value > from.value) sparkleAge_ = 0;
+  sparkleAge_ = 0;
 }
 
 // The sparkle swells, turns a little and fades.

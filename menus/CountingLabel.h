@@ -10,7 +10,7 @@ namespace floe {
 
 // A balance or a count that runs to its new value instead of jumping: when the label's text
 // changes from one number to another (a purchase, an unlock, a reward; "x3" to "x6" as well),
-// the drawn number counts there over `kSeconds`, and a rise lights a sparkle beside it. The
+// the drawn number counts there over `kSeconds` while a sparkle lights beside it. The
 // label's text is set at once as always; only what is drawn runs behind. Under reduced motion
 // the new number shows at once, with no sparkle.
 class CountingLabel : public Component {

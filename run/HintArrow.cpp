@@ -1,5 +1,6 @@
 #include "run/HintArrow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/SpriteRenderer.h"

@@ -55,7 +55,7 @@ TEST_F(CountingLabelTest, ARiseCountsUpWithASparkleWhileTheTextIsAlreadyNew) {
   EXPECT_FALSE(Sparkles());
 }
 
-TEST_F(CountingLabelTest, AFallCountsDownWithoutASparkleAndAPrefixIsKept) {
+TEST_F(CountingLabelTest, AFallCountsDownWithASparkleAndAPrefixIsKept) {
   Build("x8");
   label_->SetText("x5");
   Step(5);
@@ -64,7 +64,7 @@ TEST_F(CountingLabelTest, AFallCountsDownWithoutASparkleAndAPrefixIsKept) {
   int shown = std::stoi(label_->drawnText.substr(1));
   EXPECT_GE(shown, 5);
   EXPECT_LE(shown, 8);
-  EXPECT_FALSE(Sparkles());
+  EXPECT_TRUE(Sparkles());  // a purchase or an unlock spends: it shines as a reward does
 }
 
 TEST_F(CountingLabelTest, APanelsResultCountsFromZeroWhenFirstSeen) {
