@@ -51,7 +51,7 @@ void CountingLabel::LateUpdate() {
     seenOnce_ = true;
     seen_ = now;
     if (counts && from.value != to.value && !MotionSetting::Reduced()) {
-      Start(from, to);
+      CountFrom(from, to);
     } else {
       age_ = kSeconds;
       label->drawnText.clear();
@@ -68,7 +68,7 @@ void CountingLabel::LateUpdate() {
   Shine();
 }
 
-void CountingLabel::Start(const Number& from, const Number& to) {
+void CountingLabel::CountFrom(const Number& from, const Number& to) {
   from_ = from;
   to_ = to;
   shown_ = from.value;

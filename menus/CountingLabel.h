@@ -35,7 +35,7 @@ class CountingLabel : public Component {
     long long value = 0;
   };
   static bool Parse(const std::string& text, Number& number);
-  void Start(const Number& from, const Number& to);
+  void CountFrom(const Number& from, const Number& to);
   void Shine();
 
   bool seenOnce_ = false;
