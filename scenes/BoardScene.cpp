@@ -9,6 +9,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "run/CameraMovement.h"
 #include "run/InGame.h"
+#include "scenes/BoardViewport.h"
 #include "scenes/ChunkPlacer.h"
 
 namespace floe {
@@ -43,7 +44,10 @@ Vector2 At(BoardCell cell) {
 Camera& BoardScene::CreateCamera() {
   GameObject& object = GameObject::Create("Main Camera");
   object.tag = "MainCamera";
-  return object.AddComponent<Camera>();
+  auto& camera = object.AddComponent<Camera>();
+  // Set now: the scene fits the camera to the board's width as soon as it has one.
+  camera.viewport = BoardViewport::Below(object.AddComponent<BoardViewport>().topBand);
+  return camera;
 }
 
 BoardScene::Built BoardScene::Build(const BoardLayout& layout, float walkingSpeed) {

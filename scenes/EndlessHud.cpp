@@ -10,14 +10,16 @@
 #include "platform/ui/UIText.h"
 #include "run/ScoreManager.h"
 #include "run/ThermometerSliderScriptAndMusicHelper.h"
+#include "scenes/BoardViewport.h"
+#include "scenes/SliderFillImage.h"
 #include "scenes/UIFactory.h"
 
 namespace floe::EndlessHud {
 namespace {
 using namespace UIFactory;
-constexpr float kMargin = 40;
+constexpr float kMargin = 30;
 constexpr float kTopButton = 130;
-constexpr float kStrip = 190;  // the dark strip along the top that keeps the counters readable
+constexpr float kStrip = BoardViewport::kTopBand;  // the opaque band the counters sit in
 
 // A panel's picture stretches to the panel's shape.
 void Panel(const std::string& name, GameObject& parent, const std::string& sprite, Vector2 anchor,
@@ -35,56 +37,62 @@ EndlessGameUIManager* Screen() {
   return ui ? ui->GetComponent<EndlessGameUIManager>() : nullptr;
 }
 
-// Score top left, the run's fish and multiplier under it.
+// The band across the top: opaque, so the board never shows under the counters (the camera
+// draws only below it, BoardViewport); it takes the touches that land on it.
+void CreateBand(GameObject& canvas) {
+  auto& band = Image("TopStrip", canvas, "", Anchor::Top, {0, -kStrip / 2}, {0, kStrip}, kAbyss);
+  band.raycastTarget = true;
+  band.gameObject().GetComponent<RectTransform>()->SetAnchors(Anchor::TopLeft, Anchor::TopRight);
+  Image("TopStripEdge", canvas, "", Anchor::Top, {0, -kStrip + 3}, {0, 6}, kSea)
+      .gameObject()
+      .GetComponent<RectTransform>()
+      ->SetAnchors(Anchor::TopLeft, Anchor::TopRight);
+}
+
+// In the band, left to right: the metres climbed, the run's fish, the multiplier badge.
 void CreateCounters(GameObject& canvas, Built& built, EndlessGameUIManager& screen,
                     ScoreManager& score) {
-  auto& strip = Image("TopStrip", canvas, "", Anchor::Top, {0, -kStrip / 2}, {0, kStrip},
-                      Color::FromBytes(0x0B, 0x2A, 0x4A, 140));
-  auto& stripRect = *strip.gameObject().GetComponent<RectTransform>();
-  stripRect.SetAnchors(Anchor::TopLeft, Anchor::TopRight);
-  auto& scoreText = Label("Score", canvas, "0m", 100, Anchor::TopLeft, {kMargin + 170, -kStrip / 2},
-                          {340, 120}, TextAlign::Left);
+  auto& scoreText = Label("Score", canvas, "0m", 84, Anchor::TopLeft, {kMargin + 120, -kStrip / 2},
+                          {240, 110}, TextAlign::Left);
   built.score = &scoreText.gameObject();
   score.inGameScore = scoreText;
   GameObject& fish =
-      Control("CollectedFish", canvas, Anchor::TopLeft, {kMargin + 140, -kStrip - 60}, {280, 90});
-  Image("FishIcon", fish, "icon_fish.svg", Anchor::Left, {45, 0}, {90, 90});
+      Control("CollectedFish", canvas, Anchor::TopLeft, {385, -kStrip / 2}, {190, 90});
+  Image("FishIcon", fish, "icon_fish.svg", Anchor::Left, {36, 0}, {72, 72});
   screen.collectedFishInGame =
-      Label("FishCount", fish, "0", 64, Anchor::Left, {150, 0}, {130, 90}, TextAlign::Left);
+      Label("FishCount", fish, "0", 56, Anchor::Left, {136, 0}, {104, 80}, TextAlign::Left);
   built.collectedFish = &fish;
   GameObject& multiplier =
-      Control("Multiplier", canvas, Anchor::TopLeft, {kMargin + 370, -kStrip - 60}, {160, 90});
+      Control("Multiplier", canvas, Anchor::TopLeft, {545, -kStrip / 2}, {110, 80});
   auto& back = multiplier.AddComponent<UIImage>("button.svg", kAmber);
   back.raycastTarget = false;
-  auto& times = Label("MultiplierText", multiplier, "1", 60, Anchor::Center, {14, 0}, {110, 80});
+  auto& times = Label("MultiplierText", multiplier, "1", 52, Anchor::Center, {12, 0}, {60, 64});
   times.color = kAbyss;
   times.shadowColor = Color{0, 0, 0, 0};
-  Label("MultiplierX", multiplier, "x", 44, Anchor::Left, {34, 2}, {40, 60}).color = kAbyss;
+  Label("MultiplierX", multiplier, "x", 38, Anchor::Left, {26, 2}, {32, 50}).color = kAbyss;
   screen.fishMutiplier = times;
   built.multiplier = &multiplier;
 }
 
-// A horizontal gauge at the top with the thermometer picture at its left end.
+// A glass tube lying in the band, filled from cold (left) to hot (right) as the temperature
+// rises, marked where the stages change; the stage's thermometer picture is its bulb.
 void CreateThermometer(GameObject& canvas, Built& built, const Values& values) {
-  GameObject& gauge = Control("Thermometer", canvas, Anchor::Top, {110, -kStrip / 2}, {300, 50});
-  auto& trough = gauge.AddComponent<UIImage>("button.svg", Color::FromBytes(0x0B, 0x2A, 0x4A, 200));
-  trough.raycastTarget = false;
+  GameObject& gauge =
+      Control("Thermometer", canvas, Anchor::TopLeft, {800, -kStrip / 2}, {220, 60});
+  gauge.AddComponent<UIImage>("thermometer_tube.svg").raycastTarget = false;
   auto& slider = gauge.AddComponent<Slider>();
   slider.interactable = false;
   slider.disabledColor = Color{1, 1, 1, 1};  // a gauge, not a greyed control
-  GameObject& fill = Control("Fill", gauge, Anchor::Left, {0, 0}, {0, 0});
-  auto& fillRect = *fill.GetComponent<RectTransform>();
-  fillRect.SetAnchors({0, 0}, {0, 1});
-  fillRect.pivot = Anchor::Left;
-  fillRect.sizeDelta = {0, -16};
-  fillRect.anchoredPosition = {8, 0};
-  auto& fillImage =
-      fill.AddComponent<UIImage>("button.svg", Color::FromBytes(0xFF, 0x5A, 0x5F, 255));
+  GameObject& fill = Control("Fill", gauge, Anchor::Center, {0, 0}, {0, 0});
+  fill.GetComponent<RectTransform>()->Stretch();
+  auto& fillImage = fill.AddComponent<UIImage>("thermometer_fill.svg");
   fillImage.raycastTarget = false;
-  slider.fillRect = fillRect;
+  fillImage.fillMethod = UIImage::FillMethod::Horizontal;
+  fillImage.fillAmount = 0;
+  fill.AddComponent<SliderFillImage>().slider = slider;
   Image("ThermometerIcon", gauge,
         values.thermometerSprites.empty() ? "" : values.thermometerSprites[0], Anchor::Left,
-        {-60, 0}, {140, 140});
+        {-34, 0}, {100, 100});
   auto& helper = gauge.AddComponent<ThermometerSliderScriptAndMusicHelper>();
   helper.thermometerSprites = values.thermometerSprites;
   auto clips = [](const std::vector<std::string>& names) {
@@ -207,6 +215,7 @@ Built Create(const Values& values) {
   auto& screen = canvas.AddComponent<EndlessGameUIManager>();
   auto& score = canvas.AddComponent<ScoreManager>();
   built.canvas = &canvas;
+  CreateBand(canvas);
   CreateCounters(canvas, built, screen, score);
   CreateThermometer(canvas, built, values);
   CreatePause(canvas, built, screen);
