@@ -111,7 +111,7 @@ std::optional<Vector2> BoardView::PressPoint(Vector2 cell) const {
 bool BoardView::Draggable(Cell cell) const {
   return cell.x >= firstColumn && cell.x <= lastColumn &&
          static_cast<float>(cell.y) - 0.5f >= viewMin.y - kRowsBelowView &&
-         static_cast<float>(cell.y) + 0.5f <= screenTop;
+         static_cast<float>(cell.y) + 0.5f <= std::max(screenTop, viewMax.y);
 }
 
 bool BoardView::CharacterWalking() {
@@ -136,7 +136,7 @@ std::optional<BoardView> BoardView::Read() {
   view.viewMax = camera->viewMax();
   // The band of controls over the view is still screen: a held block's upper cells may pass
   // under it while the finger stays in the view.
-  view.screenTop = std::max(view.viewMax.y, camera->ScreenToWorldPoint({0, 0}).y);
+  view.screenTop = camera->ScreenToWorldPoint({0, 0}).y;
   view.firstColumn = BoardObjects::kFirstColumn;
   view.lastColumn = BoardObjects::kFirstColumn + BoardObjects::kColumns - 1;
   view.snapNeighbours.insert(Cell::Of(view.character));

@@ -51,7 +51,7 @@ struct BoardView {
   std::vector<Cell> stars;         // stars still lying on the board, where a player sees them
   std::optional<int> endRow;       // a campaign level's end line: standing on it finishes
   Vector2 viewMin, viewMax;        // the world rectangle the camera shows
-  float screenTop = 0;             // the world height at the screen's top edge
+  float screenTop = 0;  // the world height at the screen's top edge; viewMax.y when lower
   int firstColumn = 1, lastColumn = 6;
 
   // Looks at the running scene; nullopt while there is no board (no "A*", camera or player).

@@ -15,7 +15,7 @@
 namespace floe {
 namespace {
 // The character stands this far above the bottom edge of the view, which follows it up.
-constexpr float kViewBelowCharacter = 2;
+constexpr float kViewBelowCharacter = 1.55f;
 
 // The camera shows exactly the board's six columns across the screen and follows the
 // character up; the board's drawn width is an undrawn picture as wide as the columns.

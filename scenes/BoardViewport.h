@@ -13,7 +13,7 @@ class Camera;
 class BoardViewport : public Component {
  public:
   // The height of every board screen's top band, in canvas units.
-  static constexpr float kTopBand = 200;
+  static constexpr float kTopBand = 180;
 
   float topBand = kTopBand;
 

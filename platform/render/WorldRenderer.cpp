@@ -96,8 +96,9 @@ void WorldRenderer::Layout(Vector2 screen, std::vector<Placed>& placed) {
   Camera::Projection view = camera->projection();
   view.centre = view.centre + camera->drawShake;
   float ppu = view.pixelsPerUnit;
-  // Only what lands in the camera's viewport is drawn (the viewport lies within the screen).
-  Rect inView = Rect::Intersect(camera->pixelRect(), {0, 0, screen.x, screen.y});
+  // Only what lands in the camera's viewport (its fractions of the screen) is drawn.
+  const Rect& v = camera->viewport;
+  Rect inView{v.x * screen.x, v.y * screen.y, v.width * screen.x, v.height * screen.y};
   for (const Shown& shown : ShownInDrawOrder()) {
     SpriteRenderer* sprite = shown.sprite;
     if (sprite->sprite.empty()) continue;
