@@ -1,0 +1,177 @@
+#!/usr/bin/python3
+"""Shoots every screen of the game at the given sizes and lays them out on one contact sheet.
+
+Each screen is reached as a player reaches it: the scene is started headless with a fixed seed
+and clock, and each tap of its way there lands on the middle of the control named by its path,
+found in the UI dump (--ui-dump) of the frame before. The last frame is kept as a PNG beside its
+dump. Usage:
+
+    tools/screens/screens.py [--sizes 540x960,1080x2400] [--out docs/screens.png] [--keep DIR]
+"""
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from PIL import Image, ImageDraw, ImageFont
+
+CLOCK = "638700000000000000"
+LEVEL = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                     "content", "levels", "Tutorial1.txt")
+FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+# A player who has accepted the terms and finished the tutorial, unless a screen says otherwise.
+SETTLED = {"GDPRAccepted": 1, "TutorialDone": 1, "RepeatigNotificationsSet": 1}
+ACCEPT = "MainScreen/GDPRPanel/ConsentDialog/AcceptButton"
+LATER = "MainScreen/TutorialOffer/TutorialDialog/LaterButton"
+# (title, scene, taps (a number waits that many frames), frames after the last tap, settings or
+# None for a first start). Campaign levels are played from the level file of the first level.
+SCREENS = [
+    ("consent", "MainScreen", [], 60, None),
+    ("tutorial offer", "MainScreen", [ACCEPT], 60, None),
+    ("main screen", "MainScreen", [ACCEPT, LATER], 60, None),
+    ("carousel", "MainScreen", [ACCEPT, LATER, "MainScreen/NextCharacter",
+                                "MainScreen/NextCharacter"], 90, None),
+    ("play: choose a mode", "MainScreen", [ACCEPT, LATER, "MainScreen/PlayButton"], 60, None),
+    ("more", "MainScreen", [ACCEPT, LATER, "MainScreen/MoreButton"], 60, None),
+    ("quests", "MainScreen", [ACCEPT, LATER, "MainScreen/QuestsButton"], 60, None),
+    ("shop: upgrades", "Shop", [], 60, SETTLED),
+    ("shop: powerups", "Shop", ["Shop/TabHeader/PowerupsTabButton"], 60, SETTLED),
+    ("shop: fish", "Shop", ["Shop/TabHeader/FishTabButton"], 60, SETTLED),
+    ("alert", "Shop", ["Shop/TabHeader/FishTabButton",
+                       "Shop/FishTab/FishView/FishContent/RegularExchange/RegularExchangeButton"],
+     30, SETTLED),
+    ("advert", "Shop", ["Shop/TabHeader/FishTabButton",
+                        "Shop/FishTab/FishView/FishContent/FreeGoldenFish/FreeGoldenFishButton"],
+     30, SETTLED),
+    ("campaign map", "Campaign", [], 60, SETTLED),
+    ("level start", "Campaign", ["CampaignUI/MapView/MapContent/Level1"], 30, SETTLED),
+    ("level in play", "CampaignLevel", [], 150, SETTLED),
+    ("level paused", "CampaignLevel", ["GameUI/TopBar/PauseButton"], 30, SETTLED),
+    ("level, ice melted", "CampaignLevel", [], 3000, SETTLED),
+    ("endless run", "EndlessGame", [], 150, SETTLED),
+    ("endless paused", "EndlessGame", ["UIManager/PauseButton"], 30, SETTLED),
+    ("respawn offer", "EndlessGame", [], 2400, SETTLED),
+    ("game over", "EndlessGame", [2300, "UIManager/YouDiedScreen/RespawnAd"], 900, SETTLED),
+    ("tutorial", "Tutorial", [], 150, SETTLED),
+]
+
+
+def run(floe, data, scene, size, frames, script, dump, shot=None):
+    cmd = [floe, "--headless", "--size", size, "--scene", scene, "--seed", "1", "--clock", CLOCK,
+           "--frames", str(frames), "--data-dir", data, "--ui-dump", dump]
+    if script:
+        cmd += ["--input", script]
+    if shot:
+        cmd += ["--screenshot", shot]
+    if scene == "CampaignLevel":
+        cmd += ["--level", LEVEL]
+    subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    with open(dump) as f:
+        return json.load(f)
+
+
+def centre_of(dump, path):
+    for e in dump["elements"]:
+        if e["path"] == path or e["path"].endswith("/" + path):
+            x, y, w, h = e["rect"]
+            return x + w / 2, y + h / 2
+    return None
+
+
+def shoot(floe, work, title, scene, taps, after, settings, size):
+    """Plays the taps one by one and keeps the last frame; returns (png, dump) or None."""
+    data = tempfile.mkdtemp(dir=work)
+    if settings is not None:
+        with open(os.path.join(data, "settings.json"), "w") as f:
+            json.dump(settings, f)
+    name = title.replace(" ", "_").replace(":", "")
+    script = os.path.join(work, f"{name}-{size}.input")
+    lines, frame = [], 60
+    for path in taps:
+        if isinstance(path, int):
+            frame += path
+            continue
+        with open(script, "w") as f:
+            f.write("\n".join(lines) + "\n")
+        dump = run(floe, data, scene, size, frame, script if lines else None,
+                   os.path.join(work, "probe.json"))
+        # Each probe replays the taps so far from a fresh start: the data directory is reset.
+        shutil.rmtree(data)
+        os.makedirs(data)
+        if settings is not None:
+            with open(os.path.join(data, "settings.json"), "w") as f:
+                json.dump(settings, f)
+        at = centre_of(dump, path)
+        if at is None:
+            print(f"{title} {size}: no {path} on screen", file=sys.stderr)
+            return None
+        lines += [f"{frame + 1} down 0 {at[0]:.0f} {at[1]:.0f}", f"{frame + 3} up 0 {at[0]:.0f} {at[1]:.0f}"]
+        frame += 3 + 40
+    with open(script, "w") as f:
+        f.write("\n".join(lines) + "\n")
+    png = os.path.join(work, f"{name}-{size}.png")
+    dump = os.path.join(work, f"{name}-{size}.json")
+    run(floe, data, scene, size, frame + after, script if lines else None, dump, png)
+    return png, dump
+
+
+def sheet(shots, sizes, out):
+    """One row per size, the screens left to right, each thumbnail 300 pixels wide."""
+    thumb_w, gap, label = 300, 24, 40
+    font = ImageFont.truetype(FONT, 20)
+    rows = []
+    for size in sizes:
+        w, h = (int(v) for v in size.split("x"))
+        rows.append((size, int(thumb_w * h / w)))
+    columns = len(SCREENS)
+    width = gap + columns * (thumb_w + gap)
+    height = gap + sum(label + th + gap for _, th in rows) + len(rows) * label
+    page = Image.new("RGB", (width, height), (11, 42, 74))
+    draw = ImageDraw.Draw(page)
+    y = gap
+    for size, th in rows:
+        draw.text((gap, y), size, fill=(244, 251, 255), font=ImageFont.truetype(FONT, 28))
+        y += label
+        for i, (title, *_rest) in enumerate(SCREENS):
+            x = gap + i * (thumb_w + gap)
+            draw.text((x, y), title, fill=(168, 226, 242), font=font)
+            shot = shots.get((title, size))
+            if shot:
+                page.paste(Image.open(shot[0]).convert("RGB").resize((thumb_w, th)), (x, y + label))
+        y += label + th + gap
+    page.save(out)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    root = os.path.dirname(os.path.dirname(here))
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--sizes", default="540x960,1080x2400")
+    parser.add_argument("--out", default=os.path.join(root, "docs", "screens.png"))
+    parser.add_argument("--keep", help="keep each screen's PNG and dump in this folder")
+    parser.add_argument("--floe", default=os.path.join(root, "build", "floe"))
+    args = parser.parse_args()
+    sizes = args.sizes.split(",")
+    work = tempfile.mkdtemp()
+    try:
+        shots = {}
+        for size in sizes:
+            for title, scene, taps, after, settings in SCREENS:
+                got = shoot(args.floe, work, title, scene, taps, after, settings, size)
+                if got:
+                    shots[(title, size)] = got
+                    if args.keep:
+                        os.makedirs(args.keep, exist_ok=True)
+                        for f in got:
+                            shutil.copy(f, args.keep)
+        sheet(shots, sizes, args.out)
+        print(f"{len(shots)} screens of {len(SCREENS) * len(sizes)} on {args.out}")
+    finally:
+        shutil.rmtree(work)
+
+
+if __name__ == "__main__":
+    main()
