@@ -21,10 +21,10 @@ namespace floe {
 namespace {
 using namespace MenuWidgets;
 using Manager = CampaignSceneManager;
-constexpr float kHeader = 340;   // the opaque band of the counters and switches
-constexpr float kStep = 200;     // the climb from one level to the next
-constexpr float kSwing = 300;    // how far the path winds to either side
-constexpr float kEnds = 260;     // room below level 1 and above the last level
+constexpr float kHeader = 340;  // the opaque band of the counters and switches
+constexpr float kStep = 200;    // the climb from one level to the next
+constexpr float kSwing = 300;   // how far the path winds to either side
+constexpr float kEnds = 260;    // room below level 1 and above the last level
 constexpr float kButtonSize = 170;
 constexpr int kLevelsPerScene = 20;
 constexpr float kTile = 1000;  // the height of a scenery picture
@@ -147,9 +147,8 @@ int CurrentLevelIndex(int levels) {
 UILevel& AddLevelButton(GameObject& content, int index) {
   const Level* shown = LevelOf(index);
   Color look = IsLocked(index) ? kDimmed : shown && shown->Completed ? kLit : kOpen;
-  Button& button =
-      AddButton(content, "Level" + std::to_string(index + 1), "circle.svg", look, Anchor::Bottom,
-                LevelAt(index), {kButtonSize, kButtonSize});
+  Button& button = AddButton(content, "Level" + std::to_string(index + 1), "circle.svg", look,
+                             Anchor::Bottom, LevelAt(index), {kButtonSize, kButtonSize});
   GameObject& self = button.gameObject();
   auto& level = self.AddComponent<UILevel>();
   GameObject& number = AddRect(self, "Number", Anchor::Center, {0, 16}, {130, 90});
@@ -217,8 +216,8 @@ RectTransform& BuildMap(GameObject& canvas, int levels) {
   view.AddComponent<UIImage>("", Colors::kAbyss);
   GameObject& content = GameObject::Create("MapContent", &view);
   float height = 2 * kEnds + kStep * static_cast<float>(std::max(0, levels - 1));
-  auto& contentRect = content.AddComponent<RectTransform>(
-      Anchor::Top, Vector2{0, 0}, Vector2{Canvas::kReferenceWidth, height});
+  auto& contentRect = content.AddComponent<RectTransform>(Anchor::Top, Vector2{0, 0},
+                                                          Vector2{Canvas::kReferenceWidth, height});
   contentRect.pivot = Anchor::Top;
   scroll.content = contentRect;
   AddScenery(content, levels, height);

@@ -13,6 +13,7 @@
 #include "platform/services/MobileServices.h"
 #include "platform/services/NativeUI.h"
 #include "platform/services/ScreenOverlayPresenter.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/MenuFixture.h"
 #include "support/LayoutRules.h"
 
@@ -52,8 +53,8 @@ class ScreenLayoutTest : public MenuFixture, public ::testing::WithParamInterfac
         LayoutFailures(UIDump::Of(engine(), screen_->renderer()), band);
     std::string all;
     for (const std::string& f : failures) all += "\n  " + f;
-    EXPECT_TRUE(failures.empty()) << name << " at " << GetParam().width << "x"
-                                  << GetParam().height << ":" << all;
+    EXPECT_TRUE(failures.empty()) << name << " at " << GetParam().width << "x" << GetParam().height
+                                  << ":" << all;
   }
   void Show(const std::string& path, bool shown = true) {
     GameObject* object = Object(path);
@@ -91,6 +92,33 @@ TEST_P(ScreenLayoutTest, TheMainScreenAndItsOverlays) {
   store().ReloadData();
   ASSERT_TRUE(engine().LoadSceneNow("MainScreen"));
   Judge("tutorial offer");
+}
+
+// The floe under the centred character moves with it while a finger drags the row, at every
+// step of the drag and after the row snaps to the next character.
+TEST_P(ScreenLayoutTest, TheCarouselsCharacterStaysOnItsFloeWhileDragged) {
+  Settings::SetInt("GDPRAccepted", 1);
+  StartGame("MainScreen");
+  auto centreX = [&](const std::string& path) {
+    Rect r = Object(path)->GetComponent<RectTransform>()->screenRect();
+    return r.x + r.width / 2;
+  };
+  const std::string character = "MainScreen/Carousel/CarouselPanel/Character0";
+  const std::string floe = "MainScreen/CharacterFloes/Floe0";
+  float width = static_cast<float>(GetParam().width);
+  Vector2 from{width / 2, static_cast<float>(GetParam().height) / 2};
+  engine().input().FingerDown(0, from);
+  Step();
+  for (int step = 1; step <= 6; ++step) {
+    engine().input().FingerMove(0, {from.x - width * 0.05f * static_cast<float>(step), from.y});
+    Step();
+    EXPECT_NEAR(centreX(floe), centreX(character), 1) << "step " << step;
+  }
+  EXPECT_LT(centreX(character), from.x - width * 0.1f);  // the row did move
+  engine().input().FingerUp(0, {from.x - width * 0.3f, from.y});
+  Step(90);
+  EXPECT_NEAR(centreX("MainScreen/CharacterFloes/Floe1"),
+              centreX("MainScreen/Carousel/CarouselPanel/Character1"), 1);
 }
 
 TEST_P(ScreenLayoutTest, TheShopTabs) {

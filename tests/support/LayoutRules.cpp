@@ -5,7 +5,7 @@
 
 namespace floe::testing {
 namespace {
-constexpr float kSlack = 0.5f;        // pixels: rectangles are rounded to tenths
+constexpr float kSlack = 0.5f;         // pixels: rectangles are rounded to tenths
 constexpr float kFrameMargin = 0.04f;  // of the frame's smaller side
 constexpr float kFingertip = 0.07f;    // of the screen's width
 
