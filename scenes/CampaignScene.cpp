@@ -182,7 +182,7 @@ void AddScenery(GameObject& content, int levels, float height) {
     // later) or above the map's top, where the view never scrolls.
     for (float y = from; y < to; y += kTile)
       AddPicture(content, "Scenery" + std::to_string(s), picture, Anchor::Bottom,
-                 {0, y + kTile / 2}, {Canvas::kReferenceWidth, kTile});
+                 {0, y + kTile / 2}, {Canvas::kReferenceWidth, kTile + 2});  // no seam
   }
 }
 

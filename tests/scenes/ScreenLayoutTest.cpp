@@ -197,7 +197,7 @@ TEST_P(ScreenLayoutTest, EachTutorialPanel) {
       for (const char* part : {"Hint", "Message"})
         if (GameObject* child = object->FindChild(part)) child->SetActive(true);
     }
-    Judge(std::string("tutorial ") + shown);
+    Judge(std::string("tutorial ") + shown, "TutorialUI/TopBand");
   }
 }
 
