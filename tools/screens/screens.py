@@ -28,6 +28,8 @@ ACCEPT = "MainScreen/GDPRPanel/ConsentDialog/AcceptButton"
 LATER = "MainScreen/TutorialOffer/TutorialDialog/LaterButton"
 # (title, scene, taps (a number waits that many frames), frames after the last tap, settings or
 # None for a first start). Campaign levels are played from the level file of the first level.
+# The game over is the end of a run the game's own player plays ("bot"), replayed from its
+# recording at the size it was played at (540 x 960: its touches are in screen pixels).
 SCREENS = [
     ("consent", "MainScreen", [], 60, None),
     ("tutorial offer", "MainScreen", [ACCEPT], 60, None),
@@ -54,7 +56,7 @@ SCREENS = [
     ("endless run", "EndlessGame", [], 150, SETTLED),
     ("endless paused", "EndlessGame", ["UIManager/PauseButton"], 30, SETTLED),
     ("respawn offer", "EndlessGame", [], 2400, SETTLED),
-    ("game over", "EndlessGame", [2300, "UIManager/YouDiedScreen/RespawnAd"], 900, SETTLED),
+    ("game over", "EndlessGame", "bot", 0, SETTLED),
     ("tutorial", "Tutorial", [], 150, SETTLED),
 ]
 
@@ -81,8 +83,25 @@ def centre_of(dump, path):
     return None
 
 
+def replay_bot_run(floe, work, name, size):
+    """A bot run to its end, replayed with a dump and a screenshot of its last frame."""
+    if size != "540x960":
+        return None
+    record = os.path.join(work, "bot.input")
+    subprocess.run([floe, "bot", "--runs", "1", "--seed", "12", "--record", record], check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    png = os.path.join(work, f"{name}-{size}.png")
+    dump = os.path.join(work, f"{name}-{size}.json")
+    subprocess.run([floe, "--headless", "--input", record, "--data-dir", tempfile.mkdtemp(dir=work),
+                    "--ui-dump", dump, "--screenshot", png], check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return png, dump
+
+
 def shoot(floe, work, title, scene, taps, after, settings, size):
     """Plays the taps one by one and keeps the last frame; returns (png, dump) or None."""
+    if taps == "bot":
+        return replay_bot_run(floe, work, title.replace(" ", "_"), size)
     data = tempfile.mkdtemp(dir=work)
     if settings is not None:
         with open(os.path.join(data, "settings.json"), "w") as f:
