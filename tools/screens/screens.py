@@ -29,7 +29,9 @@ LATER = "MainScreen/TutorialOffer/TutorialDialog/LaterButton"
 # (title, scene, taps (a number waits that many frames), frames after the last tap, settings or
 # None for a first start). Campaign levels are played from the level file of the first level.
 # The game over is the end of a run the game's own player plays ("bot"), replayed from its
-# recording at the size it was played at (540 x 960: its touches are in screen pixels).
+# recording at the size it was played at (540 x 960: its touches are in screen pixels). The
+# respawn offer and a level's end panels need a fall or a finish no tap reaches here; the layout
+# check (tests/scenes/ScreenLayoutTest.cpp) opens them.
 SCREENS = [
     ("consent", "MainScreen", [], 60, None),
     ("tutorial offer", "MainScreen", [ACCEPT], 60, None),
@@ -52,10 +54,8 @@ SCREENS = [
     ("level start", "Campaign", ["CampaignUI/MapView/MapContent/Level1"], 30, SETTLED),
     ("level in play", "CampaignLevel", [], 150, SETTLED),
     ("level paused", "CampaignLevel", ["GameUI/TopBar/PauseButton"], 30, SETTLED),
-    ("level, ice melted", "CampaignLevel", [], 3000, SETTLED),
     ("endless run", "EndlessGame", [], 150, SETTLED),
     ("endless paused", "EndlessGame", ["UIManager/PauseButton"], 30, SETTLED),
-    ("respawn offer", "EndlessGame", [], 2400, SETTLED),
     ("game over", "EndlessGame", "bot", 0, SETTLED),
     ("tutorial", "Tutorial", [], 150, SETTLED),
 ]
@@ -138,30 +138,36 @@ def shoot(floe, work, title, scene, taps, after, settings, size):
 
 
 def sheet(shots, sizes, out):
-    """One row per size, the screens left to right, each thumbnail 300 pixels wide."""
-    thumb_w, gap, label = 300, 24, 40
-    font = ImageFont.truetype(FONT, 20)
-    rows = []
+    """Each size a block of rows of eight screens, each thumbnail 270 pixels wide."""
+    thumb_w, gap, label, per_row = 270, 20, 34, 8
+    font = ImageFont.truetype(FONT, 18)
+    heading = ImageFont.truetype(FONT, 30)
+    rows = (len(SCREENS) + per_row - 1) // per_row
+    blocks = []
     for size in sizes:
         w, h = (int(v) for v in size.split("x"))
-        rows.append((size, int(thumb_w * h / w)))
-    columns = len(SCREENS)
-    width = gap + columns * (thumb_w + gap)
-    height = gap + sum(label + th + gap for _, th in rows) + len(rows) * label
+        blocks.append((size, int(thumb_w * h / w)))
+    width = gap + per_row * (thumb_w + gap)
+    height = gap + sum(label + rows * (label + th + gap) for _, th in blocks)
     page = Image.new("RGB", (width, height), (11, 42, 74))
     draw = ImageDraw.Draw(page)
     y = gap
-    for size, th in rows:
-        draw.text((gap, y), size, fill=(244, 251, 255), font=ImageFont.truetype(FONT, 28))
+    for size, th in blocks:
+        draw.text((gap, y), size, fill=(244, 251, 255), font=heading)
         y += label
         for i, (title, *_rest) in enumerate(SCREENS):
-            x = gap + i * (thumb_w + gap)
-            draw.text((x, y), title, fill=(168, 226, 242), font=font)
+            x = gap + (i % per_row) * (thumb_w + gap)
+            top = y + (i // per_row) * (label + th + gap)
+            draw.text((x, top + 6), title, fill=(168, 226, 242), font=font)
             shot = shots.get((title, size))
             if shot:
-                page.paste(Image.open(shot[0]).convert("RGB").resize((thumb_w, th)), (x, y + label))
-        y += label + th + gap
-    page.save(out)
+                page.paste(Image.open(shot[0]).convert("RGB").resize((thumb_w, th)),
+                           (x, top + label))
+            else:
+                draw.text((x, top + label + 10), "(played at 540x960 only)", fill=(124, 196, 228),
+                          font=font)
+        y += rows * (label + th + gap)
+    page.save(out, optimize=True)
 
 
 def main():
