@@ -65,7 +65,7 @@ void CreateSlot(GameObject& content, InGameQuestUI& ui, int index, float width) 
   auto& button = slot.AddComponent<Button>();
   auto& shown = slot.AddComponent<QuestObject>();
   shown.questUI = ui;
-  shown.description = SlotText(slot, "Description", 38, kInk, 56, width - 112, 0.54f, 0.9f);
+  shown.description = SlotText(slot, "Description", 38, kInk, 48, width - 90, 0.54f, 0.9f);
   shown.progress = SlotText(slot, "Progress", 46, kIceDeep, 56, 300, 0.12f, 0.48f);
 
   constexpr float kRowY = -kSlotHeight * 0.19f;  // the bottom row's middle, from the centre
