@@ -28,7 +28,8 @@ ACCEPT = "MainScreen/GDPRPanel/ConsentDialog/AcceptButton"
 LATER = "MainScreen/TutorialOffer/TutorialDialog/LaterButton"
 # (title, scene, taps (a number waits that many frames), frames after the last tap, settings or
 # None for a first start). Campaign levels are played from the level file of the first level.
-# The game over is the end of a run the game's own player plays ("bot"), replayed from its
+# "win" plays the first level to its end line with the drags a player makes, in world units
+# (so at any size); the victory panel shows three stars. The game over is the end of a run the game's own player plays ("bot"), replayed from its
 # recording at the size it was played at (540 x 960: its touches are in screen pixels). The
 # respawn offer and a level's end panels need a fall or a finish no tap reaches here; the layout
 # check (tests/scenes/ScreenLayoutTest.cpp) opens them.
@@ -54,6 +55,7 @@ SCREENS = [
     ("level start", "Campaign", ["CampaignUI/MapView/MapContent/Level1"], 30, SETTLED),
     ("level in play", "CampaignLevel", [], 150, SETTLED),
     ("level paused", "CampaignLevel", ["GameUI/TopBar/PauseButton"], 30, SETTLED),
+    ("level done", "CampaignLevel", "win", 0, SETTLED),
     ("endless run", "EndlessGame", [], 150, SETTLED),
     ("endless paused", "EndlessGame", ["UIManager/PauseButton"], 30, SETTLED),
     ("game over", "EndlessGame", "bot", 0, SETTLED),
@@ -83,6 +85,46 @@ def centre_of(dump, path):
     return None
 
 
+# The first level's blocks, each laid beside the ice the penguin has reached once it has walked
+# the last one: (frame, world points the finger passes through).
+WIN = [(87, [(4, 1), (3, 1)]), (197, [(1, 3), (3, 3)]), (307, [(2, 5), (3, 5)]),
+       (417, [(3, 7), (4, 7), (4, 6)]), (527, [(5, 8), (6, 8), (6, 7)]),
+       (637, [(1, 7), (5, 7), (5, 8), (6, 8)])]
+WIN_FRAMES = 1000
+
+
+def drag_lines(frame, points):
+    """A finger pressing the first point, held past the drag delay, moved a quarter unit a
+    frame through the others and lifted on the last."""
+    out = [f"{frame} down 0 {points[0][0]} {points[0][1]} world"]
+    frame += 9
+    at = points[0]
+    for nxt in points[1:]:
+        steps = max(1, int((abs(nxt[0] - at[0]) + abs(nxt[1] - at[1])) / 0.25 + 0.999))
+        for k in range(1, steps + 1):
+            frame += 1
+            x = at[0] + (nxt[0] - at[0]) * k / steps
+            y = at[1] + (nxt[1] - at[1]) * k / steps
+            out.append(f"{frame} move 0 {x:.3f} {y:.3f} world")
+        at = nxt
+    out.append(f"{frame + 6} up 0 {at[0]} {at[1]} world")
+    return out
+
+
+def play_level_to_its_end(floe, work, name, size, settings):
+    data = tempfile.mkdtemp(dir=work)
+    with open(os.path.join(data, "settings.json"), "w") as f:
+        json.dump(settings, f)
+    script = os.path.join(work, f"{name}-{size}.input")
+    with open(script, "w") as f:
+        for frame, points in WIN:
+            f.write("\n".join(drag_lines(frame, points)) + "\n")
+    png = os.path.join(work, f"{name}-{size}.png")
+    dump = os.path.join(work, f"{name}-{size}.json")
+    run(floe, data, "CampaignLevel", size, WIN_FRAMES, script, dump, png)
+    return png, dump
+
+
 def replay_bot_run(floe, work, name, size):
     """A bot run to its end, replayed with a dump and a screenshot of its last frame."""
     if size != "540x960":
@@ -102,6 +144,8 @@ def shoot(floe, work, title, scene, taps, after, settings, size):
     """Plays the taps one by one and keeps the last frame; returns (png, dump) or None."""
     if taps == "bot":
         return replay_bot_run(floe, work, title.replace(" ", "_"), size)
+    if taps == "win":
+        return play_level_to_its_end(floe, work, title.replace(" ", "_"), size, settings)
     data = tempfile.mkdtemp(dir=work)
     if settings is not None:
         with open(os.path.join(data, "settings.json"), "w") as f:
