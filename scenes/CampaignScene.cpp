@@ -55,7 +55,7 @@ UIText& AddLives(GameObject& parent, Manager& manager, Vector2 anchor, Vector2 a
 UIText& AddBalance(GameObject& parent, Manager& manager, const std::string& name,
                    const std::string& icon, Vector2 anchor, Vector2 at, float width,
                    void (Manager::*shop)()) {
-  constexpr float kPlus = 90;  // a finger's width on every screen
+  constexpr float kPlus = 104;  // a finger's width on every screen, a tablet's letterboxed one too
   UIText& count = AddCurrencyPill(parent, name, icon, anchor, at, {width, 104}, kPlus * 0.7f);
   AddGlyphButton(parent, name + "Plus", "icon_plus.svg", Colors::kGreen, anchor,
                  {at.x + width / 2 - kPlus * 0.35f, at.y}, kPlus, Call(manager, shop));
@@ -65,7 +65,7 @@ UIText& AddBalance(GameObject& parent, Manager& manager, const std::string& name
 // The row under the top bar: the shop, the leaderboard and more options on the left, the
 // sound switches on the right, as on the main screen.
 void BuildLinks(GameObject& canvas, Manager& manager) {
-  constexpr float kRowY = -248, kSize = 100;  // clear of the map below
+  constexpr float kRowY = -248, kSize = 110;  // clear of the map below; a fingertip on a tablet
   struct Link {
     const char* name;
     const char* glyph;
