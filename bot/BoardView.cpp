@@ -101,16 +101,17 @@ bool BoardView::OnScreen(Cell cell) const {
 }
 
 std::optional<Vector2> BoardView::PressPoint(Vector2 cell) const {
-  constexpr float kMargin = 0.15f;  // inside the cell and inside the screen
-  if (cell.y + 0.5f - kMargin < viewMin.y + kMargin || cell.y - 0.5f > viewMax.y)
+  constexpr float kMargin = 0.15f;  // inside the cell and inside the view
+  if (cell.y + 0.5f - kMargin < viewMin.y + kMargin ||
+      cell.y - 0.5f + kMargin > viewMax.y - kMargin)
     return std::nullopt;
-  return Vector2{cell.x, std::max(cell.y, viewMin.y + kMargin)};
+  return Vector2{cell.x, std::clamp(cell.y, viewMin.y + kMargin, viewMax.y - kMargin)};
 }
 
 bool BoardView::Draggable(Cell cell) const {
   return cell.x >= firstColumn && cell.x <= lastColumn &&
          static_cast<float>(cell.y) - 0.5f >= viewMin.y - kRowsBelowView &&
-         static_cast<float>(cell.y) + 0.5f <= viewMax.y;
+         static_cast<float>(cell.y) + 0.5f <= std::max(screenTop, viewMax.y);
 }
 
 bool BoardView::CharacterWalking() {
@@ -133,6 +134,9 @@ std::optional<BoardView> BoardView::Read() {
     view.characterWalking = !character->waypoints.empty();
   view.viewMin = camera->viewMin();
   view.viewMax = camera->viewMax();
+  // The band of controls over the view is still screen: a held block's upper cells may pass
+  // under it while the finger stays in the view.
+  view.screenTop = camera->ScreenToWorldPoint({0, 0}).y;
   view.firstColumn = BoardObjects::kFirstColumn;
   view.lastColumn = BoardObjects::kFirstColumn + BoardObjects::kColumns - 1;
   view.snapNeighbours.insert(Cell::Of(view.character));

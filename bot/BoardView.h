@@ -50,7 +50,8 @@ struct BoardView {
   std::vector<Cell> unreachedIce;  // snapped or fixed ice on screen the character cannot reach yet
   std::vector<Cell> stars;         // stars still lying on the board, where a player sees them
   std::optional<int> endRow;       // a campaign level's end line: standing on it finishes
-  Vector2 viewMin, viewMax;        // the world rectangle on screen
+  Vector2 viewMin, viewMax;        // the world rectangle the camera shows
+  float screenTop = 0;  // the world height at the screen's top edge; viewMax.y when lower
   int firstColumn = 1, lastColumn = 6;
 
   // Looks at the running scene; nullopt while there is no board (no "A*", camera or player).
@@ -60,12 +61,13 @@ struct BoardView {
   // Whether the cell lies on a board column and wholly on screen.
   bool OnScreen(Cell cell) const;
   // Whether a block's cell may lie there while a finger holds the block by another cell: on a
-  // board column, not above the screen and at most kRowsBelowView below it. The camera climbs
+  // board column, not above the screen (the top of the band of controls over the view, if
+  // any) and at most kRowsBelowView below it. The camera climbs
   // with the character, so the blocks it leaves behind show only their upper cells.
   bool Draggable(Cell cell) const;
   static constexpr float kRowsBelowView = 3.5f;
-  // Where a finger presses a cell centred at `cell`: its centre, or its part on screen when
-  // the screen's lower edge cuts it; nullopt when too little of it shows.
+  // Where a finger presses a cell centred at `cell`: its centre, or its part in view when the
+  // view's lower or upper edge cuts it; nullopt when too little of it shows.
   std::optional<Vector2> PressPoint(Vector2 cell) const;
 };
 

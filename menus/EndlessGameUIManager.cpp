@@ -6,6 +6,7 @@
 #include "pickups/Fish.h"
 #include "pickups/ICollectible.h"
 #include "platform/log/Debug.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/services/GameServices.h"
@@ -135,6 +136,8 @@ void EndlessGameUIManager::OnLocalUserScoreLoaded(const std::string&,
                                                   const std::optional<LeaderboardScore>& score) {
   int64_t best = score ? std::max<int64_t>(score->value, playerFinalDistance) : playerFinalDistance;
   if (bestDistanceText) bestDistanceText->SetText("BEST: " + std::to_string(best));
+  bool beaten = playerFinalDistance > 0 && (!score || score->value < playerFinalDistance);
+  if (GameObject* mark = newBestMark.get()) mark->SetActive(beaten);
   if (!score) {
     SubmitScoreToLeaderboard();
     Debug::Log("No score found");

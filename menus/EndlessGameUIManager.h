@@ -5,6 +5,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/services/LeaderboardStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIText.h"
@@ -31,6 +32,8 @@ class EndlessGameUIManager : public Component, public IUpdateDisplayable {
   Ref<UIText> collectedFishInGame;
   // Game-over panel: the best distance, once the leaderboard has answered (empty until then).
   Ref<UIText> bestDistanceText;
+  // Shown when this run went further than the best the leaderboard held (not owned).
+  Ref<GameObject> newBestMark;
   // The switch's picture is the first image below the button (its glyph).
   Ref<Button> soundToggleButton;
   std::string soundOn;

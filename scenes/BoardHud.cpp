@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "scenes/BoardViewport.h"
 
 namespace floe::BoardHud {
 namespace {
@@ -60,6 +61,12 @@ void CreateHint(GameObject& canvas, const std::string& hint) {
 GameObject& Create(const std::string& hint) {
   GameObject& object = GameObject::Create("HUD");
   object.AddComponent<Canvas>();
+  // The board screens' opaque band across the top: the camera draws the board below it.
+  GameObject& band = GameObject::Create("TopBand", &object);
+  auto& bandRect = band.AddComponent<RectTransform>(
+      Anchor::Top, Vector2{0, -BoardViewport::kTopBand / 2}, Vector2{0, BoardViewport::kTopBand});
+  bandRect.SetAnchors(Anchor::TopLeft, Anchor::TopRight);
+  band.AddComponent<UIImage>("", Color::FromBytes(0x0B, 0x2A, 0x4A));
   CreateSwitch(object, "MusicSwitch", kMargin, SoundSwitch::Source::music, "icon_music");
   CreateSwitch(object, "EffectsSwitch", 2 * kMargin + kSwitchSize - kMargin / 2,
                SoundSwitch::Source::effects, "icon_sound");

@@ -9,12 +9,13 @@
 #include "platform/render/SpriteRenderer.h"
 #include "run/CameraMovement.h"
 #include "run/InGame.h"
+#include "scenes/BoardViewport.h"
 #include "scenes/ChunkPlacer.h"
 
 namespace floe {
 namespace {
 // The character stands this far above the bottom edge of the view, which follows it up.
-constexpr float kViewBelowCharacter = 2;
+constexpr float kViewBelowCharacter = 1.55f;
 
 // The camera shows exactly the board's six columns across the screen and follows the
 // character up; the board's drawn width is an undrawn picture as wide as the columns.
@@ -43,7 +44,10 @@ Vector2 At(BoardCell cell) {
 Camera& BoardScene::CreateCamera() {
   GameObject& object = GameObject::Create("Main Camera");
   object.tag = "MainCamera";
-  return object.AddComponent<Camera>();
+  auto& camera = object.AddComponent<Camera>();
+  // Set now: the scene fits the camera to the board's width as soon as it has one.
+  camera.viewport = BoardViewport::Below(object.AddComponent<BoardViewport>().topBand);
+  return camera;
 }
 
 BoardScene::Built BoardScene::Build(const BoardLayout& layout, float walkingSpeed) {

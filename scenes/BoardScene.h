@@ -24,7 +24,8 @@ class BoardScene {
   // (hazards, the ice under pickups, the side walls; no free-block list in `board`), with the
   // character at the middle of its bottom row.
   static Built BuildChunk(const BoardLayout& layout, float walkingSpeed);
-  // The main camera, tagged "MainCamera".
+  // The main camera, tagged "MainCamera", showing the world below the screen's top band
+  // (BoardViewport).
   static Camera& CreateCamera();
 
  private:

@@ -22,6 +22,7 @@
 #include "progress/LevelController.h"
 #include "progress/SaveSystem.h"
 #include "scenes/BoardScene.h"
+#include "scenes/BoardViewport.h"
 #include "scenes/ConsumableBar.h"
 #include "scenes/LoseLifeHeart.h"
 #include "scenes/MenuWidgets.h"
@@ -68,7 +69,15 @@ void PlacePickups(const BoardLayout& layout) {
 
 // Returns the run's stars counter, for the end line to keep.
 UIText& BuildTopBar(GameObject& canvas, Manager& manager) {
-  GameObject& bar = AddRect(canvas, "TopBar", Anchor::Top, {0, -100}, {1080, 140});
+  // An opaque band across the top: the camera draws the level only below it (BoardViewport).
+  GameObject& bar = AddRect(canvas, "TopBar", Anchor::Top, {0, -BoardViewport::kTopBand / 2},
+                            {0, BoardViewport::kTopBand});
+  bar.GetComponent<RectTransform>()->SetAnchors(Anchor::TopLeft, Anchor::TopRight);
+  bar.AddComponent<UIImage>("", Colors::kAbyss);
+  AddPicture(bar, "TopBarEdge", "", Anchor::Bottom, {0, 3}, {0, 6}, Colors::kSea)
+      .gameObject()
+      .GetComponent<RectTransform>()
+      ->SetAnchors(Anchor::BottomLeft, Anchor::BottomRight);
   GameObject& pause =
       AddGlyphButton(bar, "PauseButton", "icon_pause.svg", Colors::kButtonBlue, Anchor::Left,
                      {95, 0}, 120, Call(manager, &Manager::PauseGameAction))

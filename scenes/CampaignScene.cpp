@@ -1,6 +1,7 @@
 #include "scenes/CampaignScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "campaign/CampaignSceneManager.h"
 #include "campaign/UILevel.h"
@@ -20,14 +21,22 @@ namespace floe {
 namespace {
 using namespace MenuWidgets;
 using Manager = CampaignSceneManager;
-constexpr int kColumns = 4;
-constexpr float kMapTop = 300;  // below the top bar and the switches
-constexpr float kRowHeight = 250;
-constexpr float kButtonSize = 200;
+constexpr float kHeader = 340;  // the opaque band of the counters and switches
+constexpr float kStep = 200;    // the climb from one level to the next
+constexpr float kSwing = 300;   // how far the path winds to either side
+constexpr float kEnds = 260;    // room below level 1 and above the last level
+constexpr float kButtonSize = 170;
+constexpr int kLevelsPerScene = 20;
+constexpr float kTile = 1000;  // the height of a scenery picture
 constexpr const char* kFullStar = "icon_star.svg";
 constexpr const char* kEmptyStar = "icon_star_empty.svg";
 // The level start panel's one line on what a level asks.
 constexpr const char* kGoalLine = "Reach the flag. Collect the stars on the way.";
+constexpr const char* kScenery[] = {"map_open_sea.svg", "map_pack_ice.svg", "map_icebergs.svg",
+                                    "map_aurora.svg"};
+constexpr Color kLit = Colors::kAmber;
+constexpr Color kOpen = Colors::kButtonBlue;
+constexpr Color kDimmed = Color::FromBytes(0x5B, 0x6B, 0x80, 200);
 
 // Lives with the countdown to the next one in its own label below; returns the lives label,
 // which the manager writes.
@@ -46,7 +55,7 @@ UIText& AddLives(GameObject& parent, Manager& manager, Vector2 anchor, Vector2 a
 UIText& AddBalance(GameObject& parent, Manager& manager, const std::string& name,
                    const std::string& icon, Vector2 anchor, Vector2 at, float width,
                    void (Manager::*shop)()) {
-  constexpr float kPlus = 90;  // a finger's width on every screen
+  constexpr float kPlus = 104;  // a finger's width on every screen, a tablet's letterboxed one too
   UIText& count = AddCurrencyPill(parent, name, icon, anchor, at, {width, 104}, kPlus * 0.7f);
   AddGlyphButton(parent, name + "Plus", "icon_plus.svg", Colors::kGreen, anchor,
                  {at.x + width / 2 - kPlus * 0.35f, at.y}, kPlus, Call(manager, shop));
@@ -56,7 +65,7 @@ UIText& AddBalance(GameObject& parent, Manager& manager, const std::string& name
 // The row under the top bar: the shop, the leaderboard and more options on the left, the
 // sound switches on the right, as on the main screen.
 void BuildLinks(GameObject& canvas, Manager& manager) {
-  constexpr float kRowY = -248, kSize = 100;  // clear of the map below
+  constexpr float kRowY = -248, kSize = 110;  // clear of the map below; a fingertip on a tablet
   struct Link {
     const char* name;
     const char* glyph;
@@ -85,6 +94,14 @@ void BuildLinks(GameObject& canvas, Manager& manager) {
 }
 
 void BuildTopBar(GameObject& canvas, Manager& manager) {
+  // Opaque, so the map scrolling under it never shows through the counters.
+  GameObject& header = AddRect(canvas, "Header", Anchor::Top, {0, -kHeader / 2}, {0, kHeader});
+  header.GetComponent<RectTransform>()->SetAnchors(Anchor::TopLeft, Anchor::TopRight);
+  header.AddComponent<UIImage>("", Colors::kAbyss);
+  AddPicture(header, "HeaderEdge", "", Anchor::Bottom, {0, 3}, {0, 6}, Colors::kSea)
+      .gameObject()
+      .GetComponent<RectTransform>()
+      ->SetAnchors(Anchor::BottomLeft, Anchor::BottomRight);
   GameObject& bar = AddRect(canvas, "TopBar", Anchor::Top, {0, -100}, {1080, 140});
   AddGlyphButton(bar, "BackButton", "icon_back.svg", Colors::kButtonBlue, Anchor::Left, {95, 0},
                  120, Call(manager, &Manager::ReturnToMainScreen));
@@ -100,63 +117,117 @@ void BuildTopBar(GameObject& canvas, Manager& manager) {
   BuildLinks(canvas, manager);
 }
 
-// The button's place on a winding path: rows of four, every other row right to left.
-Vector2 ButtonAt(int index) {
-  int row = index / kColumns, column = index % kColumns;
-  if (row % 2 == 1) column = kColumns - 1 - column;
-  float x = (static_cast<float>(column) - (kColumns - 1) / 2.0f) * 250;
-  return {x + (row % 2 ? -30.0f : 30.0f), -kRowHeight / 2 - kRowHeight * static_cast<float>(row)};
+// The level's place on the path, from the bottom of the map: level 1 lowest, each next one a
+// step higher, winding from side to side (a full swing every eight levels).
+Vector2 LevelAt(int index) {
+  float turn = static_cast<float>(index) * Mathf::kPi / 4;
+  return {std::round(kSwing * std::sin(turn)), kEnds + kStep * static_cast<float>(index)};
+}
+
+const Level* LevelOf(int index) {
+  if (!LevelController::instance) return nullptr;
+  const LevelList& levels = LevelController::instance->levels;
+  return index < static_cast<int>(levels.size()) ? levels[static_cast<std::size_t>(index)].get()
+                                                 : nullptr;
+}
+
+bool IsLocked(int index) {
+  const Level* level = LevelOf(index);
+  return !level || level->Locked;
+}
+
+// The index of the level to play next: the last unlocked one.
+int CurrentLevelIndex(int levels) {
+  int current = 0;
+  for (int i = 0; i < levels; ++i)
+    if (!IsLocked(i)) current = i;
+  return current;
 }
 
 UILevel& AddLevelButton(GameObject& content, int index) {
-  Button& button =
-      AddButton(content, "Level" + std::to_string(index + 1), "pill.svg", Colors::kButtonBlue,
-                Anchor::Top, ButtonAt(index), {kButtonSize, kButtonSize});
+  const Level* shown = LevelOf(index);
+  Color look = IsLocked(index) ? kDimmed : shown && shown->Completed ? kLit : kOpen;
+  Button& button = AddButton(content, "Level" + std::to_string(index + 1), "circle.svg", look,
+                             Anchor::Bottom, LevelAt(index), {kButtonSize, kButtonSize});
   GameObject& self = button.gameObject();
   auto& level = self.AddComponent<UILevel>();
-  GameObject& number = AddRect(self, "Number", Anchor::Center, {0, 18}, {180, 120});
+  GameObject& number = AddRect(self, "Number", Anchor::Center, {0, 16}, {130, 90});
   level.levelIDText = &AddLabel(number, "ID", std::to_string(index + 1), Anchor::Center, {0, 0},
-                                {180, 120}, 80, Colors::kIceWhite, true);
+                                {120, 80}, 64, Colors::kIceWhite, true);
+  level.levelIDText->shadowColor = Colors::kShadow;
   level.levelNumber = &number;
   level.lockImage =
-      &AddPicture(self, "Lock", "icon_lock.svg", Anchor::Center, {0, 18}, {100, 100}).gameObject();
-  GameObject& stars = AddRect(self, "Stars", Anchor::Bottom, {0, 40}, {180, 60});
+      &AddPicture(self, "Lock", "icon_lock.svg", Anchor::Center, {0, 14}, {80, 80}).gameObject();
+  GameObject& stars = AddRect(self, "Stars", Anchor::Bottom, {0, 30}, {150, 50});
   for (int s = 0; s < 3; ++s)
     AddPicture(stars, "Star" + std::to_string(s), kEmptyStar, Anchor::Center,
-               {static_cast<float>(s - 1) * 56, s == 1 ? 6.0f : 0.0f}, {54, 54});
+               {static_cast<float>(s - 1) * 46, s == 1 ? 6.0f : 0.0f}, {44, 44});
   level.fullStar = kFullStar;
   level.emptyStar = kEmptyStar;
   return level;
 }
 
-// The index of the level to play next: the last unlocked one.
-int CurrentLevelIndex() {
-  if (!LevelController::instance) return 0;
-  const LevelList& levels = LevelController::instance->levels;
-  int current = 0;
-  for (std::size_t i = 0; i < levels.size(); ++i)
-    if (levels[i] && !levels[i]->Locked) current = static_cast<int>(i);
-  return current;
+// The scenery behind the path: each twenty levels their own, from the open sea at the bottom
+// through the pack ice and the icebergs to the aurora at the top, each picture repeated
+// upwards at its own shape.
+void AddScenery(GameObject& content, int levels, float height) {
+  int scenes = (levels + kLevelsPerScene - 1) / kLevelsPerScene;
+  for (int s = 0; s < scenes; ++s) {
+    float from = s == 0 ? 0 : kEnds + kStep * (static_cast<float>(s * kLevelsPerScene) - 0.5f);
+    float to = s == scenes - 1
+                   ? height
+                   : kEnds + kStep * (static_cast<float>((s + 1) * kLevelsPerScene) - 0.5f);
+    const char* picture = kScenery[std::min(s, 3)];
+    // Whole pictures: the part of one past its scene lies under the next scene's pictures (drawn
+    // later) or above the map's top, where the view never scrolls.
+    for (float y = from; y < to; y += kTile)
+      AddPicture(content, "Scenery" + std::to_string(s), picture, Anchor::Bottom,
+                 {0, y + kTile / 2}, {Canvas::kReferenceWidth, kTile + 2});  // no seam
+  }
+}
+
+// A stepping stone between each level and the next, bright where the way is open.
+void AddPath(GameObject& content, int levels) {
+  for (int i = 0; i + 1 < levels; ++i) {
+    Vector2 a = LevelAt(i), b = LevelAt(i + 1);
+    Color look = IsLocked(i + 1) ? Color{1, 1, 1, 0.3f} : Color{1, 1, 1, 0.9f};
+    AddPicture(content, "Path" + std::to_string(i + 1), "map_path_dot.svg", Anchor::Bottom,
+               {(a.x + b.x) / 2, (a.y + b.y) / 2}, {44, 44}, look);
+  }
+}
+
+// The character waits beside the level to play next, on the side towards the middle.
+void AddMarker(GameObject& content, int index) {
+  Vector2 at = LevelAt(index);
+  AddPicture(content, "NextLevelRing", "timer_ring.svg", Anchor::Bottom, at,
+             {kButtonSize + 44, kButtonSize + 44}, Colors::kGold);
+  float side = at.x > 0 ? -1.0f : 1.0f;
+  AddPicture(content, "NextLevelMarker", "penguin_idle.svg", Anchor::Bottom,
+             {at.x + side * 165, at.y + 10}, {130, 130});
 }
 
 RectTransform& BuildMap(GameObject& canvas, int levels) {
   GameObject& view = GameObject::Create("MapView", &canvas);
   auto& rect = view.AddComponent<RectTransform>();
   rect.Stretch();
-  rect.sizeDelta = {0, -kMapTop};
-  rect.anchoredPosition = {0, -kMapTop / 2};
+  rect.sizeDelta = {0, -kHeader};
+  rect.anchoredPosition = {0, -kHeader / 2};
   auto& scroll = view.AddComponent<ScrollRect>();
-  view.AddComponent<UIImage>("", Color{0, 0, 0, 0});
+  view.AddComponent<UIImage>("", Colors::kAbyss);
   GameObject& content = GameObject::Create("MapContent", &view);
-  int rows = (levels + kColumns - 1) / kColumns;
-  auto& contentRect = content.AddComponent<RectTransform>(
-      Anchor::Top, Vector2{0, 0}, Vector2{1080, kRowHeight * static_cast<float>(rows) + 60});
+  float height = 2 * kEnds + kStep * static_cast<float>(std::max(0, levels - 1));
+  auto& contentRect = content.AddComponent<RectTransform>(Anchor::Top, Vector2{0, 0},
+                                                          Vector2{Canvas::kReferenceWidth, height});
   contentRect.pivot = Anchor::Top;
   scroll.content = contentRect;
-  // The current level's row sits a third of the way down the view.
-  float viewHeight = Canvas::kReferenceHeight - kMapTop;
-  float rowY = kRowHeight * static_cast<float>(CurrentLevelIndex() / kColumns);
-  contentRect.anchoredPosition = {0, std::max(0.0f, rowY - viewHeight / 3)};
+  AddScenery(content, levels, height);
+  AddPath(content, levels);
+  int current = CurrentLevelIndex(levels);
+  AddMarker(content, current);
+  // Opens with the level to play next a little below the middle of the view.
+  Canvas* root = canvas.GetComponent<Canvas>();
+  float viewHeight = (root ? root->size().y : Canvas::kReferenceHeight) - kHeader;
+  contentRect.anchoredPosition = {0, height - LevelAt(current).y - viewHeight * 0.55f};
   scroll.ClampContent();
   return contentRect;
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/DragArea.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/GameManager.h"
+#include "scenes/FollowRect.h"
 #include "scenes/MenuWidgets.h"
 #include "shop/CharacterUnlocker.h"
 #include "shop/ScrollRectSnap.h"
@@ -14,9 +15,24 @@ using namespace MenuWidgets;
 
 constexpr float kRowY = -10;  // the pictures' centre, from the canvas centre
 constexpr float kPictureSize = 340;
+constexpr float kFloeBelow = -160;  // the floe's centre under the character's
 
 const char* const kLooks[CharacterUnlocker::kCharacterCount] = {
     "penguin", "seal", "vampire_penguin", "yeti", "polar_bear", "arctic_fox", "winter_seal"};
+
+// A floe under each character, in a row of its own below the carousel (the carousel's row holds
+// only the characters), each following its character as the row is dragged and wraps.
+void AddFloes(GameObject& floes, const ScrollRectSnap& snap, RectTransform& panel) {
+  for (std::size_t i = 0; i < snap.images.size(); ++i) {
+    UIImage& floe = AddPicture(floes, "Floe" + std::to_string(i), "floe_stage.svg", Anchor::Center,
+                               {0, kFloeBelow}, {560, 225});
+    auto& follow = floe.gameObject().AddComponent<FollowRect>();
+    follow.target = snap.images[i]->gameObject().GetComponent<RectTransform>();
+    follow.targetRow = panel;
+    follow.offset = {0, kFloeBelow};
+    follow.LateUpdate();
+  }
+}
 
 // The row of pictures inside a drag surface as wide as the screen.
 GameObject& AddRow(GameObject& canvas, ScrollRectSnap*& snap, RectTransform*& panel) {
@@ -72,7 +88,7 @@ void AddPrice(GameObject& canvas, CharacterUnlocker& unlocker) {
 }  // namespace
 
 void CharacterCarousel::Build(GameObject& canvas, Button& playButton, ICarouselScreen& screen) {
-  AddPicture(canvas, "CharacterFloe", "floe_stage.svg", Anchor::Center, {0, -170}, {560, 225});
+  GameObject& floes = AddRect(canvas, "CharacterFloes", Anchor::Center, {0, kRowY}, {1080, 420});
   GameObject& name = AddRect(canvas, "CharacterName", Anchor::Center, {0, 205}, {440, 96});
   name.AddComponent<UIImage>("pill.svg").raycastTarget = false;
   UIText& nameText = AddLabel(name, "CharacterNameText", CharacterUnlocker::kNames[0],
@@ -81,10 +97,13 @@ void CharacterCarousel::Build(GameObject& canvas, Button& playButton, ICarouselS
   ScrollRectSnap* snap = nullptr;
   RectTransform* panel = nullptr;
   GameObject& carousel = AddRow(canvas, snap, panel);
+  AddFloes(floes, *snap, *panel);
   // Opens on the character chosen last in this session.
   int32_t selected = GameManager::instance ? GameManager::instance->selectedCharacter : 0;
   if (selected >= 0 && selected < CharacterUnlocker::kCharacterCount)
     panel->anchoredPosition.x = -static_cast<float>(selected) * kSpacing;
+  for (std::size_t i = 0; i < floes.childCount(); ++i)
+    if (auto* follow = floes.GetChild(i).GetComponent<FollowRect>()) follow->LateUpdate();
   AddArrows(canvas, *snap);
 
   auto& unlocker = carousel.AddComponent<CharacterUnlocker>();

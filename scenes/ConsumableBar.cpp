@@ -25,10 +25,12 @@ C& Slot(GameObject& bar, const char* name, const char* icon, float x) {
   GameObject& slot = Control(name, bar, Anchor::Bottom, {x, kBottom}, {kButton, kButton});
   slot.AddComponent<UIImage>("consumable_button.svg");  // the graphic a press lands on
   Image(std::string(name) + "Icon", slot, icon, Anchor::Center, {0, 6}, {100, 100});
-  Image(std::string(name) + "Pill", slot, "pill.svg", Anchor::BottomRight, {-24, 22}, {88, 48},
-        kAbyss);
+  GameObject& pill = Image(std::string(name) + "Pill", slot, "pill.svg", Anchor::BottomRight,
+                           {-24, 22}, {88, 48}, kAbyss)
+                         .gameObject();
+  // The stock sits in its pill, which is its frame.
   auto& count =
-      Label(std::string(name) + "Count", slot, "x0", 36, Anchor::BottomRight, {-24, 22}, {88, 48});
+      Label(std::string(name) + "Count", pill, "x0", 34, Anchor::Center, {0, 0}, {72, 40});
   auto& consumable = slot.AddComponent<C>();
   consumable.countText = count;
   return consumable;

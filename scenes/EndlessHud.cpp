@@ -10,20 +10,18 @@
 #include "platform/ui/UIText.h"
 #include "run/ScoreManager.h"
 #include "run/ThermometerSliderScriptAndMusicHelper.h"
+#include "scenes/BoardViewport.h"
+#include "scenes/MenuWidgets.h"
+#include "scenes/SliderFillImage.h"
 #include "scenes/UIFactory.h"
 
 namespace floe::EndlessHud {
 namespace {
 using namespace UIFactory;
-constexpr float kMargin = 40;
+using namespace MenuWidgets;
+constexpr float kMargin = 30;
 constexpr float kTopButton = 130;
-constexpr float kStrip = 190;  // the dark strip along the top that keeps the counters readable
-
-// A panel's picture stretches to the panel's shape.
-void Panel(const std::string& name, GameObject& parent, const std::string& sprite, Vector2 anchor,
-           Vector2 at, Vector2 size) {
-  Image(name, parent, sprite, anchor, at, size).preserveAspect = false;
-}
+constexpr float kStrip = BoardViewport::kTopBand;  // the opaque band the counters sit in
 
 CharacterController* Character() {
   GameObject* player = GameObject::Find("Player");
@@ -35,56 +33,62 @@ EndlessGameUIManager* Screen() {
   return ui ? ui->GetComponent<EndlessGameUIManager>() : nullptr;
 }
 
-// Score top left, the run's fish and multiplier under it.
+// The band across the top: opaque, so the board never shows under the counters (the camera
+// draws only below it, BoardViewport); it takes the touches that land on it.
+void CreateBand(GameObject& canvas) {
+  auto& band = Image("TopStrip", canvas, "", Anchor::Top, {0, -kStrip / 2}, {0, kStrip}, kAbyss);
+  band.raycastTarget = true;
+  band.gameObject().GetComponent<RectTransform>()->SetAnchors(Anchor::TopLeft, Anchor::TopRight);
+  Image("TopStripEdge", canvas, "", Anchor::Top, {0, -kStrip + 3}, {0, 6}, kSea)
+      .gameObject()
+      .GetComponent<RectTransform>()
+      ->SetAnchors(Anchor::TopLeft, Anchor::TopRight);
+}
+
+// In the band, left to right: the metres climbed, the run's fish, the multiplier badge.
 void CreateCounters(GameObject& canvas, Built& built, EndlessGameUIManager& screen,
                     ScoreManager& score) {
-  auto& strip = Image("TopStrip", canvas, "", Anchor::Top, {0, -kStrip / 2}, {0, kStrip},
-                      Color::FromBytes(0x0B, 0x2A, 0x4A, 140));
-  auto& stripRect = *strip.gameObject().GetComponent<RectTransform>();
-  stripRect.SetAnchors(Anchor::TopLeft, Anchor::TopRight);
-  auto& scoreText = Label("Score", canvas, "0m", 100, Anchor::TopLeft, {kMargin + 170, -kStrip / 2},
-                          {340, 120}, TextAlign::Left);
+  auto& scoreText = Label("Score", canvas, "0m", 84, Anchor::TopLeft, {kMargin + 120, -kStrip / 2},
+                          {240, 110}, TextAlign::Left);
   built.score = &scoreText.gameObject();
   score.inGameScore = scoreText;
   GameObject& fish =
-      Control("CollectedFish", canvas, Anchor::TopLeft, {kMargin + 140, -kStrip - 60}, {280, 90});
-  Image("FishIcon", fish, "icon_fish.svg", Anchor::Left, {45, 0}, {90, 90});
+      Control("CollectedFish", canvas, Anchor::TopLeft, {385, -kStrip / 2}, {190, 90});
+  Image("FishIcon", fish, "icon_fish.svg", Anchor::Left, {36, 0}, {72, 72});
   screen.collectedFishInGame =
-      Label("FishCount", fish, "0", 64, Anchor::Left, {150, 0}, {130, 90}, TextAlign::Left);
+      Label("FishCount", fish, "0", 56, Anchor::Left, {136, 0}, {104, 80}, TextAlign::Left);
   built.collectedFish = &fish;
   GameObject& multiplier =
-      Control("Multiplier", canvas, Anchor::TopLeft, {kMargin + 370, -kStrip - 60}, {160, 90});
+      Control("Multiplier", canvas, Anchor::TopLeft, {545, -kStrip / 2}, {110, 80});
   auto& back = multiplier.AddComponent<UIImage>("button.svg", kAmber);
   back.raycastTarget = false;
-  auto& times = Label("MultiplierText", multiplier, "1", 60, Anchor::Center, {14, 0}, {110, 80});
+  auto& times = Label("MultiplierText", multiplier, "1", 52, Anchor::Center, {12, 0}, {60, 64});
   times.color = kAbyss;
   times.shadowColor = Color{0, 0, 0, 0};
-  Label("MultiplierX", multiplier, "x", 44, Anchor::Left, {34, 2}, {40, 60}).color = kAbyss;
+  Label("MultiplierX", multiplier, "x", 38, Anchor::Left, {26, 2}, {32, 50}).color = kAbyss;
   screen.fishMutiplier = times;
   built.multiplier = &multiplier;
 }
 
-// A horizontal gauge at the top with the thermometer picture at its left end.
+// A glass tube lying in the band, filled from cold (left) to hot (right) as the temperature
+// rises, marked where the stages change; the stage's thermometer picture is its bulb.
 void CreateThermometer(GameObject& canvas, Built& built, const Values& values) {
-  GameObject& gauge = Control("Thermometer", canvas, Anchor::Top, {110, -kStrip / 2}, {300, 50});
-  auto& trough = gauge.AddComponent<UIImage>("button.svg", Color::FromBytes(0x0B, 0x2A, 0x4A, 200));
-  trough.raycastTarget = false;
+  GameObject& gauge =
+      Control("Thermometer", canvas, Anchor::TopLeft, {800, -kStrip / 2}, {220, 60});
+  gauge.AddComponent<UIImage>("thermometer_tube.svg").raycastTarget = false;
   auto& slider = gauge.AddComponent<Slider>();
   slider.interactable = false;
   slider.disabledColor = Color{1, 1, 1, 1};  // a gauge, not a greyed control
-  GameObject& fill = Control("Fill", gauge, Anchor::Left, {0, 0}, {0, 0});
-  auto& fillRect = *fill.GetComponent<RectTransform>();
-  fillRect.SetAnchors({0, 0}, {0, 1});
-  fillRect.pivot = Anchor::Left;
-  fillRect.sizeDelta = {0, -16};
-  fillRect.anchoredPosition = {8, 0};
-  auto& fillImage =
-      fill.AddComponent<UIImage>("button.svg", Color::FromBytes(0xFF, 0x5A, 0x5F, 255));
+  GameObject& fill = Control("Fill", gauge, Anchor::Center, {0, 0}, {0, 0});
+  fill.GetComponent<RectTransform>()->Stretch();
+  auto& fillImage = fill.AddComponent<UIImage>("thermometer_fill.svg");
   fillImage.raycastTarget = false;
-  slider.fillRect = fillRect;
+  fillImage.fillMethod = UIImage::FillMethod::Horizontal;
+  fillImage.fillAmount = 0;
+  fill.AddComponent<SliderFillImage>().slider = slider;
   Image("ThermometerIcon", gauge,
         values.thermometerSprites.empty() ? "" : values.thermometerSprites[0], Anchor::Left,
-        {-60, 0}, {140, 140});
+        {-34, 0}, {100, 100});
   auto& helper = gauge.AddComponent<ThermometerSliderScriptAndMusicHelper>();
   helper.thermometerSprites = values.thermometerSprites;
   auto clips = [](const std::vector<std::string>& names) {
@@ -99,7 +103,8 @@ void CreateThermometer(GameObject& canvas, Built& built, const Values& values) {
 }
 
 // The pause button sits under every panel (they dim it); the panel freezes the run and offers
-// to go on, start again, go home, and the run's one sound switch.
+// to go on, start again, go home, and the run's one sound switch. Every panel of the run is a
+// dialog of the menus' one style (MenuWidgets::AddDialog: frame, title band, captioned buttons).
 void CreatePause(GameObject& canvas, Built& built, EndlessGameUIManager& screen) {
   Ref<GameObject> hud = canvas;
   auto& pause =
@@ -111,27 +116,34 @@ void CreatePause(GameObject& canvas, Built& built, EndlessGameUIManager& screen)
                  });
   built.pauseButton = &pause.gameObject();
   GameObject& panel = Modal("PausePanel", canvas);
-  Panel("PauseBack", panel, "panel.svg", Anchor::Center, {0, 0}, {820, 1080});
-  Label("PauseTitle", panel, "PAUSED", 110, Anchor::Center, {0, 380}, {700, 150});
+  AddDialog(panel, "PauseBack", "PAUSED", {0, 0}, {860, 1100});
   Ref<GameObject> pausePanel = panel;
-  TextButton("Resume", panel, "RESUME", "icon_play.svg", Anchor::Center, {0, 190}, {620, 170},
-             kAmber, [pausePanel] {
-               if (auto* screen = Screen()) screen->UnPauseGameAction();
-               if (pausePanel) pausePanel->SetActive(false);
-             });
-  TextButton("PauseRetry", panel, "RESTART", "icon_retry.svg", Anchor::Center, {0, 0}, {620, 150},
-             kIceWhite, [] {
-               if (auto* screen = Screen()) screen->Retry();
-             });
-  TextButton("PauseHome", panel, "HOME", "icon_home.svg", Anchor::Center, {0, -180}, {620, 150},
-             kIceWhite, [] {
-               if (auto* screen = Screen()) screen->Menu();
-             });
+  AddCaptionButton(
+      panel, "Resume", "RESUME", Colors::kGreen, Anchor::Center, {0, 200}, {620, 150}, 64,
+      [pausePanel] {
+        if (auto* screen = Screen()) screen->UnPauseGameAction();
+        if (pausePanel) pausePanel->SetActive(false);
+      },
+      "icon_play.svg");
+  AddCaptionButton(
+      panel, "PauseRetry", "RESTART", Colors::kAmber, Anchor::Center, {0, 20}, {620, 150}, 64,
+      [] {
+        if (auto* screen = Screen()) screen->Retry();
+      },
+      "icon_retry.svg");
+  AddCaptionButton(
+      panel, "PauseHome", "HOME", Colors::kButtonBlue, Anchor::Center, {0, -160}, {620, 150}, 64,
+      [] {
+        if (auto* screen = Screen()) screen->Menu();
+      },
+      "icon_home.svg");
   auto& sound = TextButton("SoundToggle", panel, "", "icon_sound_on.svg", Anchor::Center,
-                           {-90, -370}, {140, 140}, kSea, [] {
+                           {-100, -345}, {130, 130}, kSea, [] {
                              if (auto* screen = Screen()) screen->UpdateEFXAndMusic();
                            });
-  Label("SoundCaption", panel, "SOUND", 48, Anchor::Center, {90, -370}, {220, 80});
+  AddLabel(panel, "SoundCaption", "SOUND", Anchor::Center, {90, -345}, {220, 80}, 48,
+           Colors::kIceWhite, true)
+      .shadowColor = Colors::kShadow;
   screen.soundToggleButton = sound;
   screen.soundOn = "icon_sound_on.svg";
   screen.soundOff = "icon_sound_off.svg";
@@ -139,33 +151,45 @@ void CreatePause(GameObject& canvas, Built& built, EndlessGameUIManager& screen)
 
 void CreateRespawnOffer(GameObject& canvas, Built& built) {
   GameObject& offer = Modal("YouDiedScreen", canvas);
-  Panel("OfferBack", offer, "panel.svg", Anchor::Center, {0, 40}, {900, 1100});
-  Label("OfferTitle", offer, "SPLASH!", 110, Anchor::Center, {0, 470}, {800, 150});
-  Label("OfferText", offer, "Back on the ice, one level up?", 50, Anchor::Center, {0, 360},
-        {800, 80});
-  Image("TimerBack", offer, "circle.svg", Anchor::Center, {0, 110}, {330, 330}, kAbyss);
+  AddDialog(offer, "OfferBack", "SPLASH!", {0, 0}, {900, 1150});
+  AddLabel(offer, "OfferText", "Back on the ice, one level up?", Anchor::Center, {0, 320},
+           {760, 70}, 46, Colors::kIceWhite, true)
+      .shadowColor = Colors::kShadow;
+  Image("TimerBack", offer, "circle.svg", Anchor::Center, {0, 90}, {330, 330}, kAbyss);
   auto& timer =
-      Image("TimerCircle", offer, "circle.svg", Anchor::Center, {0, 110}, {300, 300}, kAmber);
+      Image("TimerCircle", offer, "circle.svg", Anchor::Center, {0, 90}, {300, 300}, kAmber);
   timer.fillMethod = UIImage::FillMethod::Radial360;
   timer.fillAmount = 0;
   built.timerCircle = &timer;
-  Image("TimerIcon", offer, "penguin_idle.svg", Anchor::Center, {0, 110}, {170, 170});
-  TextButton("RespawnAd", offer, "WATCH AN ADVERT", "icon_play.svg", Anchor::Center, {0, -160},
-             {720, 150}, kIceWhite, [] {
-               if (auto* character = Character()) character->WatchAdToRespawn();
-             });
-  TextButton("RespawnGoldenFish", offer, "PAY 10", "icon_gfish.svg", Anchor::Center, {0, -340},
-             {720, 150}, kGold, [] {
-               if (auto* character = Character()) character->RespawnWithGoldenFish();
-             });
+  Image("TimerIcon", offer, "penguin_idle.svg", Anchor::Center, {0, 90}, {170, 170});
+  AddCaptionButton(
+      offer, "RespawnAd", "WATCH AN ADVERT", Colors::kButtonBlue, Anchor::Center, {0, -180},
+      {720, 150}, 48,
+      [] {
+        if (auto* character = Character()) character->WatchAdToRespawn();
+      },
+      "icon_play.svg");
+  AddCaptionButton(
+      offer, "RespawnGoldenFish", "PAY 10", Colors::kAmber, Anchor::Center, {0, -360}, {720, 150},
+      56,
+      [] {
+        if (auto* character = Character()) character->RespawnWithGoldenFish();
+      },
+      "icon_gfish.svg");
   built.youDiedScreen = &offer;
 }
 
-GameObject& Balance(const std::string& name, GameObject& parent, const std::string& icon, float x,
-                    Ref<UIText>& text) {
-  GameObject& row = Control(name, parent, Anchor::Center, {x, -150}, {320, 100});
-  Image(name + "Icon", row, icon, Anchor::Left, {50, 0}, {90, 90});
-  text = Label(name + "Text", row, "0", 60, Anchor::Left, {200, 0}, {200, 90}, TextAlign::Left);
+// A balance after the run: its caption over the currency's icon and count.
+GameObject& Balance(const std::string& name, GameObject& parent, const std::string& caption,
+                    const std::string& icon, float x, Ref<UIText>& text) {
+  GameObject& row = Control(name, parent, Anchor::Center, {x, -150}, {340, 150});
+  row.AddComponent<UIImage>("pill.svg").raycastTarget = false;
+  AddLabel(row, name + "Caption", caption, Anchor::Top, {0, -34}, {280, 40}, 30, Colors::kIceCyan,
+           true);
+  Image(name + "Icon", row, icon, Anchor::Left, {70, -22}, {76, 76});
+  text = AddLabel(row, name + "Text", "0", Anchor::Left, {210, -22}, {190, 72}, 52,
+                  Colors::kIceWhite, true);
+  text->alignment = TextAlign::Left;
   row.SetActive(false);  // shown by the end of the run
   return row;
 }
@@ -173,29 +197,45 @@ GameObject& Balance(const std::string& name, GameObject& parent, const std::stri
 void CreateGameOver(GameObject& canvas, Built& built, EndlessGameUIManager& screen,
                     ScoreManager& score) {
   GameObject& over = Modal("GameOverScreen", canvas);
-  Panel("GameOverBack", over, "panel.svg", Anchor::Center, {0, 0}, {900, 1320});
-  Label("GameOverTitle", over, "GAME OVER", 110, Anchor::Center, {0, 500}, {820, 150});
-  score.finalScore = Label("FinalScore", over, "0", 200, Anchor::Center, {0, 300}, {700, 240});
-  Label("FinalScoreUnit", over, "METRES CLIMBED", 48, Anchor::Center, {0, 160}, {700, 70});
-  screen.distanceText = Label("DistanceText", over, "", 40, Anchor::Center, {-190, 80}, {400, 60});
-  auto& best = Label("BestDistanceText", over, "", 40, Anchor::Center, {190, 80}, {400, 60});
+  AddDialog(over, "GameOverBack", "GAME OVER", {0, 0}, {900, 1400});
+  // The distance shows once, big; the manager's "DISTANCE: N" line is kept for it, unshown.
+  score.finalScore = AddLabel(over, "FinalScore", "0", Anchor::Center, {0, 340}, {600, 210}, 180,
+                              Colors::kIceWhite, true);
+  score.finalScore->shadowColor = Colors::kShadow;
+  AddLabel(over, "FinalScoreUnit", "METRES CLIMBED", Anchor::Center, {0, 205}, {600, 60}, 44,
+           Colors::kIceCyan, true);
+  auto& distance = Label("DistanceText", over, "", 40, Anchor::Center, {0, 205}, {400, 60});
+  distance.gameObject().SetActive(false);
+  screen.distanceText = distance;
+  auto& best = Label("BestDistanceText", over, "", 44, Anchor::Center, {0, 120}, {420, 64});
   best.color = kGold;
   screen.bestDistanceText = best;
-  GameObject& caught = Control("RunFish", over, Anchor::Center, {0, -20}, {500, 100});
+  GameObject& mark = Control("NewBest", over, Anchor::Center, {290, 420}, {220, 70});
+  mark.AddComponent<UIImage>("button.svg", Colors::kCoral).raycastTarget = false;
+  AddLabel(mark, "NewBestText", "NEW BEST", Anchor::Center, {0, 2}, {190, 50}, 36,
+           Colors::kIceWhite, true);
+  mark.SetActive(false);
+  screen.newBestMark = mark;
+  GameObject& caught = Control("RunFish", over, Anchor::Center, {0, 20}, {520, 100});
   Image("RunFishIcon", caught, "icon_fish.svg", Anchor::Left, {50, 0}, {90, 90});
-  Label("RunFishCaption", caught, "caught", 48, Anchor::Left, {350, 0}, {200, 80}, TextAlign::Left);
   screen.collectedFishText =
       Label("RunFishText", caught, "0", 60, Anchor::Left, {190, 0}, {120, 90}, TextAlign::Left);
-  built.fish = &Balance("FishBalance", over, "icon_fish.svg", -180, screen.fishText);
-  built.gFish = &Balance("GFishBalance", over, "icon_gfish.svg", 180, screen.gFishText);
-  TextButton("PlayAgain", over, "PLAY AGAIN", "icon_retry.svg", Anchor::Center, {0, -290},
-             {640, 170}, kAmber, [] {
-               if (auto* screen = Screen()) screen->Retry();
-             });
-  TextButton("GameOverHome", over, "HOME", "icon_home.svg", Anchor::Center, {0, -455}, {640, 140},
-             kIceWhite, [] {
-               if (auto* screen = Screen()) screen->Menu();
-             });
+  Label("RunFishCaption", caught, "caught", 48, Anchor::Left, {370, 0}, {220, 80}, TextAlign::Left);
+  built.fish = &Balance("FishBalance", over, "YOUR FISH", "icon_fish.svg", -180, screen.fishText);
+  built.gFish =
+      &Balance("GFishBalance", over, "GOLDEN FISH", "icon_gfish.svg", 180, screen.gFishText);
+  AddCaptionButton(
+      over, "PlayAgain", "PLAY AGAIN", Colors::kGreen, Anchor::Center, {0, -330}, {640, 150}, 60,
+      [] {
+        if (auto* screen = Screen()) screen->Retry();
+      },
+      "icon_retry.svg");
+  AddCaptionButton(
+      over, "GameOverHome", "HOME", Colors::kButtonBlue, Anchor::Center, {0, -500}, {640, 140}, 56,
+      [] {
+        if (auto* screen = Screen()) screen->Menu();
+      },
+      "icon_home.svg");
   built.gameOverScreen = &over;
 }
 }  // namespace
@@ -207,6 +247,7 @@ Built Create(const Values& values) {
   auto& screen = canvas.AddComponent<EndlessGameUIManager>();
   auto& score = canvas.AddComponent<ScoreManager>();
   built.canvas = &canvas;
+  CreateBand(canvas);
   CreateCounters(canvas, built, screen, score);
   CreateThermometer(canvas, built, values);
   CreatePause(canvas, built, screen);

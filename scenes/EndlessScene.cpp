@@ -32,10 +32,11 @@
 namespace floe {
 namespace {
 constexpr float kBoardCentreX = BoardObjects::kFirstColumn + (BoardObjects::kColumns - 1) / 2.0f;
-constexpr float kViewBelowCharacter = 2;  // the character stands this far above the view's bottom
-constexpr Vector2 kStart{3, 0};           // on the first chunk's bottom row of ice
-constexpr int kWaterColumns = 3;          // squares of the water picture across one tile
-constexpr float kWaterWidth = 8;          // the six columns, the walls and a margin
+constexpr float kViewBelowCharacter =
+    1.55f;                        // the character stands this far above the view's bottom
+constexpr Vector2 kStart{3, 0};   // on the first chunk's bottom row of ice
+constexpr int kWaterColumns = 3;  // squares of the water picture across one tile
+constexpr float kWaterWidth = 8;  // the six columns, the walls and a margin
 
 std::string Sized(const char* what, std::size_t have, std::size_t need) {
   return std::string(what) + " needs at least " + std::to_string(need) + ", it has " +

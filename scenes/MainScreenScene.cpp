@@ -39,18 +39,19 @@ void BuildTopBar(GameObject& canvas, Manager& manager) {
   timer.shadowColor = Colors::kShadow;
   countdown.timer = &timer;
   // Fish and golden fish, each with a plus that opens the shop's fish tab.
+  // The pluses are as tall as the pills: a fingertip's size on a tablet's letterboxed screen too.
   UIText& fish =
-      AddCurrencyPill(bar, "Fish", "icon_fish.svg", Anchor::Center, {-15, 0}, {310, 104}, 56);
+      AddCurrencyPill(bar, "Fish", "icon_fish.svg", Anchor::Center, {-35, 0}, {310, 104}, 56);
   UIText& goldenFish = AddCurrencyPill(bar, "GoldenFish", "icon_gfish.svg", Anchor::Right,
-                                       {-200, 0}, {310, 104}, 56);
+                                       {-200, 0}, {310, 104}, 66);
   CountingLabel::Attach(fish);
   CountingLabel::Attach(goldenFish);
   manager.fish = &fish;
   manager.Gfish = &goldenFish;
-  AddGlyphButton(bar, "FishPlus", "icon_plus.svg", Colors::kGreen, Anchor::Center, {125, 0}, 84,
+  AddGlyphButton(bar, "FishPlus", "icon_plus.svg", Colors::kGreen, Anchor::Center, {120, 0}, 104,
                  Call(manager, &Manager::OpenShopOnFishTab));
-  AddGlyphButton(bar, "GoldenFishPlus", "icon_plus.svg", Colors::kGreen, Anchor::Right, {-60, 0},
-                 84, Call(manager, &Manager::OpenShopOnGoldenFishTab));
+  AddGlyphButton(bar, "GoldenFishPlus", "icon_plus.svg", Colors::kGreen, Anchor::Right, {-58, 0},
+                 104, Call(manager, &Manager::OpenShopOnGoldenFishTab));
 }
 
 void BuildTitle(GameObject& canvas) {
@@ -84,14 +85,17 @@ void BuildPlayAndMenu(GameObject& canvas, Manager& manager) {
       {"QuestsButton", "icon_quests.svg", "Quests", nullptr},
       {"LeaderboardButton", "icon_trophy.svg", "Ranks", &Manager::ShowLeaderboardUI},
       {"MoreButton", "icon_settings.svg", "More", &Manager::ToggleExtraOptions}};
+  // Tiles with the glyph above the caption, both inside: the whole tile is the target.
   float x = -375;
   for (const Entry& entry : entries) {
     Button& button =
-        AddGlyphButton(canvas, entry.name, entry.glyph, Colors::kButtonBlue, Anchor::Bottom,
-                       {x, 270}, 190, entry.handler ? Call(manager, entry.handler) : nullptr);
+        AddButton(canvas, entry.name, "button.svg", Colors::kButtonBlue, Anchor::Bottom, {x, 265},
+                  {210, 240}, entry.handler ? Call(manager, entry.handler) : nullptr);
+    AddPicture(button.gameObject(), std::string(entry.name) + "Glyph", entry.glyph, Anchor::Top,
+               {0, -84}, {120, 120});
     UIText& caption =
         AddLabel(button.gameObject(), std::string(entry.name) + "Caption", entry.caption,
-                 Anchor::Bottom, {0, -45}, {230, 60}, 44, Colors::kIceWhite, true);
+                 Anchor::Bottom, {0, 46}, {180, 56}, 40, Colors::kIceWhite, true);
     caption.shadowColor = Colors::kShadow;
     x += 250;
   }
@@ -113,7 +117,11 @@ void AddMotionSwitch(GameObject& panel, Vector2 at) {
 }
 
 void BuildExtraOptions(GameObject& canvas, Manager& manager, TutorialOffer& tutorial) {
-  GameObject& panel = AddRect(canvas, "ExtraOptions", Anchor::Bottom, {245, 870}, {560, 820});
+  // A panel over the screen: a tap around it closes it, so PLAY under it cannot be pressed.
+  GameObject& options = GameObject::Create("ExtraOptions", &canvas);
+  options.AddComponent<RectTransform>().Stretch();
+  AddBackdrop(options, "ExtraOptionsBackdrop", Call(manager, &Manager::ToggleExtraOptions));
+  GameObject& panel = AddRect(options, "ExtraOptionsBox", Anchor::Bottom, {245, 870}, {560, 820});
   panel.AddComponent<UIImage>("panel_dialog.svg");
   // The tutorial stays here for whoever wants it again, or said "Later" to the offer.
   AddCaptionButton(panel, "TutorialButton", "Tutorial", Colors::kGreen, Anchor::Center, {0, 300},
@@ -132,8 +140,8 @@ void BuildExtraOptions(GameObject& canvas, Manager& manager, TutorialOffer& tuto
                      Anchor::Center, {0, y}, {460, 120}, 40, Call(manager, handler));
     y -= 150;
   }
-  manager.extraOptionsPanel = panel;
-  panel.SetActive(false);
+  manager.extraOptionsPanel = options;
+  options.SetActive(false);
 }
 
 void BuildStartChoice(GameObject& canvas, Manager& manager) {

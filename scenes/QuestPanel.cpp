@@ -60,12 +60,13 @@ void CreateSlot(GameObject& content, InGameQuestUI& ui, int index, float width) 
   GameObject& slot = GameObject::Create("Quest" + std::to_string(index + 1), &content);
   Place(slot, Anchor::Top, {0, -kSlotsTop - index * kSlotStep - kSlotHeight / 2},
         {width, kSlotHeight});
-  slot.AddComponent<UIImage>("button.svg", kIceLight);
+  // The wide button picture is near the slot's shape, so its rounded ends stay round.
+  slot.AddComponent<UIImage>("button_wide.svg", kIceLight);
   auto& button = slot.AddComponent<Button>();
   auto& shown = slot.AddComponent<QuestObject>();
   shown.questUI = ui;
-  shown.description = SlotText(slot, "Description", 38, kInk, 40, width - 80, 0.54f, 0.92f);
-  shown.progress = SlotText(slot, "Progress", 46, kIceDeep, 44, 320, 0.1f, 0.48f);
+  shown.description = SlotText(slot, "Description", 38, kInk, 48, width - 90, 0.54f, 0.9f);
+  shown.progress = SlotText(slot, "Progress", 46, kIceDeep, 56, 300, 0.12f, 0.48f);
 
   constexpr float kRowY = -kSlotHeight * 0.19f;  // the bottom row's middle, from the centre
   GameObject& fish = GameObject::Create("RewardIcon", &slot);

@@ -60,14 +60,16 @@ Upgrade& AddUpgradeRow(GameObject& content, ShopUI& shop, const UpgradeRow& row,
   entry.baseCost = row.baseCost;
   entry.upgradeName = row.name;
   entry.maxLevel = row.maxLevel;
-  AddLeftLabel(card, "Level", "Level: 0", {-70, -88}, 460, 34, Colors::kIceCyan, true);
+  // Labels start a few units right of the icon's column: a letter's ink may lean left of its
+  // pen position, and the price keeps clear of its button's rim.
+  AddLeftLabel(card, "Level", "Level: 0", {-66, -88}, 452, 34, Colors::kIceCyan, true);
   Button& buy = AddButton(card, "BuyButton", "button_wide.svg", Colors::kAmber, Anchor::Center,
-                          {325, 0}, {320, 130}, Call(shop, handler));
+                          {335, 0}, {300, 120}, Call(shop, handler));
   UIText& price = AddLabel(buy.gameObject(), "Price", "Upgrade: 0", Anchor::Center, {0, 4},
-                           {290, 80}, 38, Colors::kIceWhite, true);
+                           {244, 70}, 32, Colors::kIceWhite, true);
   price.shadowColor = Colors::kShadow;
-  AddLeftLabel(card, "Name", row.name, {-70, 70}, 460, 54, Colors::kIceWhite, true);
-  AddLeftLabel(card, "Description", row.description, {-70, 18}, 460, 34, Colors::kIceCyan, false);
+  AddLeftLabel(card, "Name", row.name, {-66, 70}, 452, 54, Colors::kIceWhite, true);
+  AddLeftLabel(card, "Description", row.description, {-66, 18}, 452, 32, Colors::kIceCyan, false);
   AddPicture(card, "Icon", row.icon, Anchor::Center, {-405, 0}, {160, 160});
   auto& look = card.AddComponent<UpgradeEntryLook>();
   look.entry = entry;

@@ -10,6 +10,7 @@
 #include "run/Tutorial5.h"
 #include "run/Tutorial6.h"
 #include "run/TutorialEnd.h"
+#include "scenes/BoardViewport.h"
 #include "scenes/MenuWidgets.h"
 
 namespace floe {
@@ -56,11 +57,18 @@ GameObject& AddPanel(GameObject& canvas, const std::string& name) {
   return panel;
 }
 
-void AddBackButton(GameObject& canvas) {
-  Button& back = AddGlyphButton(canvas, "LeaveTutorial", "icon_back.svg", Colors::kButtonBlue,
-                                Anchor::BottomLeft, {100, 100}, 130,
-                                [] { SceneManager::LoadScene("MainScreen"); });
-  (void)back;
+// The board screens' opaque band across the top (the camera draws below it), with the way
+// back to the main screen and the screen's title.
+void AddTopBand(GameObject& canvas) {
+  GameObject& band = AddRect(canvas, "TopBand", Anchor::Top, {0, -BoardViewport::kTopBand / 2},
+                             {0, BoardViewport::kTopBand});
+  band.GetComponent<RectTransform>()->SetAnchors(Anchor::TopLeft, Anchor::TopRight);
+  band.AddComponent<UIImage>("", Colors::kAbyss);
+  AddGlyphButton(band, "LeaveTutorial", "icon_back.svg", Colors::kButtonBlue, Anchor::Left, {95, 0},
+                 130, [] { SceneManager::LoadScene("MainScreen"); });
+  AddLabel(band, "TutorialTitle", "TUTORIAL", Anchor::Center, {0, 0}, {560, 110}, 72,
+           Colors::kIceWhite, true)
+      .shadowColor = Colors::kShadow;
 }
 }  // namespace
 
@@ -121,7 +129,7 @@ TutorialPanels::Parts TutorialPanels::Build(Component* iceBlock, GameObject* blo
   p[6]->AddComponent<TutorialEnd>().popupDisplay = parts.popup;
 
   for (int i = 1; i < 7; ++i) p[i]->SetActive(false);
-  AddBackButton(canvas);
+  AddTopBand(canvas);
   return parts;
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Floe needs to build, test and play.
-# Usage: tools/install-deps.sh [build|test|all|web]
+# Usage: tools/install-deps.sh [build|test|all|web|docs]
 set -euo pipefail
 what=${1:-all}
 
@@ -17,10 +17,13 @@ test_pkgs=(xvfb xauth xdotool mono-mcs mono-runtime python3 redis-server redis-t
 # packages of the libraries compiled for the browser (tools/web/build-libs.sh), and the
 # headless browser with its WebDriver.
 web_pkgs=(emscripten dpkg-dev chromium chromium-driver)
+# The contact sheet of the screens (tools/screens/screens.py) draws with Python's imaging library.
+docs_pkgs=(python3-pil)
 
 pkgs=("${build_pkgs[@]}")
 if [ "$what" != build ]; then pkgs+=("${test_pkgs[@]}"); fi
 if [ "$what" = web ]; then pkgs+=("${web_pkgs[@]}"); fi
+if [ "$what" = docs ]; then pkgs+=("${docs_pkgs[@]}"); fi
 
 missing=()
 for p in "${pkgs[@]}"; do

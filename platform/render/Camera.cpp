@@ -32,29 +32,35 @@ Camera* Camera::main() {
   return live.cameras.empty() ? nullptr : live.cameras.front();
 }
 
+Rect Camera::pixelRect() const {
+  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  return {viewport.x * w, viewport.y * h, viewport.width * w, viewport.height * h};
+}
+
 Camera::Projection Camera::projection() const {
-  return {transform().position().xy(), pixelsPerUnit(), static_cast<float>(Screen::width()),
-          static_cast<float>(Screen::height())};
+  return {transform().position().xy(), pixelsPerUnit(), pixelRect().center()};
 }
 
 float Camera::aspect() const {
-  return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+  Rect view = pixelRect();
+  return view.width / view.height;
 }
 
 void Camera::FitWidth(float worldWidth) {
-  orthographicSize = static_cast<float>(Screen::height()) * worldWidth /
-                     static_cast<float>(Screen::width()) * 0.5f;
+  Rect view = pixelRect();
+  orthographicSize = view.height * worldWidth / view.width * 0.5f;
 }
 
 float Camera::pixelsPerUnit() const {
-  return static_cast<float>(Screen::height()) / (2.0f * orthographicSize);
+  return pixelRect().height / (2.0f * orthographicSize);
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector2 screen) const {
   Vector3 centre = transform().position();
   float ppu = pixelsPerUnit();
-  float x = (screen.x - Screen::width() / 2.0f) / ppu;
-  float y = (Screen::height() / 2.0f - screen.y) / ppu;
+  Vector2 at = pixelRect().center();
+  float x = (screen.x - at.x) / ppu;
+  float y = (at.y - screen.y) / ppu;
   return {centre.x + x, centre.y + y, 0};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Math.h"
+#include "platform/core/Rect.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Component.h"
 
@@ -17,13 +18,19 @@ class Camera : public Component {
   // Shifts the world's pictures as drawn, in world units, for a shake: touches, the view-volume
   // test and every other use of the camera see it unshaken.
   Vector2 drawShake;
+  // The part of the screen the camera draws into, as fractions of the screen's width and
+  // height from its top-left corner: a screen with a band of controls across its top shows
+  // the world only below it. The world is drawn clipped to it.
+  Rect viewport{0, 0, 1, 1};
+  // The viewport in screen pixels (x, y at its top-left corner).
+  Rect pixelRect() const;
 
   // The camera on the object tagged "MainCamera", else the first active camera, else null.
   static Camera* main();
 
   float aspect() const;
-  // Sizes the camera so that `worldWidth` units exactly fill the screen's width:
-  // orthographicSize = screen height x worldWidth / screen width x 0.5.
+  // Sizes the camera so that `worldWidth` units exactly fill the viewport's width:
+  // orthographicSize = viewport height x worldWidth / viewport width x 0.5.
   void FitWidth(float worldWidth);
   Vector3 ScreenToWorldPoint(Vector2 screen) const;
   Vector2 WorldToScreenPoint(Vector3 world) const;
@@ -31,14 +38,14 @@ class Camera : public Component {
   struct Projection {
     Vector2 centre;
     float pixelsPerUnit;
-    float screenWidth, screenHeight;
+    Vector2 viewCentre;  // screen pixels where the camera's centre lands
     Vector2 WorldToScreenPoint(Vector3 world) const {
-      return {screenWidth / 2.0f + (world.x - centre.x) * pixelsPerUnit,
-              screenHeight / 2.0f - (world.y - centre.y) * pixelsPerUnit};
+      return {viewCentre.x + (world.x - centre.x) * pixelsPerUnit,
+              viewCentre.y - (world.y - centre.y) * pixelsPerUnit};
     }
   };
   Projection projection() const;
-  // Pixels per world unit at the current screen size.
+  // Pixels per world unit at the current screen size and viewport.
   float pixelsPerUnit() const;
   // Whether an axis-aligned box overlaps the camera's view volume.
   bool IsVisible(Vector2 boxMin, Vector2 boxMax) const;

@@ -152,6 +152,11 @@ Rect TextRenderer::InkBox(const std::string& text, int pixelSize, bool bold, Tex
     }
   }
   if (right < left) return {};
+  // A line whose first letter leans left of its pen is rendered shifted right by that much.
+  if (left < 0) {
+    right -= left;
+    left = 0;
+  }
   return {left, top, right - left, bottom - top};
 }
 

@@ -96,6 +96,9 @@ void WorldRenderer::Layout(Vector2 screen, std::vector<Placed>& placed) {
   Camera::Projection view = camera->projection();
   view.centre = view.centre + camera->drawShake;
   float ppu = view.pixelsPerUnit;
+  // Only what lands in the camera's viewport (its fractions of the screen) is drawn.
+  const Rect& v = camera->viewport;
+  Rect inView{v.x * screen.x, v.y * screen.y, v.width * screen.x, v.height * screen.y};
   for (const Shown& shown : ShownInDrawOrder()) {
     SpriteRenderer* sprite = shown.sprite;
     if (sprite->sprite.empty()) continue;
@@ -119,18 +122,21 @@ void WorldRenderer::Layout(Vector2 screen, std::vector<Placed>& placed) {
     if (!sprite->drawPose.IsIdentity()) Pose(sprite->drawPose, at, drawn, radius);
     drawn.center = view.WorldToScreenPoint(at);
     Vector2 center = drawn.center;
-    // Off-screen sprites are skipped: the circle around the turned picture misses the screen.
-    if (center.x + radius < 0 || center.y + radius < 0 || center.x - radius > screen.x ||
-        center.y - radius > screen.y)
+    // Sprites out of view are skipped: the circle around the turned picture misses the view.
+    if (center.x + radius < inView.x || center.y + radius < inView.y ||
+        center.x - radius > inView.x + inView.width || center.y - radius > inView.y + inView.height)
       continue;
     placed.push_back(drawn);
   }
 }
 
 void WorldRenderer::Draw(Renderer& renderer) {
+  Camera* camera = Camera::main();
+  if (camera && camera->viewport != Rect{0, 0, 1, 1}) renderer.SetClip(camera->pixelRect());
   for (const Placed& p : Layout(renderer.outputSize()))
     renderer.DrawSprite(p.sprite->sprite, p.center, p.size, p.clockwiseDegrees, p.flipX, p.flipY,
                         p.sprite->color);
+  renderer.SetClip(std::nullopt);
 }
 
 }  // namespace floe

@@ -12,29 +12,34 @@ namespace floe {
 
 float Canvas::scaleFactor() const {
   int width = Screen::width(), height = Screen::height();
-  if (width == scaled_.width && height == scaled_.height && matchWidthOrHeight == scaled_.match)
-    return scaled_.factor;
-  float logWidth = std::log2(static_cast<float>(width) / kReferenceWidth);
-  float logHeight = std::log2(static_cast<float>(height) / kReferenceHeight);
-  float match = Mathf::Clamp01(matchWidthOrHeight);
-  scaled_ = {width, height, matchWidthOrHeight,
-             std::exp2(logWidth + (logHeight - logWidth) * match)};
+  if (width == scaled_.width && height == scaled_.height) return scaled_.factor;
+  scaled_ = {width, height,
+             std::min(static_cast<float>(width) / kReferenceWidth,
+                      static_cast<float>(height) / kReferenceHeight)};
   return scaled_.factor;
+}
+
+Rect Canvas::ScreenArea() {
+  float width = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
+  float column = std::min(width, height * kReferenceWidth / kReferenceHeight);
+  return {std::round((width - column) / 2), 0, width - 2 * std::round((width - column) / 2),
+          height};
 }
 
 Vector2 Canvas::size() const {
   float s = scaleFactor();
-  return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
+  Rect area = ScreenArea();
+  return {area.width / s, area.height / s};
 }
 
 Vector2 Canvas::CanvasToScreen(Vector2 p) const {
   float s = scaleFactor();
-  return {p.x * s, static_cast<float>(Screen::height()) - p.y * s};
+  return {ScreenArea().x + p.x * s, static_cast<float>(Screen::height()) - p.y * s};
 }
 
 Vector2 Canvas::ScreenToCanvas(Vector2 p) const {
   float s = scaleFactor();
-  return {p.x / s, (static_cast<float>(Screen::height()) - p.y) / s};
+  return {(p.x - ScreenArea().x) / s, (static_cast<float>(Screen::height()) - p.y) / s};
 }
 
 void Canvas::Awake() {

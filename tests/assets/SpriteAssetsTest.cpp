@@ -49,7 +49,13 @@ const std::map<std::string, std::pair<int, int>> kScreenPieces = {
     {"heart_break_1", {128, 256}},
     {"heart_break_2", {128, 256}},
     {"heart_break_3", {128, 256}},
-    {"heart_break_4", {128, 256}}};
+    {"heart_break_4", {128, 256}},
+    {"thermometer_tube", {480, 96}},
+    {"thermometer_fill", {480, 96}},
+    {"map_open_sea", {1080, 1000}},
+    {"map_pack_ice", {1080, 1000}},
+    {"map_icebergs", {1080, 1000}},
+    {"map_aurora", {1080, 1000}}};
 
 std::pair<int, int> ShapeOf(const std::string& name) {
   auto it = kScreenPieces.find(name);

@@ -120,7 +120,7 @@ TEST_P(TutorialLookTest, TheTutorialNeverPlaysALockedCharacter) {
   }
   EXPECT_EQ(store().selectedCharacter, c.presses);
   Tap("MainScreen/MoreButton");
-  Tap("MainScreen/ExtraOptions/TutorialButton");
+  Tap("MainScreen/ExtraOptions/ExtraOptionsBox/TutorialButton");
   Step(3);
   ASSERT_EQ(SceneManager::ActiveSceneName(), "Tutorial");
   GameObject* player = GameObject::Find("Player");

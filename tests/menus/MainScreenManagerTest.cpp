@@ -235,7 +235,7 @@ TEST_F(MainScreenTest, ExtraOptionsAlternateAndHoldThePagesAndQuit) {
   EXPECT_FALSE(Active("MainScreen/ExtraOptions"));
   Tap("MainScreen/MoreButton");
   EXPECT_FALSE(Application::QuitRequested());
-  Tap("MainScreen/ExtraOptions/QuitButton");
+  Tap("MainScreen/ExtraOptions/ExtraOptionsBox/QuitButton");
   EXPECT_TRUE(Application::QuitRequested());
 }
 

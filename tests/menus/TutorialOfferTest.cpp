@@ -34,7 +34,7 @@ TEST_F(TutorialOfferTest, ANewPlayerIsOfferedItOnceASessionAndFindsItInTheOption
   Step();
   EXPECT_FALSE(Active(kOffer));  // asked once is enough
   Tap("MainScreen/MoreButton");
-  Tap("MainScreen/ExtraOptions/TutorialButton");
+  Tap("MainScreen/ExtraOptions/ExtraOptionsBox/TutorialButton");
   Step();
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Tutorial");
 }

@@ -179,24 +179,29 @@ TEST_F(RunScreenTest, ARunEnteredWithTimeStoppedPlays) {
 
 TEST_F(RunScreenTest, TheBestDistanceIsKeptAcrossRestartsAndOnlyABetterOneIsSent) {
   StartGame("EndlessGame");
+  const std::string newBest = "UIManager/GameOverScreen/NewBest";
   EndRunAt(57.9f);
   EXPECT_EQ(StoredBest(), 57);
   EXPECT_EQ(Text("UIManager/GameOverScreen/BestDistanceText"), "BEST: 57");
+  EXPECT_TRUE(Active(newBest));  // the first run is the best so far
 
   Restart("EndlessGame");
   EndRunAt(30);
   EXPECT_EQ(StoredBest(), 57);
   EXPECT_EQ(Text("UIManager/GameOverScreen/DistanceText"), "DISTANCE: 30");
   EXPECT_EQ(Text("UIManager/GameOverScreen/BestDistanceText"), "BEST: 57");
+  EXPECT_FALSE(Active(newBest));
 
   Restart("EndlessGame");
   EndRunAt(57);
   EXPECT_EQ(StoredBest(), 57);
+  EXPECT_FALSE(Active(newBest));  // equal is not better
 
   Restart("EndlessGame");
   EndRunAt(58);
   EXPECT_EQ(StoredBest(), 58);
   EXPECT_EQ(Text("UIManager/GameOverScreen/BestDistanceText"), "BEST: 58");
+  EXPECT_TRUE(Active(newBest));
 }
 
 // No game over is announced for this end, so nothing goes to the leaderboard; the panel shows

@@ -14,9 +14,9 @@ cases=(
   "shop|47 127|Shop|Shop/UpgradesTab/UpgradesView/UpgradesContent/TemperatureUpgrade"
   "fish plus|352 50|Shop|Shop/FishTab/FishView/FishContent/FishHeader"
   "golden fish plus|502 50|Shop|Shop/FishTab/FishView/FishContent/GoldenFishHeader"
-  "extra blocks|97 210 184 512|Shop|Shop/PowerupsTab/PowerupsView/PowerupsContent/ExtraBlockHeader"
-  "bombs|97 210 314 512|Shop|Shop/PowerupsTab/PowerupsView/PowerupsContent/BombHeader"
-  "teleports|97 210 444 512|Shop|Shop/PowerupsTab/PowerupsView/PowerupsContent/TeleportHeader"
+  "extra blocks|270 830 184 512|Shop|Shop/PowerupsTab/PowerupsView/PowerupsContent/ExtraBlockHeader"
+  "bombs|270 830 314 512|Shop|Shop/PowerupsTab/PowerupsView/PowerupsContent/BombHeader"
+  "teleports|270 830 444 512|Shop|Shop/PowerupsTab/PowerupsView/PowerupsContent/TeleportHeader"
   "leaderboard|107 127|Campaign|ServiceOverlays/Overlay/Panel"
   "terms|167 127 150 225|Campaign|Open page https://floe-game.example/terms"
   "privacy|167 127 150 300|Campaign|Open page https://floe-game.example/privacy"
@@ -46,9 +46,11 @@ if expected.startswith("Open page"):
 elif expected.startswith("no "):
     assert not any(expected[3:] in e["path"] for e in elements), f"{name}: {expected[3:]} shown"
 else:
-    # The topmost element under the shop's tabs (or the overlay) is the one the link leads to.
+    # The topmost element under the shop's tabs (or the overlay) is the one the link leads to;
+    # the map's own levels, under the overlay, are not a place a link leads to.
     below = [e for e in elements if e["rect"][1] > 200 and e["path"].count("/") <= 5
-             and ("Content/" in e["path"] or e["path"].startswith("ServiceOverlays"))]
+             and ("Content/" in e["path"] or e["path"].startswith("ServiceOverlays"))
+             and "MapContent/" not in e["path"]]
     top = min(below, key=lambda e: e["rect"][1])["path"] if below else None
     assert top == expected, f"{name}: {top} in view, want {expected}"
 PY

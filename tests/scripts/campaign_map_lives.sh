@@ -10,7 +10,7 @@ source "$src/tests/scripts/lib/player_file.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 clock=638700000000000000
-buy="40 97 210 80 270 626 120 270 495"  # frame x y: level 1, PLAY, BUY 5 LIVES
+buy="40 270 830 80 270 626 120 270 495"  # frame x y: level 1, PLAY, BUY 5 LIVES
 
 # lives, golden fish | touches | top bar lives, countdown, panel lives, golden fish after
 cases=(

@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 # units, each after the penguin has walked the last one.
 python3 "$src/tests/scripts/lib/drag_script.py" >"$work/play.input" <<'PLAN'
 # the map: level 1, then PLAY on its start panel
-40 tap 97 210
+40 tap 270 830
 80 tap 270 626
 # the level, from frame 83 on: each block beside the ice the penguin has reached
 170 4 1 3 1
@@ -52,8 +52,8 @@ def gold(path, points):
 
 victory = gold(sys.argv[2], [(174, 362), (269, 350), (364, 362)])
 assert victory == [True] * 3, f"victory panel stars {victory}"
-level1 = gold(sys.argv[3], [(69, 242), (97, 238), (124, 242)])
-level2 = gold(sys.argv[3], [(196, 242), (222, 238), (249, 242)])
+level1 = gold(sys.argv[3], [(247, 857), (270, 854), (293, 857)])
+level2 = gold(sys.argv[3], [(353, 757), (376, 754), (399, 757)])
 assert level1 == [True] * 3, f"level 1 button stars {level1}"
 assert level2 == [False] * 3, f"level 2 button stars {level2}"
 PY

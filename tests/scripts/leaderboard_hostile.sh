@@ -34,7 +34,7 @@ cat >"$work/panel.input" <<'INPUT'
 INPUT
 
 # What the game does with no server at all: the run played, and how long a start takes.
-"$floe" bot --runs 1 --seed 3 --json --data-dir "$work/alone-bot" >"$work/alone-bot.json"
+"$floe" bot --runs 1 --seed 4 --json --data-dir "$work/alone-bot" >"$work/alone-bot.json"
 expected=$(run_line "$work/alone-bot.json")
 # The distance the run screen reports, as the local leaderboard file kept it.
 distance=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["Max Distance"]["score"])' \
@@ -47,7 +47,7 @@ for mode in huge-array huge-string deep trickle silence garbage close junk-top; 
   for _ in $(seq 1 100); do [ -s "$work/$mode.port" ] && break; sleep 0.05; done
   url="redis://127.0.0.1:$(head -n 1 "$work/$mode.port")/0"
 
-  "$floe" bot --runs 1 --seed 3 --json --data-dir "$work/$mode-bot" --leaderboard "$url" \
+  "$floe" bot --runs 1 --seed 4 --json --data-dir "$work/$mode-bot" --leaderboard "$url" \
     >"$work/$mode-bot.json" 2>"$work/$mode-bot.err" || { echo "$mode: the bot failed"; cat "$work/$mode-bot.err"; exit 1; }
   [ "$(run_line "$work/$mode-bot.json")" = "$expected" ] || {
     echo "$mode: the run played differently:"; run_line "$work/$mode-bot.json"; echo "$expected"; exit 1; }

@@ -24,15 +24,16 @@ sleep 1
 click 270 715   # the consent panel's ACCEPT
 click 270 588   # the offer's PLAY THE TUTORIAL
 click 270 480   # the welcome: any touch
-# The long block, pressed, dragged into the gap above the start and let go.
-xdotool mousemove --window "$window" 45 330 mousedown 1
+# The long block, pressed, dragged into the gap above the start and let go (the board is drawn
+# below the 90-pixel band across the top).
+xdotool mousemove --window "$window" 45 370 mousedown 1
 for step in $(seq 1 12); do
-  xdotool mousemove --window "$window" $((45 + step * 15)) $((330 + step * 15 / 2))
+  xdotool mousemove --window "$window" $((45 + step * 15)) $((370 + step * 15 / 2))
   sleep 0.05
 done
 xdotool mouseup 1
 sleep 2
-click 50 910    # the tutorial's way back to the main screen
+click 48 45     # the tutorial's way back to the main screen, in its top band
 click 490 482   # the carousel's next arrow: Selkie
 sleep 1
 click 270 705   # UNLOCK, for 1000 of the 1200 fish

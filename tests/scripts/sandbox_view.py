@@ -3,10 +3,11 @@
 stopped before the drag), HELD (frame 100, the finger still down), SNAPPED (the frame of the
 snap) and AFTER (past the climb).
 
-Pixel positions come from world positions through the game's camera maths: the view shows the
-board's six columns (x = 0.5 to 6.5) across the screen's width, so the orthographic size is
-height x 6 / width x 0.5, and the camera follows the character, keeping it a fixed distance
-(orthographic size - 2, at least 0) below the view's centre.
+Pixel positions come from world positions through the game's camera maths: the view is the
+screen below its top band (180 canvas units, the canvas scaled to the width or, on a screen wider
+than 9:16, to the height, in a 9:16 column in the middle) and shows the board's six columns (x = 0.5 to 6.5) across its width,
+so the orthographic size is view height x 6 / view width x 0.5, and the camera follows the character,
+keeping it a fixed distance (orthographic size - 1.55, at least 0) below the view's centre.
 
 Usage: sandbox_view.py BEFORE HELD SNAPPED AFTER"""
 import os
@@ -15,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from png_stats import read_png  # noqa: E402
 
-COLUMNS, CENTRE_X, BELOW_CHARACTER = 6, 3.5, 2
+COLUMNS, CENTRE_X, BELOW_CHARACTER, BAND = 6, 3.5, 1.55, 180
 # From the board file and the input script: block a's two cells float at x = 6, y = 1 and 2;
 # the script drags the block by (-3, 0) so that it snaps at x = 3 beside the character at
 # (3, 0), who then climbs onto it and on up the fixed cells at x = 3 to (3, 5).
@@ -32,13 +33,17 @@ class Shot:
     def __init__(self, path, character):
         self.path = path
         self.w, self.h, self.px = read_png(path)
-        self.size = self.h * COLUMNS / self.w * 0.5
-        self.ppu = self.h / (2 * self.size)
+        self.top = round(BAND * min(self.w / 1080, self.h / 1920))
+        # A screen wider than 9:16 shows the game in a column in its middle.
+        self.left = round((self.w - min(self.w, self.h * 9 / 16)) / 2)
+        view, width = self.h - self.top, self.w - 2 * self.left
+        self.size = view * COLUMNS / width * 0.5
+        self.ppu = view / (2 * self.size)
         self.camera_y = character[1] + max(0.0, self.size - BELOW_CHARACTER)
 
     def to_screen(self, x, y):
         return (self.w / 2 + (x - CENTRE_X) * self.ppu,
-                self.h / 2 - (y - self.camera_y) * self.ppu)
+                self.top + (self.h - self.top) / 2 - (y - self.camera_y) * self.ppu)
 
     def pixel(self, x, y):
         return self.px[int(y) * self.w + int(x)]

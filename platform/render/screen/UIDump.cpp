@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/log/Debug.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldRenderer.h"
@@ -53,15 +54,17 @@ bool IsInside(const GameObject* object, const GameObject& ancestor) {
   return false;
 }
 
-// A control a finger can use: switched on, and the topmost graphic at one of a few points of
-// its visible part belongs to it (a panel over it takes those touches itself).
-bool Reachable(const GameObject& object, const Rect& visible) {
+// A control a finger can use: switched on, at least half of it on show (one scrolled mostly out
+// of its view is not a target yet), and the topmost graphic at one of a few points of its
+// visible part belongs to it (a panel over it takes those touches itself).
+bool Reachable(const GameObject& object, const Rect& visible, const Rect& laidOut) {
   auto* selectable = object.GetComponent<Selectable>();
   auto* scroll = object.GetComponent<ScrollRect>();
   bool on = selectable ? selectable->IsInteractable() : scroll && scroll->isActiveAndEnabled();
   if (!on || visible.empty()) return false;
-  const std::array<Vector2, 5> at = {Vector2{0.5f, 0.5f}, {0.2f, 0.2f}, {0.8f, 0.2f},
-                                     {0.2f, 0.8f},        {0.8f, 0.8f}};
+  if (visible.width * visible.height < 0.5f * laidOut.width * laidOut.height) return false;
+  const std::array<Vector2, 5> at = {
+      Vector2{0.5f, 0.5f}, {0.2f, 0.2f}, {0.8f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}};
   for (Vector2 f : at) {
     Vector2 p{visible.x + visible.width * f.x, visible.y + visible.height * f.y};
     std::optional<UIEventSystem::Hit> hit = UIEventSystem::RaycastAt(p);
@@ -87,8 +90,8 @@ void AddElement(const UINode& node, Renderer& renderer, nlohmann::json& elements
   nlohmann::json e{{"path", PathOf(*node.object, node.canvas->gameObject())},
                    {"kind", KindOf(*node.object)},
                    {"rect", RectJson(visible)},
-                   {"interactable", Reachable(*node.object, visible)}};
-  if (visible != node.screenRect) e["layoutRect"] = RectJson(node.screenRect);
+                   {"interactable", Reachable(*node.object, visible, node.screenRect)}};
+  if (RectJson(visible) != RectJson(node.screenRect)) e["layoutRect"] = RectJson(node.screenRect);
   if (auto* text = node.object->GetComponent<UIText>(); text && text->enabled()) {
     e["text"] = text->text();
     Rect ink = text->InkRect(renderer, node.screenRect, node.pixelsPerUnit);
@@ -97,18 +100,22 @@ void AddElement(const UINode& node, Renderer& renderer, nlohmann::json& elements
   elements.push_back(std::move(e));
 }
 
+// Each sprite's part that is drawn: its box within the camera's viewport.
 nlohmann::json Sprites(Vector2 screen) {
   nlohmann::json sprites = nlohmann::json::array();
-  Rect whole{0, 0, screen.x, screen.y};
+  Camera* camera = Camera::main();
+  if (!camera) return sprites;
+  Rect whole = Rect::Intersect(camera->pixelRect(), {0, 0, screen.x, screen.y});
   for (const WorldRenderer::Placed& p : WorldRenderer::Layout(screen)) {
     // The box around the turned picture.
     float turn = p.clockwiseDegrees * Mathf::kPi / 180;
     float c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
     Vector2 half{(p.size.x * c + p.size.y * s) / 2, (p.size.x * s + p.size.y * c) / 2};
     Rect box{p.center.x - half.x, p.center.y - half.y, half.x * 2, half.y * 2};
-    if (Rect::Intersect(box, whole).empty()) continue;
+    Rect drawn = Rect::Intersect(box, whole);
+    if (drawn.empty()) continue;
     const GameObject& object = p.sprite->gameObject();
-    sprites.push_back({{"name", object.name}, {"tag", object.tag}, {"rect", RectJson(box)}});
+    sprites.push_back({{"name", object.name}, {"tag", object.tag}, {"rect", RectJson(drawn)}});
   }
   return sprites;
 }

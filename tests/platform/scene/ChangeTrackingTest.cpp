@@ -230,19 +230,20 @@ TEST_F(ChangeTrackingTest, TheMainCameraAndTheRootCanvasesFollowWhatIsSwitchedOn
   EXPECT_EQ(Canvas::RootsInDrawOrder(), (Roots{&second})) << "a nested canvas is no root";
 }
 
-// The canvas scale is kept for one screen size and match setting: a new size or setting is
-// seen at once.
-TEST_F(ChangeTrackingTest, TheCanvasScaleFollowsTheScreenSizeAndItsMatchSetting) {
+// The canvas scale is kept for one screen size: a new size is seen at once, and so is which
+// side decides (the width for a screen taller than 9:16, the height for a wider one).
+TEST_F(ChangeTrackingTest, TheCanvasScaleFollowsTheScreenSize) {
   Canvas& canvas = GameObject::Create("Canvas").AddComponent<Canvas>();
   engine().SetScreenSize(540, 960);  // half the 1080 x 1920 reference
   EXPECT_FLOAT_EQ(canvas.scaleFactor(), 0.5f);
   engine().SetScreenSize(1080, 1920);
   EXPECT_FLOAT_EQ(canvas.scaleFactor(), 1.0f);
-  engine().SetScreenSize(1080, 960);  // the width's scale 1, the height's 0.5
-  canvas.matchWidthOrHeight = 0;
-  EXPECT_FLOAT_EQ(canvas.scaleFactor(), 1.0f);
-  canvas.matchWidthOrHeight = 1;
+  engine().SetScreenSize(1080, 960);  // the width's scale 1, the height's 0.5: a column
   EXPECT_FLOAT_EQ(canvas.scaleFactor(), 0.5f);
+  EXPECT_EQ(Canvas::ScreenArea(), (Rect{270, 0, 540, 960}));
+  engine().SetScreenSize(1080, 2400);  // a 20:9 phone: the width decides, the height is space
+  EXPECT_FLOAT_EQ(canvas.scaleFactor(), 1.0f);
+  EXPECT_EQ(canvas.size(), Vector2(1080, 2400));
 }
 
 }  // namespace
