@@ -258,6 +258,16 @@ void CharacterController::Die() {
   Invoke("EndGame", 0.8f);
 }
 
+void CharacterController::ReportEndWithoutFall() {
+  if (!isEndless) return;
+  GameObject* ui = GameObject::Find("UIManager");
+  auto* screen = ui ? ui->GetComponent<EndlessGameUIManager>() : nullptr;
+  if (!screen) return;
+  SetDistance(RunOutcome::distance);  // the distance the run showed last
+  screen->DisplayGameOver(*this);
+  screen->LoadLocalUserScore();
+}
+
 void CharacterController::EndGame() {
   if (SoundManager::instance) SoundManager::instance->PlaySingle(losingAudio);
   Time::SetTimeScale(0);
