@@ -29,13 +29,13 @@ RunReplay::Result Refused(const std::string& why) {
 RunReplay::Result RunReplay::Play(const Submission& submission) {
   TemporaryDir dir("floe-verify-");
   std::string script = dir.path() + "/run.input";
-  bool written = FileSystem::WriteFileAtomically(script, submission.recording) &&
-                 (submission.playerFile.empty() ||
-                  FileSystem::WriteFileAtomically(dir.path() + "/newPlayerData.qelm",
-                                                  submission.playerFile)) &&
-                 (submission.settingsFile.empty() ||
-                  FileSystem::WriteFileAtomically(dir.path() + "/settings.json",
-                                                  submission.settingsFile));
+  bool written =
+      FileSystem::WriteFileAtomically(script, submission.recording) &&
+      (submission.playerFile.empty() ||
+       FileSystem::WriteFileAtomically(dir.path() + "/newPlayerData.qelm",
+                                       submission.playerFile)) &&
+      (submission.settingsFile.empty() ||
+       FileSystem::WriteFileAtomically(dir.path() + "/settings.json", submission.settingsFile));
   if (!written) return Refused("cannot write the replay's files");
   CommandLine options;
   options.headless = true;
@@ -73,8 +73,7 @@ RunReplay::Result RunReplay::Play(const Submission& submission) {
 
 std::string RunReplay::Verdict(const Submission& submission, const Result& result) {
   if (!result.played) return result.error;
-  if (result.scene != EndlessScene::kName || !result.ended)
-    return "the replay's run did not end";
+  if (result.scene != EndlessScene::kName || !result.ended) return "the replay's run did not end";
   if (*result.ended != submission.ended)
     return "the replay's run ended otherwise (" + *result.ended + ", recorded " + submission.ended +
            ")";

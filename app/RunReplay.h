@@ -15,9 +15,9 @@ struct RunReplay {
   struct Result {
     bool played = false;  // false: the recording could not be set up (`error` says why)
     std::string error;
-    std::string scene;              // the scene at the end
+    std::string scene;                 // the scene at the end
     std::optional<std::string> ended;  // how the run ended, if it did
-    std::int64_t distance = 0;  // the score the end screen reported
+    std::int64_t distance = 0;         // the score the end screen reported
     std::int64_t frames = 0;
   };
 

@@ -122,8 +122,8 @@ bool Submission::ReadRecording(std::string& reason) {
   if (!Whole(*script.Header("frames"), frames) || frames < 1)
     return reason = "recording: the frame count is not one", false;
   if (frames > kMaxFrames)
-    return reason = "the replay would run past its cap of " + std::to_string(kMaxFrames) +
-                    " frames",
+    return reason =
+               "the replay would run past its cap of " + std::to_string(kMaxFrames) + " frames",
            false;
   if (script.lastFrame() > frames) return reason = "recording: touches after its last frame", false;
   return DecodeFile(script, "player", playerFile, reason) &&

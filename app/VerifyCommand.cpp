@@ -52,8 +52,8 @@ bool Parse(const std::vector<std::string>& args, Options& options, std::ostream&
       options.drain = true;
       continue;
     }
-    if (!hasValue || (a != "--leaderboard" && a != "--group" && a != "--consumer" &&
-                      a != "--claim-after")) {
+    if (!hasValue ||
+        (a != "--leaderboard" && a != "--group" && a != "--consumer" && a != "--claim-after")) {
       err << "floe verify: " << (hasValue ? "unexpected argument " : "a value is missing after ")
           << a << "\n"
           << kUsage;
@@ -73,7 +73,8 @@ bool Parse(const std::vector<std::string>& args, Options& options, std::ostream&
     }
   }
   if (options.url.empty())
-    if (const char* fromEnvironment = std::getenv("FLOE_LEADERBOARD")) options.url = fromEnvironment;
+    if (const char* fromEnvironment = std::getenv("FLOE_LEADERBOARD"))
+      options.url = fromEnvironment;
   if (options.url.empty()) {
     err << "floe verify: --leaderboard is needed\n" << kUsage;
     return false;
@@ -115,9 +116,9 @@ class Verifier {
       auto submission = Submission::Read(entry.fields, reason);
       auto started = std::chrono::steady_clock::now();
       if (submission) reason = RunReplay::Verdict(*submission, RunReplay::Play(*submission));
-      line["replayMs"] = std::chrono::duration<double, std::milli>(
-                             std::chrono::steady_clock::now() - started)
-                             .count();
+      line["replayMs"] =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+              .count();
       if (submission && reason.empty()) {
         wrote = stream_.Accept(entry.id, RedisLeaderboardSession::BoardKey(submission->leaderboard),
                                submission->score, submission->player, submission->name, error);
@@ -229,7 +230,8 @@ int RunVerifyCommand(const std::vector<std::string>& args, std::ostream& out, st
       continue;
     }
     for (const auto& entry : *entries) verifier.Handle(entry);
-    if (entries->empty() && options.drain && stream.Pending(error) == std::optional<std::int64_t>(0))
+    if (entries->empty() && options.drain &&
+        stream.Pending(error) == std::optional<std::int64_t>(0))
       break;
   }
   return 0;

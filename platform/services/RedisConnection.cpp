@@ -74,9 +74,9 @@ bool RedisConnection::Connect(const LeaderboardServer& server, Clock::time_point
   }
   std::vector<std::vector<std::string>> setup;
   if (!server.password.empty())
-    setup.push_back(server.user.empty() ? std::vector<std::string>{"AUTH", server.password}
-                                        : std::vector<std::string>{"AUTH", server.user,
-                                                                   server.password});
+    setup.push_back(server.user.empty()
+                        ? std::vector<std::string>{"AUTH", server.password}
+                        : std::vector<std::string>{"AUTH", server.user, server.password});
   if (server.database != 0) setup.push_back({"SELECT", std::to_string(server.database)});
   if (setup.empty()) return true;
   auto replies = Pipeline(setup, deadline, error);

@@ -25,7 +25,7 @@ struct SessionOutcome {
 struct SessionPlayer {
   std::string id;
   std::string name;
-  std::map<std::string, std::int64_t> pending;  // leaderboard name to score
+  std::map<std::string, std::int64_t> pending;    // leaderboard name to score
   std::map<std::string, PendingSubmission> runs;  // the same runs with their recordings
 };
 
@@ -76,7 +76,7 @@ class RedisLeaderboardSession {
   RedisConnection::Clock::time_point deadline_;  // of the request being run
   bool wasReachable_ = true;                     // so the first failure is logged
   std::string sentName_;
-  std::map<std::string, std::int64_t> sent_;  // scores the server has confirmed
+  std::map<std::string, std::int64_t> sent_;      // scores the server has confirmed
   std::map<std::string, std::int64_t> runsSent_;  // runs the server has taken for verification
 };
 

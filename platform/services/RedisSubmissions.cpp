@@ -17,11 +17,24 @@ std::vector<std::string> RedisSubmissions::AddCommand(const std::string& playerI
                                                       const std::string& playerName,
                                                       const std::string& leaderboard,
                                                       const PendingSubmission& run) {
-  return {"XADD",      kStreamKey, "MAXLEN",  "~",
-          std::to_string(kStreamCap), "*",
-          kFields[0],  playerId,   kFields[1], playerName,
-          kFields[2],  leaderboard, kFields[3], std::to_string(run.score),
-          kFields[4],  run.build,  kFields[5], run.recording};
+  return {"XADD",
+          kStreamKey,
+          "MAXLEN",
+          "~",
+          std::to_string(kStreamCap),
+          "*",
+          kFields[0],
+          playerId,
+          kFields[1],
+          playerName,
+          kFields[2],
+          leaderboard,
+          kFields[3],
+          std::to_string(run.score),
+          kFields[4],
+          run.build,
+          kFields[5],
+          run.recording};
 }
 
 bool RedisSubmissions::Submit(RedisConnection& connection, const std::string& playerId,

@@ -22,8 +22,8 @@ class RedisSubmissions {
   // a few hours of backlog; older ones are trimmed first.
   static constexpr std::size_t kStreamCap = 100'000;
   // The stream's fields, in this order.
-  static constexpr const char* kFields[] = {"player",   "name",  "leaderboard",
-                                            "score",    "build", "recording"};
+  static constexpr const char* kFields[] = {"player", "name",  "leaderboard",
+                                            "score",  "build", "recording"};
 
   // Whether the server asks for verified runs; nothing (with the reason) when it does not
   // answer. A value other than 1, or none, is the unverified board.

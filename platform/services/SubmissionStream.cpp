@@ -56,8 +56,8 @@ bool SubmissionStream::Connect(std::string& error) {
   auto reply = One({"XGROUP", "CREATE", kStreamKey, group_, "0", "MKSTREAM"}, error);
   if (!reply) return false;
   if (reply->IsError() && reply->text.rfind("BUSYGROUP", 0) != 0) {
-    error = "cannot make the group " + group_ + " (" + LeaderboardPlayer::CleanText(reply->text, 80) +
-            ")";
+    error = "cannot make the group " + group_ + " (" +
+            LeaderboardPlayer::CleanText(reply->text, 80) + ")";
     connection_.Close();
     return false;
   }

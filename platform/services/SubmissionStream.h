@@ -53,9 +53,9 @@ class SubmissionStream {
                                          std::string& error);
   // The verdicts. Each answers whether this call wrote it (false: another worker did first),
   // or nothing when the server could not be asked.
-  std::optional<bool> Accept(const std::string& id, const std::string& boardKey,
-                             std::int64_t score, const std::string& player,
-                             const std::string& name, std::string& error);
+  std::optional<bool> Accept(const std::string& id, const std::string& boardKey, std::int64_t score,
+                             const std::string& player, const std::string& name,
+                             std::string& error);
   std::optional<bool> Reject(const std::string& id, const std::string& player,
                              const std::string& reason, std::string& error);
   // An entry for another group's build: acknowledged here and left in the stream for them.
