@@ -25,10 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::string reason;
   auto read = floe::Submission::Read(fields, reason);
-  bool bounded = !read || (read->score >= 0 && read->score <= floe::Submission::kMaxScore &&
-                           read->frames >= 1 && read->frames <= floe::Submission::kMaxFrames &&
-                           read->recording.size() <= floe::Submission::kMaxRecordingBytes &&
-                           !read->name.empty() && read->build.size() <= floe::Submission::kMaxBuildLength);
+  bool bounded =
+      !read || (read->score >= 0 && read->score <= floe::Submission::kMaxScore &&
+                read->frames >= 1 && read->frames <= floe::Submission::kMaxFrames &&
+                read->recording.size() <= floe::Submission::kMaxRecordingBytes &&
+                !read->name.empty() && read->build.size() <= floe::Submission::kMaxBuildLength);
   if (read ? !bounded : reason.empty()) {
     std::fprintf(stderr, "read %d out of bounds, or refused without a reason\n", read ? 1 : 0);
     std::abort();
