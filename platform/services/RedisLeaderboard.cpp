@@ -55,9 +55,6 @@ void RedisLeaderboard::Report(const std::string& board, std::int64_t score, Repo
     return;
   }
   Hold(board, score);  // on disk before it is sent
-  // The run that made it, should the server take proven runs only.
-  if (auto recording = SessionRecording::Script(Time::frameCount()))
-    runs_.Add(board, {score, BuildId::Get(), std::move(*recording)});
   auto outcome = std::make_shared<SessionOutcome>();
   Start([player = Snapshot()](RedisLeaderboardSession& session,
                               SessionOutcome& out) { session.Begin(player, out); },
@@ -72,6 +69,9 @@ void RedisLeaderboard::Report(const std::string& board, std::int64_t score, Repo
 void RedisLeaderboard::Hold(const std::string& board, std::int64_t score) {
   if (score < 0) return;
   outbox_.Add(board, score);
+  // The run that made it, should the server take proven runs only.
+  if (auto recording = SessionRecording::Script(Time::frameCount()))
+    runs_.Add(board, {score, BuildId::Get(), std::move(*recording)});
   Learn(board, score);
 }
 

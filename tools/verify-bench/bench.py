@@ -128,6 +128,7 @@ def machine():
 
 
 if __name__ == "__main__":
+    fb.stop_on_signals()
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--floe", default="build/floe")
     parser.add_argument("--board", type=int, default=1_000_000, help="players on the board")

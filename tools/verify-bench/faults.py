@@ -38,6 +38,8 @@ class Feeder(threading.Thread):
                 try:
                     r = r or fb.Redis(self.server.port)
                     reply = r.call(*command)
+                    if isinstance(reply, Exception) and str(reply).startswith("LOADING"):
+                        raise ConnectionError("the server is loading its file")
                     taken = not isinstance(reply, Exception) or "equal or smaller" in str(reply)
                     if not taken:
                         raise RuntimeError(reply)
@@ -145,4 +147,5 @@ def main():
 
 
 if __name__ == "__main__":
+    fb.stop_on_signals()
     raise SystemExit(main())

@@ -58,6 +58,14 @@ class Redis:
         return [self.read() for _ in commands]
 
 
+def stop_on_signals():
+    """SIGTERM and SIGINT end the run through its cleanup, so no server or worker outlives it."""
+    def stop(signum, _frame):
+        raise SystemExit(128 + signum)
+    signal.signal(signal.SIGTERM, stop)
+    signal.signal(signal.SIGINT, stop)
+
+
 def free_port():
     s = socket.socket()
     s.bind(("127.0.0.1", 0))
