@@ -225,8 +225,9 @@ int RunVerifyCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
     reachable = true;
     auto entries = NextEntries(stream, options, nextClaim, error);
-    if (!entries) {
+    if (!entries) {  // a lost connection, or a server not ready (loading its file)
       err << "floe verify: " << error << "\n";
+      std::this_thread::sleep_for(kReconnectPause);
       continue;
     }
     for (const auto& entry : *entries) verifier.Handle(entry);

@@ -225,6 +225,19 @@ TEST_F(VerifiedLeaderboardTest, AnotherBuildsRunIsLeftForItsOwnVerifiers) {
   EXPECT_EQ(left.elements[0].elements[0].text, id);
 }
 
+// An entry whose reply is past what a verifier reads (a field of over a megabyte) cannot stop
+// the stream: it is refused by its id, and the runs behind it are still proven.
+TEST_F(VerifiedLeaderboardTest, AnEntryTooLargeToReadIsRefusedAndTheStreamGoesOn) {
+  Fields huge = honest[0];
+  Field(huge, "recording") += std::string(3 << 19, '#');
+  std::string hugeId = Submit(huge, Player(8));
+  Submit(honest[1], Player(9));
+  Verify();
+  EXPECT_EQ(Rejected()[hugeId], "garbled entry: larger than a verifier reads");
+  EXPECT_EQ(redis->Command({"ZSCORE", kBoardKey, Player(9)}).text, Field(honest[1], "score"));
+  EXPECT_EQ(redis->Command({"ZCARD", kBoardKey}).integer, 1);
+}
+
 // Workers that share the stream verify every entry once: each refused entry is in
 // floe:rejected once, and the board is what one worker alone writes.
 TEST_F(VerifiedLeaderboardTest, WorkersSideBySideVerifyEachEntryOnce) {
