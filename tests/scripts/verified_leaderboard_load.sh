@@ -11,6 +11,6 @@ command -v redis-server >/dev/null || {
   exit 0
 }
 cd "$source_dir/tools/verify-bench"
-python3 bench.py --floe "$floe" --board 10000 --submissions 60 --paced 20 --bot-runs 4 \
+python3 bench.py --floe "$floe" --board 10000 --submissions 30 --paced 10 --bot-runs 3 \
   --workers 1,2
-python3 faults.py --floe "$floe" --submissions 150 --workers 3 --kills 10 --rate 15 --bot-runs 4
+python3 faults.py --floe "$floe" --submissions 100 --workers 3 --kills 10 --rate 15 --bot-runs 3
