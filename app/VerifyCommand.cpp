@@ -135,8 +135,8 @@ class Verifier {
 
   // An entry whose reply was too large to read: refused by its id alone.
   void RefuseUnread(const std::string& id) {
-    nlohmann::ordered_json line{{"id", id}, {"verdict", "rejected"},
-                                {"reason", SubmissionStream::kTooLarge}};
+    nlohmann::ordered_json line{
+        {"id", id}, {"verdict", "rejected"}, {"reason", SubmissionStream::kTooLarge}};
     std::string error;
     Report(line, stream_.Reject(id, "", SubmissionStream::kTooLarge, error), error);
   }

@@ -44,8 +44,8 @@ std::vector<SubmissionStream::Entry> ReadEntries(const RedisReply& list) {
 
 std::optional<RedisReply> SubmissionStream::One(std::vector<std::string> command,
                                                 std::string& error) {
-  auto replies = connection_.Pipeline(
-      {std::move(command)}, RedisConnection::Clock::now() + server_.requestTime, error);
+  auto replies = connection_.Pipeline({std::move(command)},
+                                      RedisConnection::Clock::now() + server_.requestTime, error);
   if (!replies) return std::nullopt;
   return std::move(replies->front());
 }
