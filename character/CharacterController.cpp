@@ -259,13 +259,7 @@ void CharacterController::Die() {
 }
 
 void CharacterController::ReportEndWithoutFall() {
-  if (!isEndless) return;
-  GameObject* ui = GameObject::Find("UIManager");
-  auto* screen = ui ? ui->GetComponent<EndlessGameUIManager>() : nullptr;
-  if (!screen) return;
-  SetDistance(RunOutcome::distance);  // the distance the run showed last
-  screen->DisplayGameOver(*this);
-  screen->LoadLocalUserScore();
+  if (EndlessGameUIManager* screen = EndlessScreen()) screen->LoadLocalUserScore();
 }
 
 void CharacterController::EndGame() {
