@@ -62,7 +62,7 @@ RunReplay::Result RunReplay::Play(const Submission& submission) {
   result.played = RunGameLoop(engine, presenter.get(), options.loop) == 0;
   if (!result.played) result.error = "the recording does not replay";
   result.scene = engine.activeScene();
-  result.ended = RunOutcome::ended;
+  result.ended = RunOutcome::Current().ended;
   // The score the run's end screen reported.
   GameObject* ui = GameObject::Find("UIManager");
   auto* screen = ui ? ui->GetComponent<EndlessGameUIManager>() : nullptr;
