@@ -17,6 +17,7 @@
 #include "app/Backends.h"
 #include "app/LongLivedObjects.h"
 #include "app/RunSummary.h"
+#include "app/SubmissionRecording.h"
 #include "app/TemporaryDir.h"
 #include "bot/Bot.h"
 #include "platform/render/screen/GameLoop.h"
@@ -162,6 +163,7 @@ Played PlayOne(const BotOptions& options, const std::string& dataDir, int run, s
   loop.frames = options.maxFrames;
   loop.record = options.record;
   loop.screenshot = options.screenshot;
+  if (!options.leaderboardUrl.empty()) SubmissionRecording::Keep(loop);
   loop.beforeFrame = [&bot](std::int64_t, InputState& input) { bot.BeforeFrame(input); };
   // Over once the run knows how it ended and has stopped time (the game-over screen is up), or
   // once the bot has found nothing to do for a long while with the character standing on ice

@@ -39,6 +39,7 @@ const char* CommandLine::Usage() {
          "       floe save dump|write|check FILE\n"
          "       floe board FILE [--bot] [--json]\n"
          "       floe bot [--runs N] [--seed S] [--data-dir D] [--json] [--chunks DIR]\n"
+         "       floe verify --leaderboard URL [--group NAME] [--consumer NAME] [--drain]\n"
          "options:\n"
          "  --scene NAME       start in this scene\n"
          "  --data-dir DIR     keep progress and settings in DIR\n"

@@ -15,6 +15,8 @@
 #include "app/LongLivedObjects.h"
 #include "app/RunSummary.h"
 #include "app/SaveCommand.h"
+#include "app/SubmissionRecording.h"
+#include "app/VerifyCommand.h"
 #include "board/BoardLoader.h"
 #include "platform/render/screen/GameLoop.h"
 #include "platform/render/screen/ScreenPresenter.h"
@@ -28,6 +30,8 @@
 int main(int argc, char** argv) {
   using namespace floe;
   if (argc > 1 && std::string(argv[1]) == "save") return RunSaveCommand(argc, argv);
+  if (argc > 1 && std::string(argv[1]) == "verify")
+    return RunVerifyCommand({argv + 2, argv + argc}, std::cout, std::cerr);
   if (argc > 1 && std::string(argv[1]) == "board")
     return RunBoardCommand({argv + 2, argv + argc}, std::cout, std::cerr);
   if (argc > 1 && std::string(argv[1]) == "bot" && IsCampaignBotCommand({argv + 2, argv + argc}))
@@ -89,6 +93,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "floe: no scene named '%s'\n", scene.c_str());
     return 2;
   }
+  // On a shared leaderboard the session is recorded, should the server take proven runs only.
+  if (!options.engine.leaderboardUrl.empty()) SubmissionRecording::Keep(options.loop);
   int code = RunGameLoop(engine, presenter.get(), options.loop);
   if (options.summary) std::printf("%s\n", RunSummary::Line(engine).c_str());
   return code;

@@ -258,6 +258,10 @@ void CharacterController::Die() {
   Invoke("EndGame", 0.8f);
 }
 
+void CharacterController::ReportEndWithoutFall() {
+  if (EndlessGameUIManager* screen = EndlessScreen()) screen->LoadLocalUserScore();
+}
+
 void CharacterController::EndGame() {
   if (SoundManager::instance) SoundManager::instance->PlaySingle(losingAudio);
   Time::SetTimeScale(0);

@@ -90,6 +90,9 @@ class CharacterController : public Component,
   // The run ended without a fall (no block left in view): records the height and shows the end
   // screen a fall shows, with the run's distance and fish on it.
   void ShowRunEndWithoutFall();
+  // A run that ends without a fall (no block left in view) scores as one: its distance goes to
+  // the leaderboard when it beats the player's best. Called once the run knows how it ended.
+  void ReportEndWithoutFall();
   // The end screen: the game-over panel with the balances, the run's own counters hidden.
   void ShowEndScreen();
   // Opens the respawn offer (0.8 s after the first fall).

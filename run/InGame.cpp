@@ -78,6 +78,7 @@ void InGame::EndRunWithoutMoves() {
   if (pauseButton) pauseButton->SetActive(false);
   Time::SetTimeScale(0);
   RunOutcome::Current().End("no-blocks");
+  player->ReportEndWithoutFall();  // once the run knows how it ended
   if (GameManager::instance) GameManager::instance->SaveProgress();
 }
 

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/input/SessionRecording.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EngineSystem.h"
 
@@ -27,8 +28,11 @@ struct RunOutcome : EngineSystem {
     ended.reset();
   }
   // The first way a run ends is the one it is remembered by.
+  // The session's recording says it too, so a replay of it can be held to the same end.
   void End(const std::string& how) {
-    if (!ended) ended = how;
+    if (ended) return;
+    ended = how;
+    SessionRecording::Note("ended", how);
   }
 };
 

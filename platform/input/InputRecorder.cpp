@@ -66,6 +66,11 @@ std::string InputRecorder::Script(const Header& header) const {
   std::string text;
   for (const auto& [name, value] : header) text += "#! " + name + " " + value + "\n";
   text += "# recorded touches, in screen pixels\n";
+  return text + Touches();
+}
+
+std::string InputRecorder::Touches() const {
+  std::string text;
   for (const std::string& line : lines_) text += line + "\n";
   return text;
 }

@@ -24,6 +24,9 @@ class InputRecorder {
   // Events from now on belong to this frame (numbered from 1, as scripts count).
   void SetFrame(std::int64_t frame) { frame_ = frame; }
   std::string Script(const Header& header) const;
+  // The touch lines alone, one command a line, and how many there are.
+  std::string Touches() const;
+  std::size_t touchLines() const { return lines_.size(); }
   // Writes the script; false with the reason in `error`.
   bool Write(const std::string& path, const Header& header, std::string& error) const;
 

@@ -15,6 +15,7 @@ struct LeaderboardServer {
   int port = kDefaultPort;
   int database = 0;
   std::string password;  // empty: no AUTH
+  std::string user;      // an access-list user (FLOE_REDIS_USER); empty: the default user
   // The longest one request (connecting, sending, every reply) may take before it counts as
   // failed, so a slow server never holds the requests behind it for longer. Not in the URL.
   std::chrono::milliseconds requestTime{1000};

@@ -48,6 +48,7 @@ void MobileServicesRuntime::ChooseLeaderboard(const EngineOptions& options) {
   }
   // The password is never on the command line or in a file of the game's.
   if (const char* password = std::getenv("FLOE_REDIS_PASSWORD")) server->password = password;
+  if (const char* user = std::getenv("FLOE_REDIS_USER")) server->user = user;
   UseLeaderboardServer(*server, options.leaderboardPlayerName);
 }
 

@@ -50,7 +50,7 @@ RedisConnection::~RedisConnection() {
 void RedisConnection::Close() {
   if (context_) redisFree(context_);
   context_ = nullptr;
-  reader_ = RedisReplyReader();
+  reader_ = RedisReplyReader(limits_);
 }
 
 RedisConnection::Clock::time_point RedisConnection::Until(Clock::time_point deadline) const {
@@ -73,7 +73,10 @@ bool RedisConnection::Connect(const LeaderboardServer& server, Clock::time_point
     return false;
   }
   std::vector<std::vector<std::string>> setup;
-  if (!server.password.empty()) setup.push_back({"AUTH", server.password});
+  if (!server.password.empty())
+    setup.push_back(server.user.empty()
+                        ? std::vector<std::string>{"AUTH", server.password}
+                        : std::vector<std::string>{"AUTH", server.user, server.password});
   if (server.database != 0) setup.push_back({"SELECT", std::to_string(server.database)});
   if (setup.empty()) return true;
   auto replies = Pipeline(setup, deadline, error);

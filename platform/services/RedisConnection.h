@@ -25,7 +25,8 @@ class RedisConnection {
   // The longest a wait on the socket runs before it looks at the deadlines again.
   static constexpr std::chrono::milliseconds kWaitSlice{20};
 
-  RedisConnection() = default;
+  // `limits` bound every reply (the leaderboard's small ones by default).
+  explicit RedisConnection(RedisReplyLimits limits = {}) : limits_(limits), reader_(limits) {}
   ~RedisConnection();
   RedisConnection(const RedisConnection&) = delete;
   RedisConnection& operator=(const RedisConnection&) = delete;
@@ -53,6 +54,7 @@ class RedisConnection {
   bool Receive(Clock::time_point deadline, std::string& error);
 
   redisContext* context_ = nullptr;  // owned; null while not connected
+  RedisReplyLimits limits_;
   RedisReplyReader reader_;
   std::atomic<Clock::rep> cutoff_{Clock::time_point::max().time_since_epoch().count()};
 };

@@ -1,5 +1,7 @@
 #include "platform/services/RedisLeaderboard.h"
 
+#include "platform/core/BuildId.h"
+#include "platform/input/SessionRecording.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/Time.h"
 
@@ -14,6 +16,7 @@ RedisLeaderboard::RedisLeaderboard(LeaderboardServer server, const std::string& 
   player_.Open(dataDir + kPlayerFile);
   if (!playerName.empty()) player_.SetName(playerName);
   outbox_.Open(dataDir + kOutboxFile);
+  runs_.Open(dataDir + kSubmissionsFile);
   for (auto& [board, score] : outbox_.pending()) Learn(board, score);
   Debug::Log("Leaderboard on " + server_.Describe() + " as " + player_.name());
   // Says hello at once: the player's name, and any score left waiting by an earlier run.
@@ -42,7 +45,7 @@ void RedisLeaderboard::Learn(const std::string& board, std::int64_t score) {
 }
 
 SessionPlayer RedisLeaderboard::Snapshot() const {
-  return {player_.id(), player_.name(), outbox_.pending()};
+  return {player_.id(), player_.name(), outbox_.pending(), runs_.pending()};
 }
 
 void RedisLeaderboard::Report(const std::string& board, std::int64_t score, ReportDone done,
@@ -66,6 +69,9 @@ void RedisLeaderboard::Report(const std::string& board, std::int64_t score, Repo
 void RedisLeaderboard::Hold(const std::string& board, std::int64_t score) {
   if (score < 0) return;
   outbox_.Add(board, score);
+  // The run that made it, should the server take proven runs only.
+  if (auto recording = SessionRecording::Script(Time::frameCount()))
+    runs_.Add(board, {score, BuildId::Get(), std::move(*recording)});
   Learn(board, score);
 }
 
@@ -137,8 +143,10 @@ void RedisLeaderboard::Poll() {
     for (auto& line : request.outcome->log) Debug::Log(line);
     for (auto& [board, score] : request.outcome->delivered) {
       outbox_.Delivered(board, score);
+      runs_.Delivered(board, score);
       Learn(board, score);
     }
+    for (auto& [board, score] : request.outcome->submitted) runs_.Delivered(board, score);
     if (request.deliver)
       deferred_.Post(request.frame, std::move(request.owner), std::move(request.deliver));
   }

@@ -16,6 +16,7 @@
 #include "platform/services/LeaderboardView.h"
 #include "platform/services/RedisLeaderboardSession.h"
 #include "platform/services/ServiceWorker.h"
+#include "platform/services/SubmissionOutbox.h"
 
 namespace floe {
 
@@ -31,6 +32,7 @@ class RedisLeaderboard {
   static constexpr std::chrono::milliseconds kQuitTime{500};
   static constexpr const char* kPlayerFile = "/leaderboard_player.json";
   static constexpr const char* kOutboxFile = "/leaderboard_outbox.json";
+  static constexpr const char* kSubmissionsFile = "/leaderboard_submissions.json";
 
   using ReportDone = std::function<void(bool delivered)>;
   using ScoreDone = std::function<void(const std::optional<std::int64_t>& score)>;
@@ -81,6 +83,7 @@ class RedisLeaderboard {
   DeferredCallbacks& deferred_;
   LeaderboardPlayer player_;
   LeaderboardOutbox outbox_;
+  SubmissionOutbox runs_;  // the reported runs with their recordings, for a verified board
   std::map<std::string, std::int64_t> known_;
   std::map<std::uint64_t, Request> requests_;
   std::uint64_t nextRequest_ = 1;

@@ -2,6 +2,7 @@
 
 #include "platform/services/LeaderboardPlayer.h"
 #include "platform/services/LeaderboardReplies.h"
+#include "platform/services/RedisSubmissions.h"
 
 namespace floe {
 
@@ -17,6 +18,7 @@ bool RedisLeaderboardSession::Connect(SessionOutcome& outcome) {
   wasReachable_ = true;
   sentName_.clear();  // a new connection may be a new server
   sent_.clear();
+  runsSent_.clear();
   return true;
 }
 
@@ -36,8 +38,44 @@ std::optional<std::vector<RedisReply>> RedisLeaderboardSession::Send(
   return replies;
 }
 
+bool RedisLeaderboardSession::SubmitRuns(const SessionPlayer& player, SessionOutcome& outcome) {
+  std::map<std::string, PendingSubmission> unsent;
+  for (auto& [board, run] : player.runs) {
+    auto sent = runsSent_.find(board);
+    if (sent != runsSent_.end() && sent->second >= run.score)
+      outcome.submitted[board] = sent->second;  // each run is appended once
+    else
+      unsent[board] = run;
+  }
+  std::string error;
+  if (!RedisSubmissions::Submit(connection_, player.id, player.name, unsent, outcome.submitted,
+                                outcome.log, deadline_, error)) {
+    Lost(error, outcome);
+    return false;
+  }
+  outcome.reached = true;
+  for (auto& [board, score] : outcome.submitted) runsSent_[board] = score;
+  for (auto& [board, score] : player.pending) {
+    auto run = outcome.submitted.find(board);
+    if (run == outcome.submitted.end() && player.runs.count(board)) continue;  // tried again
+    if (run == outcome.submitted.end())
+      outcome.log.push_back("Leaderboard " + board +
+                            ": the server takes proven runs only; a score without its run is "
+                            "not sent");
+    outcome.delivered[board] = score;
+  }
+  return true;
+}
+
 bool RedisLeaderboardSession::Begin(const SessionPlayer& player, SessionOutcome& outcome) {
   if (!Connect(outcome)) return false;
+  std::string error;
+  auto verifying = RedisSubmissions::Verifying(connection_, deadline_, error);
+  if (!verifying) {
+    Lost(error, outcome);
+    return false;
+  }
+  if (*verifying) return SubmitRuns(player, outcome);
   std::vector<std::vector<std::string>> commands;
   std::vector<std::pair<std::string, std::int64_t>> scores;
   if (player.name != sentName_) commands.push_back({"HSET", kPlayersKey, player.id, player.name});

@@ -8,6 +8,7 @@
 #include "platform/services/LeaderboardServer.h"
 #include "platform/services/LeaderboardView.h"
 #include "platform/services/RedisConnection.h"
+#include "platform/services/SubmissionOutbox.h"
 
 namespace floe {
 
@@ -16,6 +17,7 @@ namespace floe {
 struct SessionOutcome {
   bool reached = false;
   std::map<std::string, std::int64_t> delivered;
+  std::map<std::string, std::int64_t> submitted;  // runs the server holds for verification
   std::vector<std::string> log;
 };
 
@@ -23,7 +25,8 @@ struct SessionOutcome {
 struct SessionPlayer {
   std::string id;
   std::string name;
-  std::map<std::string, std::int64_t> pending;  // leaderboard name to score
+  std::map<std::string, std::int64_t> pending;    // leaderboard name to score
+  std::map<std::string, PendingSubmission> runs;  // the same runs with their recordings
 };
 
 // The shared leaderboard's side on the worker thread: one sorted set per leaderboard, scored
@@ -49,6 +52,8 @@ class RedisLeaderboardSession {
 
   // Connects and sends what waits; false (with a log line when the server was reachable
   // before) when the server does not answer.
+  // On a verified leaderboard (RedisSubmissions) the runs go to the verifiers instead, and a
+  // score without its run is dropped: no board takes it.
   bool Begin(const SessionPlayer& player, SessionOutcome& outcome);
   // The player's best on `board`: nothing when the server did not answer, an empty score when
   // it holds none.
@@ -64,13 +69,15 @@ class RedisLeaderboardSession {
   bool Connect(SessionOutcome& outcome);
   void Lost(const std::string& why, SessionOutcome& outcome);
   void AddNames(LeaderboardView& view, SessionOutcome& outcome);
+  bool SubmitRuns(const SessionPlayer& player, SessionOutcome& outcome);
 
   LeaderboardServer server_;
   RedisConnection connection_;
   RedisConnection::Clock::time_point deadline_;  // of the request being run
   bool wasReachable_ = true;                     // so the first failure is logged
   std::string sentName_;
-  std::map<std::string, std::int64_t> sent_;  // scores the server has confirmed
+  std::map<std::string, std::int64_t> sent_;      // scores the server has confirmed
+  std::map<std::string, std::int64_t> runsSent_;  // runs the server has taken for verification
 };
 
 }  // namespace floe

@@ -206,7 +206,7 @@ TEST_F(RunScreenTest, TheBestDistanceIsKeptAcrossRestartsAndOnlyABetterOneIsSent
 
 // No game over is announced for this end, so nothing goes to the leaderboard; the panel shows
 // the run's own figures all the same: its distance, the fish caught and the balances.
-TEST_F(RunScreenTest, ARunEndedWithNoBlockInViewShowsItsFiguresAndReportsNoDistance) {
+TEST_F(RunScreenTest, ARunEndedWithNoBlockInViewShowsItsFiguresAndReportsItsDistance) {
   StartGame("EndlessGame");
   Step(5);
   // The penguin picks up three fish and is put on a floe higher up the first chunk.
@@ -242,8 +242,9 @@ TEST_F(RunScreenTest, ARunEndedWithNoBlockInViewShowsItsFiguresAndReportsNoDista
   EXPECT_TRUE(Active("UIManager/GameOverScreen/GFishBalance"));
   EXPECT_EQ(Text("UIManager/GameOverScreen/GFishBalance/GFishBalanceText"), "3");
   EXPECT_FALSE(Active("UIManager/PauseButton"));
-  EXPECT_EQ(StoredBest(), std::nullopt);
-  EXPECT_EQ(Text("UIManager/GameOverScreen/BestDistanceText"), "");
+  // The distance is the player's however the run ended: it goes to the leaderboard too.
+  EXPECT_EQ(StoredBest(), distance);
+  EXPECT_EQ(Text("UIManager/GameOverScreen/BestDistanceText"), "BEST: " + std::to_string(distance));
   Tap("UIManager/GameOverScreen/GameOverHome");
   EXPECT_EQ(engine().activeScene(), "MainScreen");
   EXPECT_EQ(Time::timeScale(), 1);

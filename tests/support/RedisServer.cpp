@@ -102,7 +102,8 @@ void RedisServer::Stop() {
 RedisReply RedisServer::Command(const std::vector<std::string>& command, int database) const {
   LeaderboardServer server = Address(database);
   server.password = password_;
-  RedisConnection connection;
+  // The tests read whole streams of recordings, far beyond what the game takes from a server.
+  RedisConnection connection(RedisReplyLimits{64 << 20, 4 << 20, 100'000, 8});
   std::string error;
   RedisReply failed;
   failed.type = RedisReply::Type::Error;

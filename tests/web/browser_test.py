@@ -35,6 +35,9 @@ CLOCK = 638000000000000000  # a fixed local time, as the command line takes it
 FRAMES = 320
 DT = "0.0166666675"  # the headless build's own frame time, 1/60 s as a float
 SNAP_SCRIPT = "content/boards/sandbox_snap.input"
+# A bot's endless run in a fresh data directory, recorded by the native build: the page must
+# replay it to the same end at the same distance, so one verifier proves both builds' runs.
+ENDLESS_RUN = "content/boards/endless_seed100.input"
 # A page pixel matches when a native pixel at most PIXEL_REACH pixels away has every channel
 # within PIXEL_TOLERANCE (of 255): the browser draws with WebGL, which filters scaled sprites
 # and places sub-pixel edges with its own rounding, the native headless build with SDL's
@@ -161,6 +164,30 @@ class Checks:
         shot = read_page_file(browser, "/tmp/last.png")
         assert shot, "the page wrote no screenshot"
         return shot, page_log(browser)
+
+    def recorded_run_replays_as_native(self):
+        path = os.path.join(self.args.source, ENDLESS_RUN)
+        with open(path) as f:
+            header = dict(l[3:].split(" ", 1) for l in f.read().splitlines() if l.startswith("#! "))
+        frames = int(header["frames"])
+        browser = Browser(540, 960)
+        try:
+            browser.open(page_url(self.server, input="/" + ENDLESS_RUN, log=1))
+            finished = browser.wait_for("window.Module && Module.floeFinished", timeout=300)
+            assert finished == {"code": 0, "frames": frames}, finished
+            web_log = page_log(browser)
+        finally:
+            browser.close()
+        with tempfile.TemporaryDirectory() as data:
+            result = subprocess.run([self.args.native, "--headless", "--input", path, "--log",
+                                     "--data-dir", data], capture_output=True, text=True,
+                                    timeout=120)
+            assert result.returncode == 0, result.stderr
+            native_log = [line.replace(data, "/data") for line in result.stderr.splitlines()]
+        ends = [line for line in native_log if line.startswith("Distace:")]
+        print(f"   {frames} frames; the run ends at {ends}; logs of {len(web_log)} lines")
+        assert ends, "the native replay logged no end"
+        assert web_log == native_log, f"page log {web_log}\nnative log {native_log}"
 
     def every_scene_matches_native(self):
         with open(os.path.join(self.args.source, "scenes", "Scenes.cpp")) as f:
@@ -323,6 +350,8 @@ def main():
         checks.run("size and start", checks.size_and_start)
         checks.run("scripted snap and climb match the native build", checks.snap_matches_native)
         checks.run("every scene matches the native build", checks.every_scene_matches_native)
+        checks.run("a recorded endless run replays as in the native build",
+                   checks.recorded_run_replays_as_native)
         checks.run("a save survives a reload; a corrupt file is kept aside",
                    checks.save_survives_reload)
         checks.run("a finger on a phone-sized page", checks.finger_on_a_phone)

@@ -8,6 +8,7 @@
 
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
+#include "platform/input/SessionRecording.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/BackgroundWriter.h"
 
@@ -70,9 +71,12 @@ class LoopRun {
       }
     }
     if (presenter_) engine_.SetDrawHook([this] { DrawFrame(); });
-    if (!options_.record.empty()) {
+    if (!options_.record.empty() || options_.keepRecording) {
       recorder_.emplace(engine_.input());
       header_ = RecordingHeader(engine_, options_);
+      InputRecorder::Header kept = header_;
+      kept.insert(kept.end(), options_.recordingHeader.begin(), options_.recordingHeader.end());
+      if (options_.keepRecording) SessionRecording::Install(&*recorder_, std::move(kept));
     }
     return true;
   }
@@ -117,8 +121,9 @@ class LoopRun {
   // the exit code.
   int Finish() {
     engine_.SetDrawHook(nullptr);
+    if (recorder_) SessionRecording::Uninstall(&*recorder_);
     if (quitWhileSuspended_) return 0;
-    if (recorder_) {
+    if (recorder_ && !options_.record.empty()) {
       header_.emplace_back("frames", std::to_string(played_));
       std::string error;
       if (!recorder_->Write(options_.record, header_, error)) {

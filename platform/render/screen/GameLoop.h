@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/render/screen/Presenter.h"
 #include "platform/scene/Engine.h"
@@ -21,6 +23,10 @@ struct LoopOptions {
   bool rasteriseOnlyWhenAsked = false;
   // The run's touches as an input script that plays it again (see InputRecorder).
   std::string record;
+  // Keep the recording while the loop runs (SessionRecording), with these header lines added,
+  // for a service that sends a run with its proof; nothing is written unless `record` is set.
+  bool keepRecording = false;
+  std::vector<std::pair<std::string, std::string>> recordingHeader;
   // Called before each frame with its number, after the frame's events are in: another player
   // (the bot) feeding touches to the input.
   std::function<void(std::int64_t frame, InputState& input)> beforeFrame;
