@@ -41,26 +41,29 @@ Vector2 At(BoardCell cell) {
 }
 }  // namespace
 
-Camera& BoardScene::CreateCamera() {
+Camera& BoardScene::CreateCamera(float topBand) {
   GameObject& object = GameObject::Create("Main Camera");
   object.tag = "MainCamera";
   auto& camera = object.AddComponent<Camera>();
   // Set now: the scene fits the camera to the board's width as soon as it has one.
-  camera.viewport = BoardViewport::Below(object.AddComponent<BoardViewport>().topBand);
+  auto& viewport = object.AddComponent<BoardViewport>();
+  viewport.topBand = topBand;
+  camera.viewport = BoardViewport::Below(topBand);
   return camera;
 }
 
-BoardScene::Built BoardScene::Build(const BoardLayout& layout, float walkingSpeed) {
-  return Build(layout, walkingSpeed, false);
+BoardScene::Built BoardScene::Build(const BoardLayout& layout, float walkingSpeed, float topBand) {
+  return Build(layout, walkingSpeed, false, topBand);
 }
 
 BoardScene::Built BoardScene::BuildChunk(const BoardLayout& layout, float walkingSpeed) {
-  return Build(layout, walkingSpeed, true);
+  return Build(layout, walkingSpeed, true, BoardViewport::kTopBand);
 }
 
-BoardScene::Built BoardScene::Build(const BoardLayout& layout, float walkingSpeed, bool asChunk) {
+BoardScene::Built BoardScene::Build(const BoardLayout& layout, float walkingSpeed, bool asChunk,
+                                    float topBand) {
   Built built;
-  built.camera = &CreateCamera();
+  built.camera = &CreateCamera(topBand);
   // A copy met in a later scene removes itself: the first sound manager stays.
   SoundManager::CreateObject();
   GameObject::Create("InGame").AddComponent<InGame>();

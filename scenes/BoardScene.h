@@ -2,6 +2,7 @@
 #include "board/BoardBuilder.h"
 #include "board/BoardLayout.h"
 #include "platform/scene/GameObject.h"
+#include "scenes/BoardViewport.h"
 
 namespace floe {
 
@@ -19,17 +20,20 @@ class BoardScene {
     BoardBuilder::Placed board;
   };
   static constexpr float kWalkingSpeed = 2;
-  static Built Build(const BoardLayout& layout, float walkingSpeed = kWalkingSpeed);
+  // `topBand`: the canvas units of the screen's opaque band across the top, which the camera
+  // keeps the board below.
+  static Built Build(const BoardLayout& layout, float walkingSpeed = kWalkingSpeed,
+                     float topBand = BoardViewport::kTopBand);
   // The same scene around one chunk of the endless track, placed as the track places it
   // (hazards, the ice under pickups, the side walls; no free-block list in `board`), with the
   // character at the middle of its bottom row.
   static Built BuildChunk(const BoardLayout& layout, float walkingSpeed);
   // The main camera, tagged "MainCamera", showing the world below the screen's top band
   // (BoardViewport).
-  static Camera& CreateCamera();
+  static Camera& CreateCamera(float topBand = BoardViewport::kTopBand);
 
  private:
-  static Built Build(const BoardLayout& layout, float walkingSpeed, bool asChunk);
+  static Built Build(const BoardLayout& layout, float walkingSpeed, bool asChunk, float topBand);
 };
 
 }  // namespace floe

@@ -23,10 +23,6 @@ Camera* BoardViewport::OwnCamera() const {
   return gameObject().GetComponent<Camera>();
 }
 
-void BoardViewport::Awake() {
-  if (Camera* camera = OwnCamera()) camera->viewport = Below(topBand);
-}
-
 void BoardViewport::LateUpdate() {
   Camera* camera = OwnCamera();
   if (!camera) return;

@@ -19,7 +19,6 @@ class BoardViewport : public Component {
 
   // The viewport, as fractions of the screen, below a band of `band` canvas units.
   static Rect Below(float band);
-  void Awake() override;
   void LateUpdate() override;
 
  private:

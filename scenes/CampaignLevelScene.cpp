@@ -34,6 +34,8 @@ using namespace MenuWidgets;
 using Manager = CampaignGameUIManager;
 constexpr const char* kFullStar = "icon_star.svg";
 constexpr const char* kEmptyStar = "icon_star_empty.svg";
+// The level screen's band: the run's counters and, under them, the player's balances.
+constexpr float kLevelBand = 290;
 
 std::string& LevelFile() {
   static std::string file;
@@ -69,15 +71,18 @@ void PlacePickups(const BoardLayout& layout) {
 
 // Returns the run's stars counter, for the end line to keep.
 UIText& BuildTopBar(GameObject& canvas, Manager& manager) {
-  // An opaque band across the top: the camera draws the level only below it (BoardViewport).
-  GameObject& bar = AddRect(canvas, "TopBar", Anchor::Top, {0, -BoardViewport::kTopBand / 2},
-                            {0, BoardViewport::kTopBand});
-  bar.GetComponent<RectTransform>()->SetAnchors(Anchor::TopLeft, Anchor::TopRight);
-  bar.AddComponent<UIImage>("", Colors::kAbyss);
-  AddPicture(bar, "TopBarEdge", "", Anchor::Bottom, {0, 3}, {0, 6}, Colors::kSea)
+  // An opaque band across the top, holding the run's counters and the player's balances under
+  // them: the camera draws the level only below it (BoardViewport).
+  GameObject& band = AddRect(canvas, "TopBand", Anchor::Top, {0, -kLevelBand / 2}, {0, kLevelBand});
+  band.GetComponent<RectTransform>()->SetAnchors(Anchor::TopLeft, Anchor::TopRight);
+  band.AddComponent<UIImage>("", Colors::kAbyss);
+  AddPicture(band, "TopBandEdge", "", Anchor::Bottom, {0, 3}, {0, 6}, Colors::kSea)
       .gameObject()
       .GetComponent<RectTransform>()
       ->SetAnchors(Anchor::BottomLeft, Anchor::BottomRight);
+  GameObject& bar = AddRect(canvas, "TopBar", Anchor::Top, {0, -BoardViewport::kTopBand / 2},
+                            {0, BoardViewport::kTopBand});
+  bar.GetComponent<RectTransform>()->SetAnchors(Anchor::TopLeft, Anchor::TopRight);
   GameObject& pause =
       AddGlyphButton(bar, "PauseButton", "icon_pause.svg", Colors::kButtonBlue, Anchor::Left,
                      {95, 0}, 120, Call(manager, &Manager::PauseGameAction))
@@ -242,7 +247,7 @@ void CampaignLevelScene::Build() {
 }
 
 void CampaignLevelScene::Build(const BoardLayout& layout, const std::string& name) {
-  BoardScene::Build(layout);
+  BoardScene::Build(layout, BoardScene::kWalkingSpeed, kLevelBand);
   PlacePickups(layout);
   // The consumables bought in the shop serve in the campaign too, on a canvas under the level
   // screen's so that its panels cover them (and the powerup badge) and take the touches on them.

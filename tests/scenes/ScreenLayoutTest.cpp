@@ -160,10 +160,10 @@ TEST_P(ScreenLayoutTest, TheCampaignMapAndALevel) {
   Tap("CampaignUI/LevelStart/LevelStartDialog/PlayButton");
   Step(2);
   ASSERT_EQ(engine().activeScene(), "CampaignLevel");
-  Judge("level in play", "GameUI/TopBar");
+  Judge("level in play", "GameUI/TopBand");
   for (const char* panel : {"Pause", "GameOver", "Victory"}) {
     Show(std::string("GameUI/") + panel);
-    Judge(std::string("level ") + panel, "GameUI/TopBar");
+    Judge(std::string("level ") + panel, "GameUI/TopBand");
     Show(std::string("GameUI/") + panel, false);
   }
 }
