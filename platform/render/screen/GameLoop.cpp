@@ -176,9 +176,16 @@ class LoopRun {
 
 #ifdef __EMSCRIPTEN__
 // The page learns of the first frame (for its start time) and of the end of a counted run.
+// It also hears how long each frame took, for its own frame timings.
 void BrowserFrame(void* arg) {
   auto* run = static_cast<LoopRun*>(arg);
+  double start = emscripten_get_now();
   if (run->Step()) {
+    EM_ASM(
+        {
+          if (Module.onFloeFrameTime) Module.onFloeFrameTime($0);
+        },
+        emscripten_get_now() - start);
     if (run->framesPlayed() == 1)
       EM_ASM({
         if (Module.onFloeFirstFrame) Module.onFloeFirstFrame();
