@@ -35,6 +35,10 @@
   // The loading screen's bar: the bytes of the wasm and the packed data that have come, of
   // the sizes the build wrote into the page.
   var sizes = Module.floeSizes || {};
+  // When each step of the start was reached (ms since the page opened), for the test's notes.
+  Module.floeMarks = { script: performance.now() };
+  function mark(name) { Module.floeMarks[name] = performance.now(); }
+  Module.onRuntimeInitialized = function () { mark('runtime'); };
   var got = { wasm: 0, data: 0 };
   function showProgress() {
     var total = (sizes['floe.wasm'] || 1) + (sizes['floe.data'] || 1);
@@ -60,8 +64,10 @@
       } });
       return new Response(stream, { headers: { 'Content-Type': 'application/wasm' } });
     }).then(function (response) {
+      mark('wasmResponse');
       return WebAssembly.instantiateStreaming(response, imports);
     }).then(function (result) {
+      mark('wasmReady');
       got.wasm = sizes['floe.wasm'] || 0;
       showProgress();
       receive(result.instance, result.module);
@@ -82,6 +88,7 @@
     var parts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
     if (parts) {
       got.data = Number(parts[1]);
+      if (got.data >= Number(parts[2])) mark('data');
       showProgress();
       return;
     }

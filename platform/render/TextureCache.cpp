@@ -15,7 +15,14 @@
 namespace floe {
 namespace {
 constexpr int kMinBucket = 4;
+#ifdef __EMSCRIPTEN__
+// A phone's screen has more pixels than its processor rasterises quickly at the start: the few
+// pictures larger than this (the full-screen backgrounds and dialogs) are drawn at this size and
+// scaled up, a softening that a screen of two and a half device pixels per point hides.
+constexpr int kMaxBucket = 1024;
+#else
 constexpr int kMaxBucket = 4096;
+#endif
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
   return s.size() >= suffix.size() &&

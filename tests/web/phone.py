@@ -47,6 +47,11 @@ def first_frame(browser, timeout=90):
     return browser.wait_for("window.Module && Module.floeFirstFrameMs", timeout=timeout) / 1000
 
 
+def marks(browser):
+    return browser.run("const m = Object.assign({}, Module.floeMarks, {frame: Module.floeFirstFrameMs});"
+                       " Object.keys(m).forEach(k => m[k] = Math.round(m[k])); return m;")
+
+
 def canvas_size(browser):
     return browser.run("const c = document.getElementById('canvas'); return [c.width, c.height];")
 
@@ -65,6 +70,7 @@ def cold_warm_offline(out, page):
                          "parseFloat(document.getElementById('fill').style.width) > 20", timeout=60)
         browser.screenshot(os.path.join(out, "phone-loading.png"))
         cold = first_frame(browser)
+        print(f"   cold start steps (ms): {marks(browser)}")
         painted = browser.run("const p = performance.getEntriesByName('first-contentful-paint')[0];"
                               " return p ? p.startTime : null;")
         frame_at = browser.run("return performance.timeOrigin + Module.floeFirstFrameMs;") / 1000
@@ -78,6 +84,7 @@ def cold_warm_offline(out, page):
         print(f"   installability errors: {errors}")
         browser.open(url)
         warm = first_frame(browser)
+        print(f"   warm start steps (ms): {marks(browser)}")
         offline = play_offline(browser, server, url)
     finally:
         browser.close()
