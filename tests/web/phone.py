@@ -166,7 +166,7 @@ def native_record(native, size, args, script=None):
                        f"{size[0]}x{size[1]}", "--record", record, "--data-dir", data]
         else:
             command = [native, "--headless", "--size", f"{size[0]}x{size[1]}", "--input", script,
-                       "--record", record, "--data-dir", data] + args
+                       "--record", record, "--data-dir", data, "--frames", "130"] + args
         subprocess.run(command, check=True, capture_output=True, timeout=120)
         with open(record) as f:
             return f.read()
