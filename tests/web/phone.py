@@ -144,9 +144,11 @@ def new_build_replaces_old(page, source, sounds, iconpng):
             browser.open(server.origin + "/floe.html")
             first_frame(browser, timeout=60)
             shown = browser.run("return Module.floeVersion;")
-            caches = browser.wait_for(
-                "(window.floeCaches = window.floeCaches || caches.keys().then(k => window.floeKeys = k))"
-                " && window.floeKeys && window.floeKeys.length === 1 && window.floeKeys", timeout=30)
+            deadline, caches = time.monotonic() + 60, None
+            while caches != ["floe-" + new] and time.monotonic() < deadline:
+                time.sleep(0.2)
+                caches = browser.run("caches.keys().then(k => window.floeKeys = k);"
+                                     " return window.floeKeys || null;")
         finally:
             browser.close()
             server.close()
