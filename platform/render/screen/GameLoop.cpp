@@ -157,7 +157,7 @@ class LoopRun {
     } else if (options_.rasteriseOnlyWhenAsked) {
       presenter_->Layout();
     } else {
-      presenter_->Draw();
+      presenter_->DrawIfChanged();
     }
   }
 
