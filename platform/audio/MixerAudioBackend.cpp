@@ -39,6 +39,16 @@ std::vector<std::int16_t> Resample(const Mix_Chunk& chunk, int channels, float p
   }
   return out;
 }
+
+// A page fetches the music after its first frame; anywhere else a missing file is missing.
+bool OnItsWay(const AudioClip& clip) {
+#ifdef __EMSCRIPTEN__
+  return !FileSystem::Exists(clip.path);
+#else
+  (void)clip;
+  return false;
+#endif
+}
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
@@ -80,8 +90,8 @@ MixerAudioBackend::Sound* MixerAudioBackend::Load(const AudioClip& clip, float p
   if (key.second == 100) {
     sound.chunk = Mix_LoadWAV(clip.path.c_str());
     if (sound.chunk) return &sound;
-    // A file still on its way is asked for again when it has come; a bad one is not.
-    if (!FileSystem::Exists(clip.path)) {
+    // In a browser a missing file is still on its way: asked for again when it has come.
+    if (OnItsWay(clip)) {
       sounds_.erase(key);
       return nullptr;
     }
@@ -110,8 +120,7 @@ void MixerAudioBackend::Play(int channel, const AudioClip& clip, float pitch, bo
   waiting_.erase(channel);
   Sound* sound = Load(clip, pitch > 0.01f ? pitch : 0.01f);
   if (!sound) {
-    if (!FileSystem::Exists(clip.path))
-      waiting_[channel] = {std::make_unique<AudioClip>(clip), pitch, loop, volume};
+    if (OnItsWay(clip)) waiting_[channel] = {std::make_unique<AudioClip>(clip), pitch, loop, volume};
     return;
   }
   Mix_Volume(mix, static_cast<int>(std::lround(Mathf::Clamp01(volume) * MIX_MAX_VOLUME)));
