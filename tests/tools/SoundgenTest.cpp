@@ -160,9 +160,9 @@ TEST_F(SoundgenTest, EveryRunWritesTheSameBytes) {
 // it), decodes through SDL_mixer, and a cut-off file is no clip.
 TEST_F(SoundgenTest, BuiltOggFilesLastAsLongAsTheirWavsAndDecode) {
   fs::path built = fs::path(floe::test::FloeBinary()).parent_path();
-  ASSERT_EQ(Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0 ||
-                Mix_Init(MIX_INIT_OGG) != 0,
-            true);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);  // decoding needs an open device, not a sound card
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  ASSERT_EQ(Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0), 0) << Mix_GetError();
   std::size_t oggBytes = 0, wavBytes = 0;
   for (const Expected& expected : kSounds) {
     std::string name = fs::path(expected.file).stem().string();
@@ -184,6 +184,8 @@ TEST_F(SoundgenTest, BuiltOggFilesLastAsLongAsTheirWavsAndDecode) {
   // A short effect is mostly the codec's headers; all together they are far smaller.
   EXPECT_LT(oggBytes * 4, wavBytes);
   Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace
