@@ -148,12 +148,17 @@
   // click or key.
   var kGestures = ['pointerdown', 'touchstart', 'touchend', 'mousedown', 'keydown'];
   var audioUnlocked = false;
+  // A phone counts only the end of a touch as a gesture, so the listeners stay until the sound
+  // has actually started: the touch's start alone would be refused and never tried again.
   function unlockAudio() {
     var context = Module.SDL2 && Module.SDL2.audioContext;
-    if (!context) return;
-    audioUnlocked = true;
-    if (context.state === 'suspended' && document.visibilityState !== 'hidden') context.resume();
-    kGestures.forEach(function (type) { document.removeEventListener(type, unlockAudio, true); });
+    if (!context || document.visibilityState === 'hidden') return;
+    if (context.state !== 'suspended') return;
+    context.resume().then(function () {
+      if (context.state !== 'running') return;
+      audioUnlocked = true;
+      kGestures.forEach(function (type) { document.removeEventListener(type, unlockAudio, true); });
+    }, function () {});
   }
   kGestures.forEach(function (type) { document.addEventListener(type, unlockAudio, true); });
 

@@ -307,6 +307,9 @@ class Checks:
         self.figures["turn"] = turned
         assert turned
 
+    def hidden_page_pauses(self):
+        phone.hidden_page_pauses(self.args.page)
+
     def new_build_replaces_old(self):
         native_build = os.path.dirname(os.path.abspath(self.args.native))
         phone.new_build_replaces_old(self.args.page, self.args.source,
@@ -354,6 +357,7 @@ def main():
         checks.run("a phone: an endless run's frame times at CPU x4", checks.phone_endless_frames)
         checks.run("a phone: a block turned by a second finger", checks.phone_two_finger_turn)
         checks.run("a new build replaces the old one after one reload", checks.new_build_replaces_old)
+        checks.run("a phone: a hidden page pauses the game and its sound", checks.hidden_page_pauses)
         checks.run("scripted snap and climb match the native build", checks.snap_matches_native)
         checks.run("every scene matches the native build", checks.every_scene_matches_native)
         checks.run("a recorded endless run replays as in the native build",

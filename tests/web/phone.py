@@ -254,3 +254,36 @@ def two_finger_turn(out, page, native, source):
     print(f"   two-finger turn: {distances['turned']:.2%} of the pixels differ from the native "
           f"turn, {distances['dragged']:.2%} from the drag without a turn")
     return distances["turned"] * 4 < distances["dragged"]
+
+
+def hidden_page_pauses(page):
+    """Another tab in front hides the page: its frames stop and its sound is suspended; back in
+    front, both go on."""
+    server = Server(page)
+    browser = phone()
+    try:
+        browser.open(server.origin + "/floe.html?scene=Sandbox")
+        first_frame(browser)
+        # The first tap lets sound start (a gesture the browser counts as the player's).
+        browser.actions("mouse", [{"type": "pointerMove", "x": 20, "y": 400, "duration": 0},
+                                  {"type": "pointerDown", "button": 0},
+                                  {"type": "pause", "duration": 100},
+                                  {"type": "pointerUp", "button": 0}])
+        audio = "Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state"
+        browser.wait_for(f"{audio} === 'running'", timeout=10)
+        tab = browser.cdp("Target.createTarget", url="about:blank")["targetId"]
+        browser.wait_for("document.visibilityState === 'hidden'", timeout=10)
+        browser.wait_for(f"{audio} === 'suspended'", timeout=10)
+        frames = browser.run("return Module.floeFrameMs.length;")
+        time.sleep(1)
+        stopped = browser.run("return Module.floeFrameMs.length;") - frames
+        browser.cdp("Target.closeTarget", targetId=tab)
+        browser.wait_for("document.visibilityState === 'visible'", timeout=10)
+        browser.wait_for(f"{audio} === 'running'", timeout=10)
+        time.sleep(1)
+        resumed = browser.run("return Module.floeFrameMs.length;") - frames - stopped
+    finally:
+        browser.close()
+        server.close()
+    print(f"   hidden for 1 s: {stopped} frames; shown again for 1 s: {resumed} frames")
+    assert stopped <= 1 and resumed > 20, (stopped, resumed)
