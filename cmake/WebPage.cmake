@@ -14,12 +14,14 @@ foreach(needed ${FLOE_NATIVE_SOUNDS}/snap.ogg ${FLOE_NATIVE_FONTS}/DejaVuSans.tt
                         "targets first (make web does)")
   endif()
 endforeach()
-set(FLOE_EFFECTS drag_start drop snap rotate footstep splash lose click collect explosion snowflake
-    star powerup teleport)
+# Every sound but the music goes into floe.data.
+file(GLOB FLOE_SOUND_FILES CONFIGURE_DEPENDS ${FLOE_NATIVE_SOUNDS}/*.ogg)
 set(FLOE_EFFECT_FILES)
-foreach(effect ${FLOE_EFFECTS})
-  list(APPEND FLOE_EFFECT_FILES
-       "SHELL:--preload-file ${FLOE_NATIVE_SOUNDS}/${effect}.ogg@/assets/sounds/${effect}.ogg")
+foreach(path ${FLOE_SOUND_FILES})
+  get_filename_component(effect ${path} NAME)
+  if(NOT effect MATCHES "^music")
+    list(APPEND FLOE_EFFECT_FILES "SHELL:--preload-file ${path}@/assets/sounds/${effect}")
+  endif()
 endforeach()
 
 set_target_properties(floe PROPERTIES SUFFIX .js LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/page.js)

@@ -181,6 +181,11 @@ TEST_F(SoundgenTest, BuiltOggFilesLastAsLongAsTheirWavsAndDecode) {
     EXPECT_NE(chunk, nullptr) << Mix_GetError();
     if (chunk) Mix_FreeChunk(chunk);
   }
+  // Every sound the generator writes is encoded for the game.
+  for (const auto& entry : fs::directory_iterator(built / "sounds-wav")) {
+    fs::path ogg = built / "assets" / "sounds" / entry.path().stem().concat(".ogg");
+    EXPECT_TRUE(fs::exists(ogg)) << ogg;
+  }
   // A short effect is mostly the codec's headers; all together they are far smaller.
   EXPECT_LT(oggBytes * 4, wavBytes);
   Mix_CloseAudio();
