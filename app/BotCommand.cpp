@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "app/Backends.h"
+#include "app/CommandLine.h"
 #include "app/LongLivedObjects.h"
 #include "app/RunSummary.h"
 #include "app/SubmissionRecording.h"
@@ -28,7 +29,6 @@
 #include "run/InGameEvents.h"
 #include "run/RunOutcome.h"
 #include "scenes/ChunkLibrary.h"
-#include "app/CommandLine.h"
 #include "scenes/EndlessScene.h"
 #include "scenes/Scenes.h"
 
@@ -81,7 +81,8 @@ bool ParseBotCommand(const std::vector<std::string>& args, BotOptions& options, 
                 "a frame count of 1 or more"))
         return false;
     } else if (a == "--size") {
-      if (!take(hasValue && CommandLine::ParseSize(v, options.width, options.height), "WIDTHxHEIGHT"))
+      if (!take(hasValue && CommandLine::ParseSize(v, options.width, options.height),
+                "WIDTHxHEIGHT"))
         return false;
     } else if (a == "--leaderboard" || a == "--player-name") {
       std::string& into = a == "--leaderboard" ? options.leaderboardUrl : options.playerName;

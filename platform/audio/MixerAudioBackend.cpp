@@ -120,7 +120,8 @@ void MixerAudioBackend::Play(int channel, const AudioClip& clip, float pitch, bo
   waiting_.erase(channel);
   Sound* sound = Load(clip, pitch > 0.01f ? pitch : 0.01f);
   if (!sound) {
-    if (OnItsWay(clip)) waiting_[channel] = {std::make_unique<AudioClip>(clip), pitch, loop, volume};
+    if (OnItsWay(clip))
+      waiting_[channel] = {std::make_unique<AudioClip>(clip), pitch, loop, volume};
     return;
   }
   Mix_Volume(mix, static_cast<int>(std::lround(Mathf::Clamp01(volume) * MIX_MAX_VOLUME)));

@@ -58,7 +58,7 @@ class MixerAudioBackend : public AudioBackend {
   };
   int outputChannels_ = 2;
   bool paused_ = false;
-  std::map<int, Waiting> waiting_;  // engine channel -> what it waits to play
+  std::map<int, Waiting> waiting_;                       // engine channel -> what it waits to play
   std::map<std::pair<std::string, int>, Sound> sounds_;  // (clip path, pitch in hundredths)
   std::map<int, std::string> playing_;                   // mixer channel -> clip name
 };

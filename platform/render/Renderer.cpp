@@ -193,8 +193,8 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& screen, Color color
 
 void Renderer::FillRect(const Rect& screen, Color color) {
   if (screen.empty() || color.a <= 0) return;
-  if (Noted(std::string("fill"), screen.x, screen.y, screen.width, screen.height, color.r,
-            color.g, color.b, color.a))
+  if (Noted(std::string("fill"), screen.x, screen.y, screen.width, screen.height, color.r, color.g,
+            color.b, color.a))
     return;
   BeforeSdlDraws();
   SDL_Color c = ToSDL(color);

@@ -6,9 +6,9 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Rect.h"
+#include "platform/render/FrameSignature.h"
 #include "platform/render/PixelCanvas.h"
 #include "platform/render/TextRenderer.h"
-#include "platform/render/FrameSignature.h"
 #include "platform/render/TextureCache.h"
 
 struct SDL_Renderer;

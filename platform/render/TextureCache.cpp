@@ -31,7 +31,8 @@ float PixelAttribute(const std::string& tag, const std::string& name) {
   if (at == std::string::npos) return -1;
   std::size_t start = at + name.size() + 3, end = tag.find('"', start);
   std::string value = tag.substr(start, end == std::string::npos ? 0 : end - start);
-  if (value.size() > 2 && value.compare(value.size() - 2, 2, "px") == 0) value.resize(value.size() - 2);
+  if (value.size() > 2 && value.compare(value.size() - 2, 2, "px") == 0)
+    value.resize(value.size() - 2);
   if (value.empty() || value.find_first_not_of("0123456789.") != std::string::npos) return -1;
   return std::strtof(value.c_str(), nullptr);
 }
