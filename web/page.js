@@ -211,6 +211,8 @@
     if (times.length > 4000) times.splice(0, times.length - 4000);
   };
 
+  Module.onFloeScene = function (name) { Module.floeScene = name; };
+
   Module.onFloeFirstFrame = function () {
     Module.floeFirstFrameMs = performance.now();
     var loading = document.getElementById('loading');

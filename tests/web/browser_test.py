@@ -290,7 +290,8 @@ class Checks:
             browser.close()
 
     def phone_cold_warm_offline(self):
-        kib, cold, warm, offline, installable = phone.cold_warm_offline(self.out, self.args.page)
+        kib, cold, warm, offline, installable = phone.cold_warm_offline(self.out, self.args.page,
+                                                                           self.args.native)
         self.figures.update(kib=kib, cold=cold, warm=warm, offline=offline,
                             installable=installable)
         assert kib <= BEFORE_FIRST_FRAME_BUDGET, f"{kib:.0f} KiB before the first frame"

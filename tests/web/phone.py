@@ -3,6 +3,7 @@ throttled through the DevTools protocol, a 412 x 915 screen at device pixel rati
 touch events. Each check returns its figures; the browser test prints them on one line."""
 
 import base64
+import json
 import os
 import shutil
 import subprocess
@@ -56,7 +57,7 @@ def canvas_size(browser):
     return browser.run("const c = document.getElementById('canvas'); return [c.width, c.height];")
 
 
-def cold_warm_offline(out, page):
+def cold_warm_offline(out, page, native):
     """A first visit and a second one on the throttled phone, then one with the network gone.
     Returns (KiB served before the first frame, cold s, warm s, loading screen s, offline ok,
     installable)."""
@@ -85,7 +86,7 @@ def cold_warm_offline(out, page):
         browser.open(url)
         warm = first_frame(browser)
         print(f"   warm start steps (ms): {marks(browser)}")
-        offline = play_offline(browser, server, url)
+        offline = play_offline(browser, server, url, native)
     finally:
         browser.close()
         server.close()
@@ -95,29 +96,57 @@ def cold_warm_offline(out, page):
     return before / 1024, cold, warm, offline, not errors
 
 
-def play_offline(browser, server, url):
-    """Accepts the welcome dialog (a stored setting), stops the server, reloads and finds the
-    setting kept; then plays a step. True when all of it worked."""
-    width, height = canvas_size(browser)
-    ratio = PHONE[2]
-    scale = ((width / 1080) * (height / 1920)) ** 0.5  # the UI canvas's scale (platform/ui/Canvas)
-    accept = (width / 2 / ratio, (height / 2 + 470 * scale) / ratio)  # scenes/MainScreenScene.cpp
-    syncs = browser.run("return Module.floeStorageSyncs;")
-    browser.touch("touchStart", [(0, *accept)])
+def native_button(native, size, name, script=""):
+    """The centre of the button `name` on the native main screen at `size` (after `script`'s
+    touches), from its --ui-dump, in CSS pixels of the phone."""
+    with tempfile.TemporaryDirectory() as data:
+        dump, taps = os.path.join(data, "ui.json"), os.path.join(data, "taps.input")
+        with open(taps, "w") as f:
+            f.write(script)
+        subprocess.run([native, "--headless", "--size", f"{size[0]}x{size[1]}", "--seed", str(SEED),
+                        "--clock", str(CLOCK), "--frames", "100", "--input", taps, "--ui-dump", dump,
+                        "--data-dir", data], check=True, capture_output=True, timeout=120)
+        with open(dump) as f:
+            elements = json.load(f)["elements"]
+    rect = next(e["rect"] for e in elements if e["path"].endswith("/" + name) and e["interactable"])
+    return (rect[0] + rect[2] / 2) / PHONE[2], (rect[1] + rect[3] / 2) / PHONE[2]
+
+
+def tap_at(browser, point):
+    browser.touch("touchStart", [(0, *point)])
     time.sleep(0.1)
     browser.touch("touchEnd", [])
+
+
+def play_offline(browser, server, url, native):
+    """Accepts the welcome dialog (a stored setting), stops the server, reloads the main screen
+    (the setting kept) and plays the sandbox with a drag. True when all of it worked."""
+    size = canvas_size(browser)
+    ratio = PHONE[2]
+    syncs = browser.run("return Module.floeStorageSyncs;")
+    tap_at(browser, native_button(native, size, "AcceptButton"))
     browser.wait_for(f"Module.floeStorageSyncs > {syncs} && !Module.floeStorageBusy()", timeout=30)
     server.close()
     browser.unthrottle()
     browser.open(url + "?log=1")
     first_frame(browser, timeout=30)
-    log = browser.run("return Module.floeLog.slice();")
+    kept = "GDPR status 1" in browser.run("return Module.floeLog.slice();")
+    browser.open(url + "?scene=Sandbox")
+    first_frame(browser, timeout=30)
     frames = browser.run("return Module.floeFrameMs.length;")
-    time.sleep(1)
-    played = browser.run("return Module.floeFrameMs.length;") > frames + 10
-    kept = "GDPR status 1" in log
-    print(f"   offline: the page started, the setting was {'kept' if kept else 'lost'}, "
-          f"frames {'ran' if played else 'stopped'}")
+    width, height = size[0] / ratio, size[1] / ratio
+    browser.touch("touchStart", [(0, width * 0.8, height * 0.7)])
+    for step in range(1, 11):
+        time.sleep(0.03)
+        browser.touch("touchMove", [(0, width * (0.8 - 0.03 * step), height * 0.7)])
+    browser.touch("touchEnd", [])
+    time.sleep(0.5)
+    played = browser.run("return Module.floeFrameMs.length;") > frames + 20
+    settings = browser.run("try { return FS.readFile('/data/settings.json', {encoding: 'utf8'}); }"
+                           " catch (e) { return ''; }")
+    kept = kept and '"GDPRAccepted": 1' in settings
+    print(f"   offline: the page started, the setting was {'kept' if kept else 'lost'}, the "
+          f"sandbox {'played' if played else 'stopped'}")
     return kept and played
 
 
