@@ -148,7 +148,9 @@ class LoopRun {
   std::int64_t framesPlayed() const {
     return played_;
   }
-  const std::string& scene() const { return engine_.activeScene(); }
+  const std::string& scene() const {
+    return engine_.activeScene();
+  }
 
  private:
   void DrawFrame() {
