@@ -52,13 +52,13 @@ fuzz: deps
 web:
 	@tools/install-deps.sh web
 	cmake --preset default
-	cmake --build --preset default -j $(JOBS) --target floe floe_sounds
+	cmake --build --preset default -j $(JOBS) --target floe floe_sounds floe_fonts floe_iconpng
 	prefix=$$(JOBS=$(JOBS) tools/web/build-libs.sh) && cmake --preset web -DFLOE_WEB_PREFIX=$$prefix
 	cmake --build --preset web -j $(JOBS)
 
-# Serves the page on this machine only: open http://localhost:8000/floe.html
+# Serves the page on this machine only, precompressed: open http://localhost:8000/floe.html
 serve:
-	cd build-web && python3 -m http.server 8000 --bind 127.0.0.1
+	python3 tools/web/serve.py --port 8000 build-web
 
 # Plays the page in headless Chromium and compares it with the native headless build.
 test-web: web

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "app/Backends.h"
+#include "app/CommandLine.h"
 #include "app/LongLivedObjects.h"
 #include "app/RunSummary.h"
 #include "app/SubmissionRecording.h"
@@ -36,7 +37,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: floe bot [--runs N] [--seed S] [--data-dir D] [--json] [--chunks DIR]\n"
     "                [--max-frames N] [--leaderboard URL] [--player-name NAME]\n"
-    "                with --runs 1: [--record FILE] [--screenshot FILE]\n";
+    "                [--size WxH] with --runs 1: [--record FILE] [--screenshot FILE]\n";
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 // A morning in December: the clock only decides which chunk the track draws (its
 // milliseconds seed the draw), so each run starts it at a time of its own seed.
@@ -78,6 +79,10 @@ bool ParseBotCommand(const std::vector<std::string>& args, BotOptions& options, 
     } else if (a == "--max-frames") {
       if (!take(hasValue && ParseNumber(v, options.maxFrames) && options.maxFrames >= 1,
                 "a frame count of 1 or more"))
+        return false;
+    } else if (a == "--size") {
+      if (!take(hasValue && CommandLine::ParseSize(v, options.width, options.height),
+                "WIDTHxHEIGHT"))
         return false;
     } else if (a == "--leaderboard" || a == "--player-name") {
       std::string& into = a == "--leaderboard" ? options.leaderboardUrl : options.playerName;
@@ -144,6 +149,8 @@ Played PlayOne(const BotOptions& options, const std::string& dataDir, int run, s
   EngineOptions engineOptions;
   engineOptions.dataDir = dataDir;
   engineOptions.seed = seed;
+  engineOptions.screenWidth = options.width;
+  engineOptions.screenHeight = options.height;
   engineOptions.leaderboardUrl = options.leaderboardUrl;
   engineOptions.leaderboardPlayerName = options.playerName;
   engineOptions.clockTicks =

@@ -19,6 +19,7 @@ struct BotOptions {
   std::string leaderboardUrl;  // empty: FLOE_LEADERBOARD, else the local file
   std::string playerName;
   bool json = false;
+  int width = 540, height = 960;  // the screen the bot plays on (a recording's pixels)
   // Ten minutes of game time: every run ends long before (the ice melts under a character
   // that stands still), so a run still going then is a fault worth a non-zero exit.
   std::int64_t maxFrames = 60 * 60 * 10;

@@ -16,11 +16,6 @@ bool ParseNumber(const std::string& text, T& value) {
   return ec == std::errc() && ptr == end;
 }
 
-bool ParseSize(const std::string& text, int& w, int& h) {
-  auto x = text.find('x');
-  return x != std::string::npos && ParseNumber(text.substr(0, x), w) &&
-         ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
-}
 // Ticks within the calendar, so that every date made from them (a reminder's too) is one.
 bool ParseClock(const std::string& text, std::int64_t& ticks) {
   return ParseNumber(text, ticks) && ticks >= 0 && ticks <= Clock::kLastTick;
@@ -33,6 +28,12 @@ bool CheckLeaderboardUrl(const std::string& source, const std::string& url, std:
   return false;
 }
 }  // namespace
+
+bool CommandLine::ParseSize(const std::string& text, int& w, int& h) {
+  auto x = text.find('x');
+  return x != std::string::npos && ParseNumber(text.substr(0, x), w) &&
+         ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
 
 const char* CommandLine::Usage() {
   return "usage: floe [options]\n"

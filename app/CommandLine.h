@@ -27,6 +27,8 @@ struct CommandLine {
   // variable's; none means the local file.
   static bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);
   static const char* Usage();
+  // "WIDTHxHEIGHT" (64 to 8192 each) into w and h; false when it is not one.
+  static bool ParseSize(const std::string& text, int& w, int& h);
   // A recorded input script names the scene, seed, clock, screen size, frame time and frame
   // count it was played with: each one the command line did not give is taken from it.
   // False with a message when the script cannot be read or a header value is bad.

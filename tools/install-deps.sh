@@ -5,9 +5,11 @@ set -euo pipefail
 what=${1:-all}
 
 # The default build configures the tests and benchmarks too, so their libraries are build needs.
+# The sounds are generated as WAV and encoded to Ogg Vorbis (vorbis-tools); the fonts are cut to
+# the glyphs the game's texts use (fonttools).
 build_pkgs=(g++ cmake make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libsdl2-mixer-dev libbox2d-dev nlohmann-json3-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev ccache libhiredis-dev)
+  libgtest-dev libgmock-dev libbenchmark-dev ccache libhiredis-dev vorbis-tools fonttools)
 # Running the tests: the virtual X display and a mouse to click on it, the save-file peer, the
 # scripts' Python, the leaderboard server the shared-leaderboard tests start, and the fuzzing and
 # format checks of CI.
@@ -15,8 +17,9 @@ test_pkgs=(xvfb xauth xdotool mono-mcs mono-runtime python3 redis-server redis-t
   libclang-rt-14-dev clang-format)
 # The browser build and its test: Debian's emscripten, the tools that unpack Debian's source
 # packages of the libraries compiled for the browser (tools/web/build-libs.sh), and the
-# headless browser with its WebDriver.
-web_pkgs=(emscripten dpkg-dev chromium chromium-driver)
+# headless browser with its WebDriver; the wasm's size optimiser (binaryen) and the precompressed
+# files the page is served as (brotli).
+web_pkgs=(emscripten dpkg-dev chromium chromium-driver binaryen brotli)
 # The contact sheet of the screens (tools/screens/screens.py) draws with Python's imaging library.
 docs_pkgs=(python3-pil)
 

@@ -31,6 +31,51 @@
     var status = document.getElementById('status');
     if (status) status.textContent = text;
   }
+
+  // The loading screen's bar: the bytes of the wasm and the packed data that have come, of
+  // the sizes the build wrote into the page.
+  var sizes = Module.floeSizes || {};
+  // When each step of the start was reached (ms since the page opened), for the test's notes.
+  Module.floeMarks = { script: performance.now() };
+  function mark(name) { Module.floeMarks[name] = performance.now(); }
+  Module.onRuntimeInitialized = function () { mark('runtime'); };
+  var got = { wasm: 0, data: 0 };
+  function showProgress() {
+    var total = (sizes['floe.wasm'] || 1) + (sizes['floe.data'] || 1);
+    var share = Math.min(1, (got.wasm + got.data) / total);
+    var fill = document.getElementById('fill');
+    if (fill) fill.style.width = (share * 100).toFixed(1) + '%';
+  }
+  // A first visit streams the wasm through a counter for the bar while it compiles; a visit
+  // the service worker serves hands the browser its own response, whose compiled code it keeps.
+  Module.instantiateWasm = function (imports, receive) {
+    var url = Module.locateFile('floe.wasm');
+    var counted = !(navigator.serviceWorker && navigator.serviceWorker.controller);
+    fetch(url, { credentials: 'same-origin' }).then(function (response) {
+      if (!counted || !response.body || !window.ReadableStream) return response;
+      var reader = response.body.getReader();
+      var stream = new ReadableStream({ pull: function (controller) {
+        return reader.read().then(function (part) {
+          if (part.done) { controller.close(); return; }
+          got.wasm += part.value.length;
+          showProgress();
+          controller.enqueue(part.value);
+        });
+      } });
+      return new Response(stream, { headers: { 'Content-Type': 'application/wasm' } });
+    }).then(function (response) {
+      mark('wasmResponse');
+      return WebAssembly.instantiateStreaming(response, imports);
+    }).then(function (result) {
+      mark('wasmReady');
+      got.wasm = sizes['floe.wasm'] || 0;
+      showProgress();
+      receive(result.instance, result.module);
+    }, function (error) {
+      setStatus('The game cannot start: ' + error);
+    });
+    return {};
+  };
   // The game's log (stderr, with ?log) is kept for the browser test as well as shown.
   Module.floeLog = [];
   Module.print = function (text) { console.log(text); };
@@ -38,7 +83,17 @@
     Module.floeLog.push(text);
     console.warn(text);
   };
-  Module.setStatus = function (text) { if (text) setStatus(text); };
+  Module.setStatus = function (text) {
+    // The packed data reports "Downloading data... (loaded/total)".
+    var parts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+    if (parts) {
+      got.data = Number(parts[1]);
+      if (got.data >= Number(parts[2])) mark('data');
+      showProgress();
+      return;
+    }
+    if (text) setStatus(text);
+  };
 
   // The data directory: loaded from IndexedDB before main runs, stored after every save. Until
   // the stored copy has loaded nothing is ever written back, so a failed load cannot erase it.
@@ -58,6 +113,13 @@
     });
   };
   Module.preRun = (Module.preRun || []).concat([function () {
+    // Files a test or a tool hands the game before it starts (an input script to play), as
+    // window.floeFiles = { path: base64 }.
+    Object.keys(window.floeFiles || {}).forEach(function (path) {
+      var bytes = Uint8Array.from(atob(window.floeFiles[path]), function (c) { return c.charCodeAt(0); });
+      FS.mkdirTree(path.replace(/\/[^/]*$/, '') || '/');
+      FS.writeFile(path, bytes);
+    });
     FS.mkdir(kDataDir);
     FS.mount(IDBFS, {}, kDataDir);
     addRunDependency('floe-data');
@@ -67,19 +129,36 @@
       removeRunDependency('floe-data');
     });
   }]);
+  // Hidden, the game pauses (SDL tells it the window is hidden) and the sound stops with the
+  // page's audio; saves still being written are finished first (Module.floeFlushSaves, which
+  // the game's save writer may replace, returns a promise), then the data directory is stored.
+  Module.floeFlushSaves = function () { return Promise.resolve(); };
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') Module.floeSyncStorage();
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (document.visibilityState === 'hidden') {
+      if (context && context.state === 'running') context.suspend();
+      Module.floeFlushSaves().then(function () { Module.floeSyncStorage(); });
+    } else if (context && context.state === 'suspended' && audioUnlocked) {
+      context.resume();
+    }
   });
   window.addEventListener('pagehide', function () { Module.floeSyncStorage(); });
 
   // Browsers start sound only from a gesture: resume the game's audio on the first touch,
   // click or key.
   var kGestures = ['pointerdown', 'touchstart', 'touchend', 'mousedown', 'keydown'];
+  var audioUnlocked = false;
+  // A phone counts only the end of a touch as a gesture, so the listeners stay until the sound
+  // has actually started: the touch's start alone would be refused and never tried again.
   function unlockAudio() {
     var context = Module.SDL2 && Module.SDL2.audioContext;
-    if (!context) return;
-    if (context.state === 'suspended') context.resume();
-    kGestures.forEach(function (type) { document.removeEventListener(type, unlockAudio, true); });
+    if (!context || document.visibilityState === 'hidden') return;
+    if (context.state !== 'suspended') return;
+    context.resume().then(function () {
+      if (context.state !== 'running') return;
+      audioUnlocked = true;
+      kGestures.forEach(function (type) { document.removeEventListener(type, unlockAudio, true); });
+    }, function () {});
   }
   kGestures.forEach(function (type) { document.addEventListener(type, unlockAudio, true); });
 
@@ -91,9 +170,56 @@
   }]);
   Module.onAbort = function (what) { setStatus('The game stopped: ' + what); };
 
+  // The music, after the first frame and in the background: each file goes into the game's
+  // file system as it comes, and the game plays what was waiting for it.
+  function fetchMusic() {
+    (sizes.music || []).reduce(function (before, name) {
+      return before.then(function () {
+        return fetch(Module.locateFile('music/' + name)).then(function (response) {
+          if (!response.ok) throw new Error(response.status + ' for ' + name);
+          return response.arrayBuffer();
+        }).then(function (bytes) {
+          FS.writeFile('/assets/sounds/' + name, new Uint8Array(bytes));
+          Module._floe_sounds_arrived();
+          Module.floeMusicArrived = (Module.floeMusicArrived || 0) + 1;
+        });
+      });
+    }, Promise.resolve()).catch(function (error) {
+      console.warn('The music could not be fetched, playing without it: ' + error);
+    });
+  }
+
+  // Installed and offline: the service worker keeps this version's files.
+  function registerWorker() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').catch(function (error) {
+      console.warn('No offline play: the service worker did not register: ' + error);
+    });
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persist().then(function (kept) {
+        Module.floeStoragePersisted = kept;
+        if (!kept) console.warn('The browser did not grant persistent storage: it may clear the saved game when space runs short');
+      });
+    }
+  }
+
+  // The page's own frame timings: the time each game frame took, in milliseconds.
+  Module.floeFrameMs = [];
+  Module.onFloeFrameTime = function (ms) {
+    var times = Module.floeFrameMs;
+    times.push(ms);
+    if (times.length > 4000) times.splice(0, times.length - 4000);
+  };
+
+  Module.onFloeScene = function (name) { Module.floeScene = name; };
+
   Module.onFloeFirstFrame = function () {
     Module.floeFirstFrameMs = performance.now();
-    setStatus('');
+    var loading = document.getElementById('loading');
+    if (loading) loading.classList.add('gone');
+    setTimeout(function () { if (loading) loading.style.display = 'none'; }, 400);
+    fetchMusic();
+    registerWorker();
   };
   Module.onFloeFinished = function (code, frames) {
     Module.floeFinished = { code: code, frames: frames };

@@ -20,6 +20,9 @@ class AudioBackend {
     (void)volume;
   }
   virtual void SetPaused(bool paused) = 0;  // the app went to the background
+  // Sound files that were still on their way have come (a browser fetches the music after the
+  // first frame): what was asked to play them starts now.
+  virtual void PlayArrived() {}
   // Called once a frame with the real time that passed.
   virtual void Update(float seconds) = 0;
   int AllocateChannel() { return nextChannel_++; }

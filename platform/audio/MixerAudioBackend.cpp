@@ -9,6 +9,7 @@
 
 #include "platform/audio/QuietAlsa.h"
 #include "platform/core/Math.h"
+#include "platform/io/FileSystem.h"
 #include "platform/log/Debug.h"
 
 namespace floe {
@@ -37,6 +38,16 @@ std::vector<std::int16_t> Resample(const Mix_Chunk& chunk, int channels, float p
           std::lround(in[i * channels + c] * (1 - t) + in[j * channels + c] * t));
   }
   return out;
+}
+
+// A page fetches the music after its first frame; anywhere else a missing file is missing.
+bool OnItsWay(const AudioClip& clip) {
+#ifdef __EMSCRIPTEN__
+  return !FileSystem::Exists(clip.path);
+#else
+  (void)clip;
+  return false;
+#endif
 }
 }  // namespace
 
@@ -78,8 +89,14 @@ MixerAudioBackend::Sound* MixerAudioBackend::Load(const AudioClip& clip, float p
   Sound& sound = sounds_[key];
   if (key.second == 100) {
     sound.chunk = Mix_LoadWAV(clip.path.c_str());
-    if (!sound.chunk) Debug::LogWarning("Cannot play " + clip.path + ": " + Mix_GetError());
-    return sound.chunk ? &sound : nullptr;
+    if (sound.chunk) return &sound;
+    // In a browser a missing file is still on its way: asked for again when it has come.
+    if (OnItsWay(clip)) {
+      sounds_.erase(key);
+      return nullptr;
+    }
+    Debug::LogWarning("Cannot play " + clip.path + ": " + Mix_GetError());
+    return nullptr;
   }
   Sound* original = Load(clip, 1.0f);
   if (!original || original->chunk->alen == 0) return nullptr;
@@ -100,16 +117,30 @@ void MixerAudioBackend::Play(int channel, const AudioClip& clip, float pitch, bo
   if (mix >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(mix + 8);
   Mix_HaltChannel(mix);  // the sound playing on the channel is cut off
   playing_.erase(mix);
+  waiting_.erase(channel);
   Sound* sound = Load(clip, pitch > 0.01f ? pitch : 0.01f);
-  if (!sound) return;
+  if (!sound) {
+    if (OnItsWay(clip))
+      waiting_[channel] = {std::make_unique<AudioClip>(clip), pitch, loop, volume};
+    return;
+  }
   Mix_Volume(mix, static_cast<int>(std::lround(Mathf::Clamp01(volume) * MIX_MAX_VOLUME)));
   if (Mix_PlayChannel(mix, sound->chunk, loop ? -1 : 0) == mix) playing_[mix] = clip.name;
+  if (paused_) Mix_Pause(mix);
+}
+
+void MixerAudioBackend::PlayArrived() {
+  auto waiting = std::move(waiting_);
+  waiting_.clear();
+  for (auto& [channel, play] : waiting)
+    Play(channel, *play.clip, play.pitch, play.loop, play.volume);
 }
 
 void MixerAudioBackend::Stop(int channel) {
   int mix = MixChannel(channel);
   if (mix < Mix_AllocateChannels(-1)) Mix_HaltChannel(mix);
   playing_.erase(mix);
+  waiting_.erase(channel);
 }
 
 bool MixerAudioBackend::IsPlaying(int channel) const {
@@ -118,6 +149,7 @@ bool MixerAudioBackend::IsPlaying(int channel) const {
 }
 
 void MixerAudioBackend::SetVolume(int channel, float volume) {
+  if (auto it = waiting_.find(channel); it != waiting_.end()) it->second.volume = volume;
   int mix = MixChannel(channel);
   if (mix >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(mix + 8);
   Mix_Volume(mix, static_cast<int>(std::lround(Mathf::Clamp01(volume) * MIX_MAX_VOLUME)));
@@ -130,6 +162,7 @@ float MixerAudioBackend::Volume(int channel) const {
 }
 
 void MixerAudioBackend::SetPaused(bool paused) {
+  paused_ = paused;
   if (paused)
     Mix_Pause(-1);
   else

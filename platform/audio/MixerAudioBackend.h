@@ -31,6 +31,7 @@ class MixerAudioBackend : public AudioBackend {
   void SetVolume(int channel, float volume) override;
   void SetPaused(bool paused) override;
   void Update(float) override {}
+  void PlayArrived() override;
 
   // The clip a channel is playing now ("" when silent), for tests.
   std::string PlayingClip(int channel) const;
@@ -48,7 +49,16 @@ class MixerAudioBackend : public AudioBackend {
   int MixChannel(int channel) const;
   Sound* Load(const AudioClip& clip, float pitch);
 
+  // A clip asked for before its file has come, kept to be played once it has.
+  struct Waiting {
+    std::unique_ptr<AudioClip> clip;
+    float pitch = 1;
+    bool loop = false;
+    float volume = 1;
+  };
   int outputChannels_ = 2;
+  bool paused_ = false;
+  std::map<int, Waiting> waiting_;                       // engine channel -> what it waits to play
   std::map<std::pair<std::string, int>, Sound> sounds_;  // (clip path, pitch in hundredths)
   std::map<int, std::string> playing_;                   // mixer channel -> clip name
 };

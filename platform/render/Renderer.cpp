@@ -62,18 +62,21 @@ Vector2 Renderer::outputSize() const {
 }
 
 void Renderer::BeginFrame() {
+  if (Noted(std::string("frame"), outputSize().x, outputSize().y)) return;
   SetClip(std::nullopt);
   Camera* camera = Camera::main();
   Clear(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
 }
 
 void Renderer::EndFrame() {
+  if (Noted(std::string("end"))) return;
   SetClip(std::nullopt);
   if (canvas_) canvas_->Resolve();
   text_.EndFrame();
 }
 
 void Renderer::Clear(Color color) {
+  if (Noted(std::string("clear"), color.r, color.g, color.b, color.a)) return;
   SDL_Color c = ToSDL(color);
   if (drawsDirectly()) {
     BeforeDirectDraws();
@@ -88,6 +91,9 @@ void Renderer::Clear(Color color) {
 
 void Renderer::DrawSprite(const std::string& sprite, Vector2 center, Vector2 size,
                           float clockwiseDegrees, bool flipX, bool flipY, Color color) {
+  if (Noted(sprite, center.x, center.y, size.x, size.y, clockwiseDegrees,
+            static_cast<std::uint64_t>(flipX * 2 + flipY), color.r, color.g, color.b, color.a))
+    return;
   const TextureCache::Entry* entry = textures_.Get(sprite, size.x, size.y);
   if (!entry || color.a <= 0) return;
   SDL_FRect dst{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
@@ -154,6 +160,9 @@ void Renderer::DrawStretched(const TextureCache::Entry& entry, SDL_FRect dst, Co
 void Renderer::DrawImage(const std::string& sprite, const Rect& screen, Color color,
                          const Rect& uv) {
   if (screen.empty() || color.a <= 0) return;
+  if (Noted(sprite, screen.x, screen.y, screen.width, screen.height, color.r, color.g, color.b,
+            color.a, uv.x, uv.y, uv.width, uv.height))
+    return;
   float fullW = uv.width > 0 ? screen.width / uv.width : screen.width;
   float fullH = uv.height > 0 ? screen.height / uv.height : screen.height;
   const TextureCache::Entry* entry = textures_.Get(sprite, fullW, fullH);
@@ -172,6 +181,10 @@ void Renderer::DrawImage(const std::string& sprite, const Rect& screen, Color co
 
 void Renderer::DrawTexture(SDL_Texture* texture, const Rect& screen, Color color) {
   if (!texture || screen.empty() || color.a <= 0) return;
+  // A text's texture stands for its text: the text renderer keeps one per text and size.
+  if (Noted(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(texture)), screen.x,
+            screen.y, screen.width, screen.height, color.r, color.g, color.b, color.a))
+    return;
   BeforeSdlDraws();
   Tint(texture, color);
   SDL_FRect dst = ToSDL(screen);
@@ -180,6 +193,9 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& screen, Color color
 
 void Renderer::FillRect(const Rect& screen, Color color) {
   if (screen.empty() || color.a <= 0) return;
+  if (Noted(std::string("fill"), screen.x, screen.y, screen.width, screen.height, color.r, color.g,
+            color.b, color.a))
+    return;
   BeforeSdlDraws();
   SDL_Color c = ToSDL(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -190,6 +206,12 @@ void Renderer::FillRect(const Rect& screen, Color color) {
 void Renderer::DrawFan(const std::string& sprite, const Rect& screen,
                        const std::vector<Vector2>& fan, Color color) {
   if (fan.size() < 3 || screen.empty() || color.a <= 0) return;
+  if (signature_) {
+    signature_->AddAll(sprite, screen.x, screen.y, screen.width, screen.height, color.r, color.g,
+                       color.b, color.a);
+    for (Vector2 p : fan) signature_->AddAll(p.x, p.y);
+    return;
+  }
   SDL_Texture* texture = nullptr;
   if (!sprite.empty()) {
     const TextureCache::Entry* entry = textures_.Get(sprite, screen.width, screen.height);
@@ -221,6 +243,11 @@ void Renderer::DrawFan(const std::string& sprite, const Rect& screen,
 }
 
 void Renderer::SetClip(const std::optional<Rect>& screen) {
+  if (signature_) {
+    signature_->Add(std::string(screen ? "clip" : "unclip"));
+    if (screen) signature_->AddAll(screen->x, screen->y, screen->width, screen->height);
+    return;
+  }
   if (!screen) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipped_ = false;

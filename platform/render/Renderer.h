@@ -6,6 +6,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Rect.h"
+#include "platform/render/FrameSignature.h"
 #include "platform/render/PixelCanvas.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/TextureCache.h"
@@ -57,6 +58,9 @@ class Renderer {
   // everything, which is what the direct drawing must match).
   void SetDirectDrawing(bool on);
   bool drawsDirectly() const { return canvas_ && direct_; }
+  // While set (not owned), draws are only noted in `signature`, never drawn: the frame's
+  // signature costs no pixels. Null draws again.
+  void SetSignatureOnly(FrameSignature* signature) { signature_ = signature; }
 
  private:
   // A picture of `entry` drawn at `dst` unturned and unflipped, stretched once and kept; false
@@ -78,6 +82,14 @@ class Renderer {
   int clipX_ = 0, clipY_ = 0, clipW_ = 0, clipH_ = 0;
   TextureCache textures_;
   TextRenderer text_;
+  FrameSignature* signature_ = nullptr;
+  // Notes a draw in the signature; true when that is all there is to do.
+  template <class... Values>
+  bool Noted(const Values&... values) {
+    if (!signature_) return false;
+    signature_->AddAll(values...);
+    return true;
+  }
 };
 
 }  // namespace floe

@@ -4,9 +4,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
+#include "platform/io/FileSystem.h"
 #include "platform/log/Debug.h"
+#include "platform/scene/Engine.h"
 
 namespace floe {
 namespace {
@@ -47,8 +50,22 @@ std::vector<std::string> Lines(const std::string& text) {
 }  // namespace
 
 std::string TextRenderer::FontPath(bool bold) {
-  return bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
-              : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  // The fonts cut down to the game's characters at build time; the whole ones where a build
+  // has none (a game run from its sources).
+  std::string name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+  std::string cut = Engine::Current().assetPath("fonts/" + name);
+  return FileSystem::Exists(cut) ? cut : "/usr/share/fonts/truetype/dejavu/" + name;
+}
+
+void TextRenderer::CheckGlyphs(TTF_Font* font, const std::string& text) {
+  if (!checked_.insert(text).second) return;
+  for (std::uint32_t code : CodePoints(text)) {
+    if (code >= 0x20 && !TTF_GlyphIsProvided32(font, code)) {
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(code));
+      Debug::LogWarning(std::string("The font has no glyph for ") + hex + " in \"" + text + "\"");
+    }
+  }
 }
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -87,6 +104,7 @@ const TextRenderer::Rendered* TextRenderer::Render(const std::string& text, int 
   }
   TTF_Font* font = Font(pixelSize, bold);
   if (!font) return nullptr;
+  CheckGlyphs(font, text);
   TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                 : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                             : TTF_WRAPPED_ALIGN_CENTER);
@@ -108,6 +126,7 @@ const TextRenderer::Rendered* TextRenderer::Render(const std::string& text, int 
 Vector2 TextRenderer::Measure(const std::string& text, int pixelSize, bool bold) {
   TTF_Font* font = Font(pixelSize, bold);
   if (!font || text.empty()) return {};
+  CheckGlyphs(font, text);
   int width = 0, lines = 0;
   std::size_t start = 0;
   while (start <= text.size()) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -48,12 +49,15 @@ class TextRenderer {
 
  private:
   TTF_Font* Font(int pixelSize, bool bold);
+  // Warns once per text of each character the font cannot draw (a font cut too far).
+  void CheckGlyphs(TTF_Font* font, const std::string& text);
 
   SDL_Renderer* renderer_;
   bool ttfReady_ = false;
   bool warned_ = false;
   std::uint64_t frame_ = 0;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::set<std::string> checked_;  // texts whose characters were looked up
   std::map<std::tuple<std::string, int, bool, TextAlign>, Rendered> cache_;
 };
 

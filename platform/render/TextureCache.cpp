@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/io/FileSystem.h"
@@ -15,7 +16,43 @@
 namespace floe {
 namespace {
 constexpr int kMinBucket = 4;
+#ifdef __EMSCRIPTEN__
+// A phone's screen has more pixels than its processor rasterises quickly at the start: the few
+// pictures larger than this (the full-screen backgrounds and dialogs) are drawn at this size and
+// scaled up, a softening that a screen of two and a half device pixels per point hides.
+constexpr int kMaxBucket = 1024;
+#else
 constexpr int kMaxBucket = 4096;
+#endif
+
+// The number of the attribute `name` in `tag` ("128" or "128px"), or a negative value.
+float PixelAttribute(const std::string& tag, const std::string& name) {
+  std::size_t at = tag.find(" " + name + "=\"");
+  if (at == std::string::npos) return -1;
+  std::size_t start = at + name.size() + 3, end = tag.find('"', start);
+  std::string value = tag.substr(start, end == std::string::npos ? 0 : end - start);
+  if (value.size() > 2 && value.compare(value.size() - 2, 2, "px") == 0)
+    value.resize(value.size() - 2);
+  if (value.empty() || value.find_first_not_of("0123456789.") != std::string::npos) return -1;
+  return std::strtof(value.c_str(), nullptr);
+}
+
+// The size an SVG declares in pixels, rounded up as SDL_image sizes it, read from its text, so
+// that learning a sprite's size does not cost a rasterisation; false when it declares none that
+// plainly (another unit, a missing attribute): then SDL_image is asked.
+bool DeclaredSvgSize(const std::string& svg, int& w, int& h) {
+  std::size_t open = svg.find("<svg");
+  std::size_t close = open == std::string::npos ? open : svg.find('>', open);
+  if (close == std::string::npos) return false;
+  std::string tag = svg.substr(open, close - open);
+  for (char& c : tag)
+    if (c == '\n' || c == '\t' || c == '\r') c = ' ';
+  float width = PixelAttribute(tag, "width"), height = PixelAttribute(tag, "height");
+  if (!(width > 0 && height > 0)) return false;
+  w = static_cast<int>(std::ceil(width));
+  h = static_cast<int>(std::ceil(height));
+  return true;
+}
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
   return s.size() >= suffix.size() &&
@@ -167,6 +204,11 @@ const TextureCache::Source& TextureCache::Load(const std::string& sprite) {
   SDL_Surface* probe = nullptr;
   if (source.svg) {
     source.bytes = FileSystem::ReadFile(path).value_or("");
+    if (int w = 0, h = 0; DeclaredSvgSize(source.bytes, w, h)) {
+      source.ok = true;
+      source.size = {static_cast<float>(w), static_cast<float>(h)};
+      return source;
+    }
     if (!source.bytes.empty()) {
       SDL_RWops* rw =
           SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));

@@ -2,6 +2,7 @@
 // every file is a WAV that SDL reads, as long and as loud as meant, unclipped, and the same on
 // every run; the music loop has no seam.
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include "platform/audio/AudioClip.h"
 #include "support/BuiltPrograms.h"
 
 namespace {
@@ -151,6 +153,44 @@ TEST_F(SoundgenTest, EveryRunWritesTheSameBytes) {
     EXPECT_FALSE(first.empty()) << expected.file;
     EXPECT_EQ(first, ReadBytes(outDir_ / "second" / expected.file)) << expected.file;
   }
+}
+
+// The game plays the Ogg Vorbis files the build encodes from these WAVs. Each lasts exactly as
+// long as its WAV (the silent headless runs time sounds by their length, so a replay depends on
+// it), decodes through SDL_mixer, and a cut-off file is no clip.
+TEST_F(SoundgenTest, BuiltOggFilesLastAsLongAsTheirWavsAndDecode) {
+  fs::path built = fs::path(floe::test::FloeBinary()).parent_path();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);  // decoding needs an open device, not a sound card
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  ASSERT_EQ(Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0), 0) << Mix_GetError();
+  std::size_t oggBytes = 0, wavBytes = 0;
+  for (const Expected& expected : kSounds) {
+    std::string name = fs::path(expected.file).stem().string();
+    SCOPED_TRACE(name);
+    std::string ogg = ReadBytes(built / "assets" / "sounds" / (name + ".ogg"));
+    Wav wav;
+    ASSERT_TRUE(LoadWav(built / "sounds-wav" / expected.file, wav));
+    float wavSeconds = static_cast<float>(wav.samples.size() * 2) /
+                       static_cast<float>(wav.spec.freq * 2);  // data size over byte rate
+    EXPECT_EQ(floe::AudioClip::OggLength(ogg), wavSeconds);
+    oggBytes += ogg.size();
+    wavBytes += wav.samples.size() * 2;
+    EXPECT_LT(floe::AudioClip::OggLength(ogg.substr(0, ogg.size() / 2)), 0);
+    SDL_RWops* rw = SDL_RWFromConstMem(ogg.data(), static_cast<int>(ogg.size()));
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+    EXPECT_NE(chunk, nullptr) << Mix_GetError();
+    if (chunk) Mix_FreeChunk(chunk);
+  }
+  // Every sound the generator writes is encoded for the game.
+  for (const auto& entry : fs::directory_iterator(built / "sounds-wav")) {
+    fs::path ogg = built / "assets" / "sounds" / entry.path().stem().concat(".ogg");
+    EXPECT_TRUE(fs::exists(ogg)) << ogg;
+  }
+  // A short effect is mostly the codec's headers; all together they are far smaller.
+  EXPECT_LT(oggBytes * 4, wavBytes);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

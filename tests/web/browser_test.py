@@ -7,27 +7,28 @@
 - A click on the welcome dialog's button is saved, and the save is there after a reload; a
   corrupt stored save is set aside and play goes on from the backup, as on the desktop.
 - A finger on a phone-sized page works the other switch; sound starts after the first gesture.
-- The download size (gzip) and the time to the first frame are reported.
-Prints "N passed, N failed" last and exits non-zero when a check fails.
+- On a phone under Lighthouse's mobile throttling (tests/web/phone.py): what comes before the
+  first frame, the cold and warm first frames, play with the network gone, the endless run's
+  frame times at CPU x4, installability, a new build replacing an old one, a two-finger turn.
+Prints one line of figures ("web: before-first-frame ...") and "N passed, N failed" last, and
+exits non-zero when a check fails.
 """
 
 import argparse
 import base64
-import functools
-import gzip
-import http.server
 import math
 import os
 import re
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import phone  # noqa: E402
 import png  # noqa: E402
+from serve import Server  # noqa: E402  (phone puts tools/web on the path)
 from webdriver import Browser  # noqa: E402
 
 SEED = 7
@@ -46,35 +47,16 @@ ENDLESS_RUN = "content/boards/endless_seed100.input"
 PIXEL_TOLERANCE = 48
 PIXEL_REACH = 1
 MAX_DIFFERENT_SHARE = 0.005
-SIZE_BUDGET = 10 * 1024 * 1024
-PAGE_FILES = ["floe.html", "floe.js", "floe.wasm", "floe.data"]
+# What the page may need before its first frame, as served compressed, in KiB; the phone's
+# first frame on a first and a second visit, in s; the endless run's 95th percentile frame, ms.
+BEFORE_FIRST_FRAME_BUDGET = 1536
+COLD_BUDGET, WARM_BUDGET, FRAME_BUDGET = 10.0, 1.5, 16.7
 # The reference UI canvas (platform/ui/Canvas.h) and the sound switches' centres on it, from the
 # top-right corner (scenes/BoardHud.cpp).
 REFERENCE = (1080, 1920)
 EFFECTS_SWITCH = (255, 105)
 # The welcome dialog's accept button on a 540 x 960 page (scenes/MainScreenScene.cpp).
 ACCEPT_BUTTON = (269, 711)
-
-
-class Server:
-    """The built page on a free port of 127.0.0.1, in a thread of this process."""
-
-    def __init__(self, folder):
-        handler = functools.partial(Handler, directory=folder)
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/floe.html"
-        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
-
-    def close(self):
-        self.httpd.shutdown()
-
-
-class Handler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".data": "application/octet-stream"}
-
-    def log_message(self, *args):
-        pass
 
 
 def page_url(server, **options):
@@ -128,14 +110,19 @@ class Checks:
         self.args = args
         self.out = args.out
         self.server = Server(args.page)
+        self.server.url = self.server.origin + "/floe.html"
         self.passed = self.failed = 0
+        self.figures = {}
 
     def run(self, name, check):
+        if self.args.only not in name:
+            return
         print(f"== {name}", flush=True)
+        started = time.monotonic()
         try:
             check()
             self.passed += 1
-            print(f"ok   {name}", flush=True)
+            print(f"ok   {name} ({time.monotonic() - started:.0f} s)", flush=True)
         except Exception:  # noqa: BLE001 - every failure is reported, the rest still run
             self.failed += 1
             traceback.print_exc()
@@ -302,26 +289,44 @@ class Checks:
         finally:
             browser.close()
 
-    def size_and_start(self):
-        sizes = {}
-        for name in PAGE_FILES:
-            with open(os.path.join(self.args.page, name), "rb") as f:
-                sizes[name] = len(gzip.compress(f.read(), 9))
-        total = sum(sizes.values())
-        print("   download (gzip -9): " + ", ".join(f"{k} {v / 1024:.0f} KiB" for k, v in
-                                                   sizes.items()) + f"; total {total / 1048576:.2f} MiB")
-        browser = Browser(1280, 720)
-        try:
-            starts = []
-            for _ in range(3):
-                start_page(browser, page_url(self.server))
-                starts.append(browser.run("return Module.floeFirstFrameMs;"))
-            browser.screenshot(os.path.join(self.out, "web-desktop.png"))
-        finally:
-            browser.close()
-        print("   first frame after " + ", ".join(f"{ms / 1000:.2f} s" for ms in starts) +
-              " (the first load compiles the wasm; later ones reuse the cache)")
-        assert total < SIZE_BUDGET, f"{total} bytes is over the {SIZE_BUDGET} budget"
+    def phone_cold_warm_offline(self):
+        kib, cold, warm, offline, installable = phone.cold_warm_offline(self.out, self.args.page,
+                                                                           self.args.native)
+        self.figures.update(kib=kib, cold=cold, warm=warm, offline=offline,
+                            installable=installable)
+        assert kib <= BEFORE_FIRST_FRAME_BUDGET, f"{kib:.0f} KiB before the first frame"
+        assert cold <= COLD_BUDGET and warm <= WARM_BUDGET, (cold, warm)
+        assert offline and installable, (offline, installable)
+
+    def phone_endless_frames(self):
+        p95 = phone.endless_p95(self.out, self.args.page, self.args.native)
+        self.figures["p95"] = p95
+        assert p95 <= FRAME_BUDGET, f"p95 {p95:.1f} ms"
+
+    def phone_two_finger_turn(self):
+        turned = phone.two_finger_turn(self.out, self.args.page, self.args.native, self.args.source)
+        self.figures["turn"] = turned
+        assert turned
+
+    def hidden_page_pauses(self):
+        phone.hidden_page_pauses(self.args.page)
+
+    def new_build_replaces_old(self):
+        native_build = os.path.dirname(os.path.abspath(self.args.native))
+        phone.new_build_replaces_old(self.args.page, self.args.source,
+                                     os.path.join(native_build, "assets", "sounds"),
+                                     os.path.join(native_build, "tools", "floe_iconpng"))
+
+    def figures_line(self):
+        f = self.figures
+        def number(key, form):
+            return form.format(f[key]) if key in f else "none"
+        def word(key, yes):
+            return yes if f.get(key) else "no"
+        return (f"web: before-first-frame {number('kib', '{:.0f}')} KiB; cold {number('cold', '{:.1f}')} s; "
+                f"warm {number('warm', '{:.1f}')} s; offline {word('offline', 'ok')}; "
+                f"endless p95 {number('p95', '{:.1f}')} ms; installable {word('installable', 'yes')}; "
+                f"two-finger turn {word('turn', 'ok')}; leaderboard {word('leaderboard', 'ok')}")
 
     def bad_option_says_why(self):
         browser = Browser(540, 960)
@@ -342,12 +347,18 @@ def main():
     parser.add_argument("--native", required=True, help="the native floe executable")
     parser.add_argument("--source", default=os.path.dirname(os.path.dirname(here)))
     parser.add_argument("--out", default=None, help="where to keep the screenshots")
+    parser.add_argument("--only", default="", help="run only the checks whose names hold this")
     args = parser.parse_args()
     args.out = args.out or os.path.join(args.page, "browser-test")
     os.makedirs(args.out, exist_ok=True)
     checks = Checks(args)
     try:
-        checks.run("size and start", checks.size_and_start)
+        checks.run("a phone: cold and warm first frames, offline, installable",
+                   checks.phone_cold_warm_offline)
+        checks.run("a phone: an endless run's frame times at CPU x4", checks.phone_endless_frames)
+        checks.run("a phone: a block turned by a second finger", checks.phone_two_finger_turn)
+        checks.run("a new build replaces the old one after one reload", checks.new_build_replaces_old)
+        checks.run("a phone: a hidden page pauses the game and its sound", checks.hidden_page_pauses)
         checks.run("scripted snap and climb match the native build", checks.snap_matches_native)
         checks.run("every scene matches the native build", checks.every_scene_matches_native)
         checks.run("a recorded endless run replays as in the native build",
@@ -359,6 +370,7 @@ def main():
     finally:
         checks.server.close()
     print(f"screenshots in {args.out}")
+    print(checks.figures_line())
     print(f"{checks.passed} passed, {checks.failed} failed")
     return 1 if checks.failed else 0
 

@@ -101,6 +101,34 @@ class Browser:
         console = "\n".join(self.console())
         raise WebDriverError(f"timed out waiting for {expression}; the page's console:\n{console}")
 
+    def cdp(self, command, **params):
+        """A DevTools protocol command on the page (throttling, touches, installability)."""
+        return self._session("POST", "/goog/cdp/execute", {"cmd": command, "params": params})
+
+    def throttle(self, latency_ms, down_kbit, up_kbit, cpu_rate):
+        """The network's latency and throughput and the processor's slowdown, as Lighthouse
+        applies them in its DevTools mode."""
+        self.cdp("Network.enable")
+        self.cdp("Network.emulateNetworkConditions", offline=False, latency=latency_ms,
+                 downloadThroughput=down_kbit * 1024 / 8, uploadThroughput=up_kbit * 1024 / 8)
+        self.cdp("Emulation.setCPUThrottlingRate", rate=cpu_rate)
+
+    def unthrottle(self):
+        self.cdp("Network.emulateNetworkConditions", offline=False, latency=0,
+                 downloadThroughput=-1, uploadThroughput=-1)
+        self.cdp("Emulation.setCPUThrottlingRate", rate=1)
+
+    def touch(self, kind, points):
+        """One DevTools touch event: kind touchStart, touchMove or touchEnd; points are the
+        fingers down after it, as (id, x, y) in CSS pixels."""
+        self.cdp("Input.dispatchTouchEvent", type=kind,
+                 touchPoints=[{"x": x, "y": y, "id": i} for i, x, y in points])
+
+    def before_page_scripts(self, source):
+        """Runs `source` in every page this browser opens, before the page's own scripts."""
+        self.cdp("Page.enable")
+        self.cdp("Page.addScriptToEvaluateOnNewDocument", source=source)
+
     def actions(self, pointer_type, steps):
         """Plays pointer steps ({type, x, y, duration}) as one trusted input sequence."""
         source = {"type": "pointer", "id": "finger", "parameters": {"pointerType": pointer_type},

@@ -77,10 +77,11 @@ echo "== SDL2_ttf" >&2
 configure libsdl2-ttf-[0-9]*/ -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 
 echo "== SDL2_mixer" >&2
-# The game's sounds are WAV files, which SDL_mixer reads itself.
+# The game's sounds are Ogg Vorbis, decoded by the stb_vorbis that SDL_mixer's own source
+# carries (no libogg or libvorbis to build); WAV stays for the tests' own clips.
 configure libsdl2-mixer-[0-9]*/ -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
+  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB \
   -DSDL2MIXER_WAVE=ON
 
 echo "== hiredis" >&2

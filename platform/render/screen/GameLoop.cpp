@@ -148,6 +148,9 @@ class LoopRun {
   std::int64_t framesPlayed() const {
     return played_;
   }
+  const std::string& scene() const {
+    return engine_.activeScene();
+  }
 
  private:
   void DrawFrame() {
@@ -157,7 +160,7 @@ class LoopRun {
     } else if (options_.rasteriseOnlyWhenAsked) {
       presenter_->Layout();
     } else {
-      presenter_->Draw();
+      presenter_->DrawIfChanged();
     }
   }
 
@@ -176,9 +179,25 @@ class LoopRun {
 
 #ifdef __EMSCRIPTEN__
 // The page learns of the first frame (for its start time) and of the end of a counted run.
+// It also hears how long each frame took, for its own frame timings, and which scene shows.
 void BrowserFrame(void* arg) {
   auto* run = static_cast<LoopRun*>(arg);
+  double start = emscripten_get_now();
   if (run->Step()) {
+    EM_ASM(
+        {
+          if (Module.onFloeFrameTime) Module.onFloeFrameTime($0);
+        },
+        emscripten_get_now() - start);
+    static std::string reported;  // the scene the page was last told of
+    if (run->scene() != reported) {
+      reported = run->scene();
+      EM_ASM(
+          {
+            if (Module.onFloeScene) Module.onFloeScene(UTF8ToString($0));
+          },
+          reported.c_str());
+    }
     if (run->framesPlayed() == 1)
       EM_ASM({
         if (Module.onFloeFirstFrame) Module.onFloeFirstFrame();

@@ -17,6 +17,10 @@ class Presenter {
   // Blocks until something happens while suspended, so a hidden app uses no processor time.
   virtual void WaitWhileSuspended() {}
   virtual void Draw() = 0;
+  // A frame for the player to see: a window draws and presents it only when it shows
+  // something the last one did not (an animation, a touch, a timer's text), and otherwise
+  // just waits out the frame. By default it is drawn all the same.
+  virtual void DrawIfChanged() { Draw(); }
   // The frame without its pixels, for frames nobody will see (headless runs between their
   // screenshots): by default it is drawn all the same.
   virtual void Layout() { Draw(); }

@@ -142,7 +142,11 @@ void WindowPresenter::HandleWindowEvent(const SDL_Event& e, InputState& input) {
     case SDL_WINDOWEVENT_MAXIMIZED:
       SetSuspended(false, input);
       break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      shown_.reset();  // what the window showed may be gone
+      break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
+      shown_.reset();
       int w = 0, h = 0;
       SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
       Resize(w, h);
@@ -159,13 +163,33 @@ void WindowPresenter::HandleWindowEvent(const SDL_Event& e, InputState& input) {
 void WindowPresenter::SetSuspended(bool suspended, InputState& input) {
   if (suspended == suspended_) return;
   suspended_ = suspended;
+  shown_.reset();
   if (suspended) input.CancelAll();
   fingers_.clear();
   AudioOutput::Current().backend().SetPaused(suspended);
 }
 
+void WindowPresenter::DrawIfChanged() {
+  FrameSignature signature;
+  renderer_->SetSignatureOnly(&signature);
+  FrameDrawer::Draw(*renderer_);
+  renderer_->SetSignatureOnly(nullptr);
+  if (shown_ == signature.value()) {
+    ++skipped_;
+    Pace();
+    return;
+  }
+  shown_ = signature.value();
+  Draw();
+}
+
 void WindowPresenter::Present() {
   SDL_RenderPresent(sdlRenderer_);
+  ++presented_;
+  Pace();
+}
+
+void WindowPresenter::Pace() {
   // A browser calls each frame at its display's refresh itself, and a wait there would spin.
 #ifndef __EMSCRIPTEN__
   std::uint64_t now = SDL_GetTicks64() * 1000;

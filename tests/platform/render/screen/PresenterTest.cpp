@@ -10,6 +10,7 @@
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderFixture.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/screen/GameLoop.h"
 #include "platform/render/screen/WindowPresenter.h"
 
@@ -180,6 +181,50 @@ TEST_F(WindowPresenterTest, ClosingTheWindowQuitsAndTheScreenshotIsStillWritten)
   ASSERT_NE(png, nullptr);
   EXPECT_EQ(png->w, 540);
   SDL_FreeSurface(png);
+}
+
+// A window presents a frame only when what it shows changed: a scene that stands still costs
+// one frame, a sprite that moves every Nth frame one more each time, a moving one every frame.
+TEST_F(WindowPresenterTest, PresentsOnlyFramesThatShowSomethingNew) {
+  struct Case {
+    int moveEvery;  // 0: never
+    std::uint64_t presented;
+  };
+  for (Case c : {Case{0, 1}, Case{10, 4}, Case{1, 30}}) {
+    SCOPED_TRACE(c.moveEvery);
+    std::uint64_t presented = window->framesPresented(), skipped = window->framesSkipped();
+    GameObject* sprite = nullptr;
+    LoadScene("still", [&] {
+      AddCamera({0, 0}, 5);
+      sprite = &GameObject::Create("floe");
+      // Each case starts where the last one did not end, so its first frame is new.
+      sprite->transform.SetPosition({-1.0f * static_cast<float>(c.moveEvery), 0, 0});
+      sprite->AddComponent<SpriteRenderer>("square.svg", Vector2{1, 1}, 0);
+    });
+    LoopOptions loop;
+    loop.frames = 30;
+    loop.beforeFrame = [&](std::int64_t frame, InputState&) {
+      if (c.moveEvery && frame % c.moveEvery == 0)
+        sprite->transform.SetPosition({0.01f * static_cast<float>(frame), 0, 0});
+    };
+    ASSERT_EQ(RunGameLoop(engine(), window.get(), loop), 0);
+    presented = window->framesPresented() - presented;
+    skipped = window->framesSkipped() - skipped;
+    EXPECT_EQ(presented, c.presented);
+    EXPECT_EQ(presented + skipped, 30u);
+  }
+}
+
+TEST_F(WindowPresenterTest, AnUncoveredWindowIsDrawnAgain) {
+  LoadScene("still", [this] { AddCamera({0, 0}, 5); });
+  window->DrawIfChanged();
+  window->DrawIfChanged();
+  PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+  window->PumpEvents(engine().input());
+  window->DrawIfChanged();
+  window->DrawIfChanged();
+  EXPECT_EQ(window->framesPresented(), 2u);
+  EXPECT_EQ(window->framesSkipped(), 2u);
 }
 
 }  // namespace
