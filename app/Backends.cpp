@@ -8,7 +8,7 @@
 #include "platform/render/screen/HeadlessPresenter.h"
 #include "platform/render/screen/WindowPresenter.h"
 #include "platform/services/MobileServices.h"
-#include "platform/services/ScreenOverlayPresenter.h"
+#include "platform/services/overlays/ScreenOverlayPresenter.h"
 
 namespace floe {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/input/InputScript.h"
-#include "platform/services/LeaderboardServer.h"
+#include "platform/services/leaderboard/LeaderboardServer.h"
 
 namespace floe {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/core/Base64.h"
 #include "platform/input/InputScript.h"
-#include "platform/services/LeaderboardPlayer.h"
+#include "platform/services/leaderboard/LeaderboardPlayer.h"
 
 namespace floe {
 namespace {

@@ -13,9 +13,9 @@
 #include "app/RunReplay.h"
 #include "app/Submission.h"
 #include "platform/core/BuildId.h"
-#include "platform/services/LeaderboardServer.h"
-#include "platform/services/RedisLeaderboardSession.h"
-#include "platform/services/SubmissionStream.h"
+#include "platform/services/leaderboard/LeaderboardServer.h"
+#include "platform/services/leaderboard/RedisLeaderboardSession.h"
+#include "platform/services/leaderboard/SubmissionStream.h"
 #include "scenes/Scenes.h"
 
 namespace floe {

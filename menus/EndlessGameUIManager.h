@@ -6,7 +6,7 @@
 #include "platform/core/Object.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
-#include "platform/services/LeaderboardStore.h"
+#include "platform/services/leaderboard/LeaderboardStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIText.h"
 #include "quests/IUpdateDisplayable.h"

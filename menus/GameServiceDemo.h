@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
-#include "platform/services/LeaderboardStore.h"
+#include "platform/services/leaderboard/LeaderboardStore.h"
 #include "platform/ui/TextLabel.h"
 
 namespace floe {

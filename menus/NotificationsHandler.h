@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
-#include "platform/services/NotificationSchedule.h"
+#include "platform/services/notifications/NotificationSchedule.h"
 
 namespace floe {
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/services/AdvertisingService.h"
+#include "platform/services/adverts/AdvertisingService.h"
 
 namespace floe {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/scene/DeferredCallbacks.h"
-#include "platform/services/LocalGameServices.h"
+#include "platform/services/leaderboard/LocalGameServices.h"
 
 namespace floe {
 

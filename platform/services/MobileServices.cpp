@@ -1,6 +1,6 @@
 #include "platform/services/MobileServices.h"
 
-#include "platform/services/HeadlessOverlayPresenter.h"
+#include "platform/services/overlays/HeadlessOverlayPresenter.h"
 
 namespace floe {
 

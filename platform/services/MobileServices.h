@@ -7,12 +7,12 @@
 #include <string>
 
 #include "platform/scene/DeferredCallbacks.h"
-#include "platform/services/AdvertisingService.h"
-#include "platform/services/LeaderboardServer.h"
-#include "platform/services/LeaderboardStore.h"
 #include "platform/services/MobileServicesRuntime.h"
-#include "platform/services/NotificationSchedule.h"
-#include "platform/services/OverlayPresenter.h"
+#include "platform/services/adverts/AdvertisingService.h"
+#include "platform/services/leaderboard/LeaderboardServer.h"
+#include "platform/services/leaderboard/LeaderboardStore.h"
+#include "platform/services/notifications/NotificationSchedule.h"
+#include "platform/services/overlays/OverlayPresenter.h"
 
 namespace floe {
 

@@ -6,11 +6,11 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/DeferredCallbacks.h"
 #include "platform/scene/Engine.h"
-#include "platform/services/AdvertisingService.h"
-#include "platform/services/LocalGameServices.h"
-#include "platform/services/NotificationSchedule.h"
-#include "platform/services/ServiceOverlays.h"
-#include "platform/services/SystemBrowser.h"
+#include "platform/services/adverts/AdvertisingService.h"
+#include "platform/services/browser/SystemBrowser.h"
+#include "platform/services/leaderboard/LocalGameServices.h"
+#include "platform/services/notifications/NotificationSchedule.h"
+#include "platform/services/overlays/ServiceOverlays.h"
 
 namespace floe {
 

@@ -2,8 +2,8 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/services/AdvertisingService.h"
-#include "platform/services/NotificationSchedule.h"
+#include "platform/services/adverts/AdvertisingService.h"
+#include "platform/services/notifications/NotificationSchedule.h"
 
 namespace floe {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/LeaderboardPlayer.h"
+#include "platform/services/leaderboard/LeaderboardPlayer.h"
 #include "support/BuiltPrograms.h"
 #include "support/RedisServer.h"
 #include "support/TestFiles.h"

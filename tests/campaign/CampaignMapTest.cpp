@@ -13,7 +13,7 @@
 #include "platform/io/Settings.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Advertising.h"
-#include "platform/services/AdvertisingService.h"
+#include "platform/services/adverts/AdvertisingService.h"
 #include "platform/ui/UIImage.h"
 #include "progress/CampaignDataCodec.h"
 #include "progress/GameManager.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/services/LeaderboardOutbox.h"
+#include "platform/services/leaderboard/LeaderboardOutbox.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using floe::LeaderboardOutbox;

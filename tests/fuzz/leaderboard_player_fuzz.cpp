@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/services/LeaderboardPlayer.h"
+#include "platform/services/leaderboard/LeaderboardPlayer.h"
 
 namespace {
 void Fail(const char* what) {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/services/LeaderboardStore.h"
+#include "platform/services/leaderboard/LeaderboardStore.h"
 
 namespace {
 bool Same(const floe::LeaderboardStore::Scores& a, const floe::LeaderboardStore::Scores& b) {

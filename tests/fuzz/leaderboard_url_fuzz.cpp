@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/services/LeaderboardServer.h"
+#include "platform/services/leaderboard/LeaderboardServer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using floe::LeaderboardServer;

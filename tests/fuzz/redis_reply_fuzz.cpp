@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/services/LeaderboardReplies.h"
-#include "platform/services/RedisReplyReader.h"
+#include "platform/services/leaderboard/LeaderboardReplies.h"
+#include "platform/services/leaderboard/RedisReplyReader.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/services/NotificationSchedule.h"
+#include "platform/services/notifications/NotificationSchedule.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "platform/io/Settings.h"
 #include "platform/services/Advertising.h"
 #include "platform/services/GameServices.h"
-#include "platform/services/HeadlessOverlayPresenter.h"
 #include "platform/services/MobileServices.h"
 #include "platform/services/Notifications.h"
+#include "platform/services/overlays/HeadlessOverlayPresenter.h"
 #include "support/EngineFixture.h"
 
 namespace floe {

@@ -7,8 +7,8 @@
 #include "menus/MobileServicesSettings.h"
 #include "menus/RecordingLabel.h"
 #include "platform/services/GameServices.h"
-#include "platform/services/HeadlessOverlayPresenter.h"
 #include "platform/services/MobileServices.h"
+#include "platform/services/overlays/HeadlessOverlayPresenter.h"
 #include "support/EngineFixture.h"
 
 namespace floe {

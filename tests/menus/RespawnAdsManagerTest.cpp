@@ -6,8 +6,8 @@
 #include "menus/RecordingLabel.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Advertising.h"
-#include "platform/services/HeadlessOverlayPresenter.h"
 #include "platform/services/MobileServices.h"
+#include "platform/services/overlays/HeadlessOverlayPresenter.h"
 #include "support/EngineFixture.h"
 
 namespace floe {

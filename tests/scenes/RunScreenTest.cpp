@@ -12,7 +12,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/screen/HeadlessPresenter.h"
 #include "platform/scene/Time.h"
-#include "platform/services/LeaderboardStore.h"
+#include "platform/services/leaderboard/LeaderboardStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
 #include "progress/GameManager.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/Advertising.h"
-#include "platform/services/AdvertisingService.h"
-#include "platform/services/HeadlessOverlayPresenter.h"
 #include "platform/services/MobileServices.h"
+#include "platform/services/adverts/AdvertisingService.h"
+#include "platform/services/overlays/HeadlessOverlayPresenter.h"
 #include "progress/SaveSystem.h"
 #include "scenes/MenuFixture.h"
 

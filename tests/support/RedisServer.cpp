@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/services/RedisConnection.h"
+#include "platform/services/leaderboard/RedisConnection.h"
 
 namespace floe::test {
 

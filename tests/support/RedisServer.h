@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/LeaderboardServer.h"
-#include "platform/services/RedisReply.h"
+#include "platform/services/leaderboard/LeaderboardServer.h"
+#include "platform/services/leaderboard/RedisReply.h"
 #include "support/TestFiles.h"
 
 namespace floe::test {

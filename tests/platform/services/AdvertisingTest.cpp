@@ -5,10 +5,10 @@
 
 #include "platform/scene/Time.h"
 #include "platform/services/Advertising.h"
-#include "platform/services/HeadlessOverlayPresenter.h"
 #include "platform/services/MobileServices.h"
 #include "platform/services/NativeUI.h"
 #include "platform/services/Notifications.h"
+#include "platform/services/overlays/HeadlessOverlayPresenter.h"
 #include "support/EngineFixture.h"
 
 namespace floe {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/services/GameServices.h"
-#include "platform/services/HeadlessOverlayPresenter.h"
 #include "platform/services/MobileServices.h"
+#include "platform/services/overlays/HeadlessOverlayPresenter.h"
 #include "support/EngineFixture.h"
 
 namespace floe {

@@ -4,9 +4,9 @@
 
 #include "platform/scene/Time.h"
 #include "platform/services/Browser.h"
-#include "platform/services/HeadlessOverlayPresenter.h"
 #include "platform/services/MobileServices.h"
 #include "platform/services/NativeUI.h"
+#include "platform/services/overlays/HeadlessOverlayPresenter.h"
 #include "support/EngineFixture.h"
 
 namespace floe {
