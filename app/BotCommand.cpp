@@ -156,6 +156,7 @@ Played PlayOne(const BotOptions& options, const std::string& dataDir, int run, s
   engineOptions.clockTicks =
       kBaseClock + static_cast<std::int64_t>(seed % 86'400'000) * kTicksPerMillisecond;
   Engine engine(engineOptions);
+  if (!options.chunksDir.empty()) ChunkLibrary::SetDirectory(options.chunksDir);
   MobileServices::UseSystemBrowser(false);
   auto presenter = OpenBackends(engine, true);
   CreateLongLivedObjects();
@@ -253,8 +254,7 @@ int RunBotCommand(const std::vector<std::string>& args, std::ostream& out, std::
   BotOptions options;
   if (!ParseBotCommand(args, options, err)) return 2;
   RegisterScenes();
-  if (!options.chunksDir.empty()) ChunkLibrary::SetDirectory(options.chunksDir);
-  if (std::string refused = EndlessScene::Prepare(); !refused.empty()) {
+  if (std::string refused = EndlessScene::Prepare(options.chunksDir); !refused.empty()) {
     err << "floe bot: " << refused << "\n";
     return 2;
   }

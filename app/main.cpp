@@ -56,7 +56,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   RegisterScenes();
-  if (!options.chunksDir.empty()) ChunkLibrary::SetDirectory(options.chunksDir);
   if (!options.levelFile.empty()) CampaignLevelScene::SetLevelFile(options.levelFile);
   std::string scene = options.scene.empty() ? FirstScene() : options.scene;
   // A run that cannot be built does not start: the designer sees what is wrong at once.
@@ -65,7 +64,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (scene == EndlessScene::kName || !options.chunksDir.empty()) {
-    if (std::string refused = EndlessScene::Prepare(); !refused.empty()) {
+    if (std::string refused = EndlessScene::Prepare(options.chunksDir); !refused.empty()) {
       std::fprintf(stderr, "floe: %s\n", refused.c_str());
       return 2;
     }
@@ -77,6 +76,7 @@ int main(int argc, char** argv) {
     }
   }
   Engine engine(options.engine);
+  if (!options.chunksDir.empty()) ChunkLibrary::SetDirectory(options.chunksDir);
   MobileServices::SetAdvertsAvailable(!options.noAds);
   // Pages open in the browser only for a person at a window, never in scripted runs.
   MobileServices::UseSystemBrowser(!options.headless);

@@ -19,8 +19,8 @@ EngineOptions BenchOptions(const char* dataDir) {
   return options;
 }
 
-// Headless frames of the Sandbox with the bot playing, as `floe --headless` runs them: each
-// frame is laid out (sprite bounds, canvases) but not rasterised. The scene starts again
+// Headless frames of the Sandbox with the bot playing, as `floe --headless` runs them: no frame
+// is laid out or rasterised. The scene starts again
 // whenever the bot has no move left, so the frames keep including drags, snaps and climbs.
 void BM_SandboxHeadlessFramesWithBot(benchmark::State& state) {
   Engine engine(BenchOptions("/tmp/floe-bench-headless"));
@@ -32,7 +32,7 @@ void BM_SandboxHeadlessFramesWithBot(benchmark::State& state) {
   for (auto _ : state) {
     bot->BeforeFrame(engine.input());
     engine.Frame(1.0f / 60.0f);
-    screen.Layout();
+    screen.Unseen();
     idle = bot->stuck() ? idle + 1 : 0;
     if (idle > 60) {
       engine.LoadSceneNow("Sandbox");
@@ -46,8 +46,10 @@ BENCHMARK(BM_SandboxHeadlessFramesWithBot);
 
 // The endless run headless with the bot playing, as `floe bot` plays it: a fresh run whenever
 // the last one is over (its game-over screen stopped time) or the bot has long had no move.
-// The target is 20,000 frames a second (a 10-minute run simulated in under 2 s).
-void BM_EndlessHeadlessFrames(benchmark::State& state) {
+// `layOut` also lays out each frame (sprite places, the UI walk) as a drawing would, which a
+// frame nobody sees skips. The target is 20,000 frames a second (a 10-minute run simulated in
+// under 2 s).
+void EndlessFrames(benchmark::State& state, bool layOut) {
   Engine engine(BenchOptions("/tmp/floe-bench-endless"));
   HeadlessPresenter screen(engine);
   RegisterScenes();
@@ -58,7 +60,11 @@ void BM_EndlessHeadlessFrames(benchmark::State& state) {
   for (auto _ : state) {
     bot->BeforeFrame(engine.input());
     engine.Frame(1.0f / 60.0f);
-    screen.Layout();
+    if (layOut) {
+      screen.Layout();
+    } else {
+      screen.Unseen();
+    }
     idle = bot->stuck() ? idle + 1 : 0;
     if (idle > 30 * 60 || engine.time().timeScale == 0) {
       engine.LoadSceneNow("EndlessGame");
@@ -70,7 +76,16 @@ void BM_EndlessHeadlessFrames(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());  // frames
   state.counters["runs"] = static_cast<double>(runs);
 }
+
+void BM_EndlessHeadlessFrames(benchmark::State& state) {
+  EndlessFrames(state, false);
+}
 BENCHMARK(BM_EndlessHeadlessFrames)->MinTime(2.0);
+
+void BM_EndlessHeadlessFramesLaidOut(benchmark::State& state) {
+  EndlessFrames(state, true);
+}
+BENCHMARK(BM_EndlessHeadlessFramesLaidOut)->MinTime(2.0);
 
 // The reference printed beside it: the budget of a frame at 20,000 frames a second, so that its
 // items_per_second reads against this one's 20k/s.

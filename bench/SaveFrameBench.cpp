@@ -3,8 +3,8 @@
 // size as a player sees it, with the long-lived objects of a real start (progress store, quest
 // rotation, level progression) and a real data directory. The frame that saves builds the
 // record, encodes it and hands the bytes to the writer thread, which writes them (backup,
-// temporary file, flush, rename, directory flush) while the next frames run; a save handed over
-// while the last is still being written replaces it, as a burst of saves in play would.
+// temporary file, flush, rename, directory flush) off the game's thread. Between frames, out of
+// the timing, both wait for the writer, as the seconds between the game's saves do.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -16,6 +16,7 @@
 #include "app/LongLivedObjects.h"
 #include "bot/Bot.h"
 #include "platform/render/screen/HeadlessPresenter.h"
+#include "platform/scene/BackgroundWriter.h"
 #include "platform/scene/Engine.h"
 #include "progress/GameManager.h"
 #include "scenes/Scenes.h"
@@ -45,12 +46,15 @@ void EndlessFrames(benchmark::State& state, bool save) {
       if (save) GameManager::instance->SaveProgress();
       engine.Frame(1.0f / 60.0f);
       screen.Draw();
+      // The game's saves are seconds apart: the next frame starts with the writer done, as in
+      // play, for both benchmarks alike.
+      state.PauseTiming();
+      BackgroundWriter::WaitForPendingWrites();
       if (bot->stuck() || engine.time().timeScale == 0) {
-        state.PauseTiming();
         engine.LoadSceneNow("EndlessGame");
         bot = std::make_unique<Bot>();
-        state.ResumeTiming();
       }
+      state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations());  // frames
   }

@@ -6,6 +6,7 @@
 
 #include "board/BoardLoader.h"
 #include "platform/io/FileSystem.h"
+#include "platform/scene/Engine.h"
 
 namespace floe {
 namespace {
@@ -41,8 +42,17 @@ std::string At(const std::string& file, int line, int column, const std::string&
 }
 }  // namespace
 
+void ChunkLibrary::SetDirectory(std::string directory) {
+  Engine::Current().System<Folder>().directory = std::move(directory);
+}
+
 std::string ChunkLibrary::Directory() {
-  return directory_.empty() ? BoardLoader::ContentPath("chunks") : directory_;
+  const Folder* folder = Engine::HasCurrent() ? Engine::Current().FindSystem<Folder>() : nullptr;
+  return DirectoryOr(folder ? folder->directory : std::string());
+}
+
+std::string ChunkLibrary::DirectoryOr(const std::string& chosen) {
+  return chosen.empty() ? BoardLoader::ContentPath("chunks") : chosen;
 }
 
 ChunkLibrary::Result ChunkLibrary::Parse(const std::string& text, const std::string& file,

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/BoardLayout.h"
+#include "platform/scene/EngineSystem.h"
 
 namespace floe {
 
@@ -26,12 +27,17 @@ class ChunkLibrary {
   static Result Load(const std::string& directory, int levelLength);
   // The checks of one chunk read from `text`.
   static Result Parse(const std::string& text, const std::string& file, int levelLength);
-  // The folder the game plays from: set by the command line, else content/chunks/.
-  static void SetDirectory(std::string directory) { directory_ = std::move(directory); }
+  // The folder the running engine plays from: set from the command line once the engine is
+  // made, else content/chunks/. Each engine keeps its own.
+  static void SetDirectory(std::string directory);
   static std::string Directory();
+  // `chosen`, or content/chunks/ when it is empty.
+  static std::string DirectoryOr(const std::string& chosen);
 
  private:
-  static inline std::string directory_;
+  struct Folder : EngineSystem {
+    std::string directory;
+  };
 };
 
 }  // namespace floe

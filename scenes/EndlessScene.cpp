@@ -192,9 +192,9 @@ std::string EndlessScene::Build(const std::vector<ChunkLibrary::Chunk>& chunks,
   return "";
 }
 
-std::string EndlessScene::Prepare() {
+std::string EndlessScene::Prepare(const std::string& directory) {
   Values values;
-  auto library = ChunkLibrary::Load(ChunkLibrary::Directory(), values.levelLength);
+  auto library = ChunkLibrary::Load(ChunkLibrary::DirectoryOr(directory), values.levelLength);
   if (!library) return library.error;
   return Check(library.chunks, values);
 }

@@ -33,9 +33,10 @@ class EndlessScene {
   static std::string Build(const std::vector<ChunkLibrary::Chunk>& chunks, const Values& values);
   // What is wrong with these values for a run, or "".
   static std::string Check(const std::vector<ChunkLibrary::Chunk>& chunks, const Values& values);
-  // Loads and checks the chunk folder in use and the scene's values: "" when the scene can be
-  // built, else the message that refuses it.
-  static std::string Prepare();
+  // Loads and checks the chunk folder `directory` (content/chunks/ when empty) and the scene's
+  // values: "" when the scene can be built, else the message that refuses it. Before any
+  // engine exists, so a bad folder stops the game before it starts.
+  static std::string Prepare(const std::string& directory);
 };
 
 }  // namespace floe

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "platform/scene/Engine.h"
 
 namespace floe {
@@ -56,6 +61,10 @@ void BackgroundWriter::Submit(const std::string& key, std::vector<uint8_t> bytes
 }
 
 void BackgroundWriter::Run() {
+#ifdef __linux__
+  // Below the game's thread: a woken writer must not take the processor from a frame.
+  ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kNiceness);
+#endif
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });

@@ -77,6 +77,8 @@ class BackgroundWriter : public EngineSystem {
   };
   void Run();
   static bool Threaded();
+  // The writer thread's nice value, above the game's: saves wait for a free processor.
+  static constexpr int kNiceness = 10;
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;  // a job came, or the writer is stopping

@@ -28,7 +28,6 @@ void EndlessRunFixture::StartRun(const std::string& folder) {
 
 void EndlessRunFixture::TearDown() {
   InGameEvents::OnGameOver.Unsubscribe(counter, &GameOverCounter::Count);
-  ChunkLibrary::SetDirectory("");
   EngineFixture::TearDown();
 }
 

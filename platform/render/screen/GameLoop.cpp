@@ -158,7 +158,7 @@ class LoopRun {
       presenter_->Draw();
       framesFailed_ = framesFailed_ || !presenter_->SaveScreenshot(FramePath(options_, frame_));
     } else if (options_.rasteriseOnlyWhenAsked) {
-      presenter_->Layout();
+      presenter_->Unseen();
     } else {
       presenter_->DrawIfChanged();
     }

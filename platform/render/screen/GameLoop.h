@@ -19,7 +19,8 @@ struct LoopOptions {
   std::string uiDump;      // the last frame's UI and sprites as JSON (see UIDump)
   // Every frame as a numbered PNG in this folder ("frame-000001.png" on), for a video.
   std::string framesDir;
-  // Frames are laid out but rasterised only for the screenshot or framesDir (headless runs).
+  // Frames are drawn only for the screenshot or framesDir, and not laid out otherwise
+  // (headless runs).
   bool rasteriseOnlyWhenAsked = false;
   // The run's touches as an input script that plays it again (see InputRecorder).
   std::string record;

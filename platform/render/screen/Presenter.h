@@ -21,9 +21,14 @@ class Presenter {
   // something the last one did not (an animation, a touch, a timer's text), and otherwise
   // just waits out the frame. By default it is drawn all the same.
   virtual void DrawIfChanged() { Draw(); }
-  // The frame without its pixels, for frames nobody will see (headless runs between their
-  // screenshots): by default it is drawn all the same.
+  // The frame without its pixels: its sprites placed and its UI walked as a drawing would,
+  // for measuring that work; by default it is drawn all the same.
   virtual void Layout() { Draw(); }
+  // A frame nobody will see (headless runs between their screenshots): neither laid out nor
+  // drawn, since nothing of the game reads the layout of a frame (touches find their controls
+  // by a walk of their own); a later screenshot draws the latest frame. By default it is drawn
+  // all the same, for a window must show every frame.
+  virtual void Unseen() { Draw(); }
   virtual bool SaveScreenshot(const std::string& path) = 0;
   // The last frame's UI and sprites as JSON (UIDump); false when it cannot be written.
   virtual bool SaveUIDump(const std::string&) { return false; }
