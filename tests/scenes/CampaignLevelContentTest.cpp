@@ -82,12 +82,11 @@ TEST_P(LevelEndTest, ALevelIsLostOnceNoneOfItsBlocksIsInView) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, LevelEndTest,
-    ::testing::Values(
-        EndCase{"NoBlock", "origin: 1 0\n======\n......\n......\n#P#...\n", true},
-        EndCase{"ABlockInView", "origin: 1 0\n======\n......\n......\n#P#..a\n", false},
-        EndCase{"ABlockOutOfSight",
-                "origin: 1 0\n======\na.....\n" + Water(30) + "#P#...\n",
-                true}),
+    ::testing::Values(EndCase{"NoBlock", "origin: 1 0\n======\n......\n......\n#P#...\n", true},
+                      EndCase{"ABlockInView", "origin: 1 0\n======\n......\n......\n#P#..a\n",
+                              false},
+                      EndCase{"ABlockOutOfSight",
+                              "origin: 1 0\n======\na.....\n" + Water(30) + "#P#...\n", true}),
     [](const auto& info) { return info.param.name; });
 
 // Once the end line is reached the level is won: a block that then melts away (here the last
