@@ -18,6 +18,7 @@
 #include "platform/scene/SceneRegistry.h"
 #include "run/LevelSelector.h"
 #include "scenes/BoardScene.h"
+#include "scenes/CampaignLevelScene.h"
 #include "scenes/ChunkLibrary.h"
 #include "scenes/EndlessScene.h"
 
@@ -70,13 +71,15 @@ void ReadSearch(Engine& engine, BoardCheck::Report& report) {
 // can be done.
 void Play(Engine& engine, BoardCheck::Report& report, int maxFrames) {
   Bot bot;
-  GameObject* player = GameObject::Find("Player");
+  // Held weakly: a level ends, and takes the character away, once no block of it is in view.
+  Ref<GameObject> player = GameObject::Find("Player");
   int idle = 0;
   report.highestY = player->transform.position().y;
   for (int frame = 1; frame <= maxFrames; ++frame) {
     bot.BeforeFrame(engine.input());
     engine.Frame(kFrameSeconds);
     report.frames = frame;
+    if (!player) break;
     auto* character = player->GetComponent<CharacterController>();
     bool walking = character && !character->waypoints.empty();
     float y = player->transform.position().y;
@@ -115,7 +118,12 @@ bool BoardCheck::IsChunk(const BoardLayout& layout) {
          layout.height == EndlessScene::Values{}.levelLength;
 }
 
+bool BoardCheck::IsLevel(const BoardLayout& layout) {
+  return !IsChunk(layout) && layout.endLineY.has_value();
+}
+
 BoardLayout BoardCheck::AsPlayed(const BoardLayout& layout) {
+  if (IsLevel(layout)) return CampaignLevelScene::AsPlaced(layout);
   if (!IsChunk(layout)) return layout;
   Vector2 at = LevelSelector::kFirstChunkAt;
   return layout.MovedTo({static_cast<int>(at.x), static_cast<int>(at.y)});
@@ -129,10 +137,13 @@ std::optional<BoardCheck::Report> BoardCheck::Run(const BoardLayout& file, const
   engineOptions.clockTicks = 638'700'000'000'000'000;
   // A board without a character start of a chunk's size is played as the endless track
   // places a chunk: with its hazards, the ice under its pickups, its walls and the run's pace.
-  bool chunk = IsChunk(layout);
-  SceneRegistry::Global().Register("BoardCheck", [layout, chunk] {
+  // A level is played on the level screen, as `floe bot --level` plays it.
+  bool chunk = IsChunk(layout), level = IsLevel(layout);
+  SceneRegistry::Global().Register("BoardCheck", [layout, chunk, level] {
     if (chunk)
       BoardScene::BuildChunk(layout, EndlessScene::Values{}.movementSpeed);
+    else if (level)
+      CampaignLevelScene::Build(layout, "");
     else
       BoardScene::Build(layout);
   });

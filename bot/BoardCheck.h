@@ -12,7 +12,8 @@ namespace floe {
 // cells of the grid window, the cells the search reaches from the start and the path it hands
 // the character after "UpdateGrid" and "BreadthFirstSearch") and, when asked, whether the bot
 // can climb it from the bottom to the top and in how many moves, played through touches in a
-// headless engine.
+// headless engine. A chunk is built as the endless track places it and a level as the level
+// screen places it, hazards and pickups included; there is no consumable stock to draw on.
 class BoardCheck {
  public:
   struct Options {
@@ -40,8 +41,11 @@ class BoardCheck {
   static std::optional<Report> Run(const BoardLayout& layout, const Options& options);
   // A board without a character start, six columns wide and a track section tall.
   static bool IsChunk(const BoardLayout& layout);
-  // The board as the game lays it out: a chunk moved to where the track puts its first chunk
-  // (lower-left at the board's first column, row 0), any other board as its file says.
+  // Any other board with an end line: a campaign level, checked on the level screen itself.
+  static bool IsLevel(const BoardLayout& layout);
+  // The board as the game lays it out: a chunk moved to where the track puts its first chunk, a
+  // level to where the level screen puts it (both lower-left at the board's first column, row
+  // 0), any other board as its file says.
   static BoardLayout AsPlayed(const BoardLayout& layout);
   static std::string Json(const Report& report, bool withBot);
   static std::string Text(const BoardLayout& layout, const Report& report, bool withBot);

@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "progress/GameManager.h"
 #include "progress/LevelController.h"
+#include "run/InGame.h"
 #include "run/InGameEvents.h"
 
 namespace floe {
@@ -46,6 +47,10 @@ void CampaignLevelEnd::Reach() {
   reached_ = true;
   if (SoundManager::instance) SoundManager::instance->PlaySingle(winningAudio);
   Debug::Log("EndReached");
+  // The level is won: its blocks may melt or leave the view behind the victory screen now
+  // without the run being lost for want of them.
+  if (GameObject* ingame = GameObject::Find("InGame"))
+    if (auto* run = ingame->GetComponent<InGame>()) run->SetEnabled(false);
   LevelController* levels = LevelController::instance;
   auto level = levels && !levelName.empty() ? levels->FindLevel(levelName) : nullptr;
   if (level) {

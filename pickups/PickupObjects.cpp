@@ -1,5 +1,6 @@
 #include "pickups/PickupObjects.h"
 
+#include "board/BoardBuilder.h"
 #include "board/Layers.h"
 #include "pickups/Candy.h"
 #include "pickups/Fish.h"
@@ -123,6 +124,11 @@ GameObject& Create(BoardLayout::Pickup kind, Vector2 at) {
       return CreateRandomPowerup(at);
   }
   return CreateFish(at);
+}
+
+void PlaceAll(const BoardLayout& layout, Vector2 lowerLeft, GameObject& parent) {
+  for (const auto& pickup : layout.pickups)
+    Create(pickup.kind, BoardBuilder::World(layout, lowerLeft, pickup.cell)).SetParent(&parent);
 }
 
 GameObject& CreateMagnetArea(Vector2 at) {

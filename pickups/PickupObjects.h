@@ -21,6 +21,10 @@ GameObject& CreateTimeFreeze(Vector2 at);
 GameObject& CreateRandomPowerup(Vector2 at);
 // The pickup a board file names.
 GameObject& Create(BoardLayout::Pickup kind, Vector2 at);
+// Every pickup of a board under `parent`, each on its cell, with the board's bottom-left cell at
+// `lowerLeft`. Placed after the board's ice, so that the board's queries find the ice under a
+// pickup first: the cell is ground like any other, and stays ground once the pickup is taken.
+void PlaceAll(const BoardLayout& layout, Vector2 lowerLeft, GameObject& parent);
 
 // The magnet's catch area "FishMagnet": a circular trigger that the character carries. It is
 // off until the first magnet is picked up.

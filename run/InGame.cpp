@@ -7,6 +7,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Time.h"
 #include "progress/GameManager.h"
+#include "run/CampaignLevelSelector.h"
 #include "run/LevelSelector.h"
 #include "run/RunOutcome.h"
 
@@ -20,7 +21,10 @@ void InGame::Start() {
 }
 
 GameObject* InGame::CurrentLevel() const {
-  if (!isEndless) return currentLevel.get();
+  if (!isEndless) {
+    auto* campaign = gameObject().GetComponent<CampaignLevelSelector>();
+    return campaign ? campaign->selectedLevel.get() : nullptr;
+  }
   auto* selector = gameObject().GetComponent<LevelSelector>();
   return selector ? selector->ThisLevel() : nullptr;
 }

@@ -13,7 +13,9 @@ class IceBlock;
 class SpriteRenderer;
 
 // The run state on the object "InGame": the two class-wide run flags that everybody reads, and
-// the end of the run when no ice block of the current level is left in the camera's view.
+// the end of the run when no ice block of the current level is left in the camera's view. The
+// current level is the endless track's chunk (`LevelSelector`) or the campaign level
+// (`CampaignLevelSelector`) beside it; a board with neither has nothing to run out of.
 class InGame : public Component {
  public:
   // The character is alive and the run goes on.
@@ -26,8 +28,6 @@ class InGame : public Component {
   Ref<GameObject> pauseButton;     // hidden when the run ends here, so nothing un-pauses it
   bool isTutorial = false;
   bool isEndless = false;
-  // The current level outside the endless run (a campaign level sets it).
-  Ref<GameObject> currentLevel;
 
   void Start() override;
   void Update() override;

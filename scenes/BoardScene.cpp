@@ -1,6 +1,7 @@
 #include "scenes/BoardScene.h"
 
 #include <algorithm>
+#include <string>
 
 #include "board/BoardObjects.h"
 #include "character/PlayerFactory.h"
@@ -67,12 +68,12 @@ BoardScene::Built BoardScene::Build(const BoardLayout& layout, float walkingSpee
   // A copy met in a later scene removes itself: the first sound manager stays.
   SoundManager::CreateObject();
   GameObject::Create("InGame").AddComponent<InGame>();
-  if (asChunk) {
-    Vector2 lowerLeft{static_cast<float>(layout.origin.x), static_cast<float>(layout.origin.y)};
-    ChunkPlacer::Place(layout, layout.name.empty() ? "board" : layout.name, lowerLeft);
-  } else {
-    built.board = BoardBuilder::Place(layout);
-  }
+  Vector2 lowerLeft{static_cast<float>(layout.origin.x), static_cast<float>(layout.origin.y)};
+  std::string name = layout.name.empty() ? "board" : layout.name;
+  if (asChunk)
+    ChunkPlacer::Place(layout, name, lowerLeft);
+  else
+    built.board = BoardBuilder::Place(layout, "Board " + name, lowerLeft);
   // Without a start the character stands in the middle of the bottom row.
   BoardCell start = layout.playerStart.value_or(BoardCell{3, layout.origin.y});
   built.player = &CreatePlayer(At(start), walkingSpeed);

@@ -10,7 +10,8 @@ class Camera;
 
 // A playable board scene from a loaded board: the camera showing the board's six columns
 // across the screen and following the character up, the water, the sound manager, the run
-// flags, the ice, the character at its start, the object "A*" and the touch input.
+// flags, the ice and the hazards (under the root "Board NAME", `board.root`), the character at
+// its start, the object "A*" and the touch input. Pickups are the scene's to place.
 class BoardScene {
  public:
   struct Built {

@@ -21,6 +21,7 @@
 #include "progress/GameManager.h"
 #include "progress/LevelController.h"
 #include "progress/SaveSystem.h"
+#include "run/CampaignLevelSelector.h"
 #include "scenes/BoardScene.h"
 #include "scenes/BoardViewport.h"
 #include "scenes/ConsumableBar.h"
@@ -56,12 +57,10 @@ GameObject& AddPanel(GameObject& canvas, const std::string& name, const std::str
   return AddDialog(panel, box, title, {0, 0}, {860, 1000});
 }
 
-// The level's pickups on their cells (after the ice, so the board finds the ice under them),
-// and the powerups' holder on the character with the magnet's catch area beside it.
-void PlacePickups(const BoardLayout& layout) {
-  for (const auto& pickup : layout.pickups)
-    PickupObjects::Create(pickup.kind,
-                          {static_cast<float>(pickup.cell.x), static_cast<float>(pickup.cell.y)});
+// The level's pickups on their cells, with the rest of its content, and the powerups' holder on
+// the character with the magnet's catch area beside it.
+void PlacePickups(const BoardLayout& layout, GameObject& content) {
+  PickupObjects::PlaceAll(layout, CampaignLevelSelector::kLevelAt, content);
   GameObject* player = GameObject::Find("Player");
   if (!player) return;
   GameObject& area = PickupObjects::CreateMagnetArea(player->transform.position().xy());
@@ -201,6 +200,11 @@ void BuildGameOver(GameObject& canvas, Manager& manager) {
 }
 }  // namespace
 
+BoardLayout CampaignLevelScene::AsPlaced(const BoardLayout& layout) {
+  Vector2 at = CampaignLevelSelector::kLevelAt;
+  return layout.MovedTo({static_cast<int>(at.x), static_cast<int>(at.y)});
+}
+
 std::optional<std::string> CampaignLevelScene::OwnFileName(int id) {
   LevelList campaign = SaveSystem::CreateLatestVersionLevels();
   if (id < 1 || id > static_cast<int>(campaign.size())) return std::nullopt;
@@ -246,9 +250,15 @@ void CampaignLevelScene::Build() {
   Build(*loaded.layout, name);
 }
 
-void CampaignLevelScene::Build(const BoardLayout& layout, const std::string& name) {
-  BoardScene::Build(layout, BoardScene::kWalkingSpeed, kLevelBand);
-  PlacePickups(layout);
+void CampaignLevelScene::Build(const BoardLayout& file, const std::string& name) {
+  BoardLayout layout = AsPlaced(file);
+  // The level's content (ice, blocks, hazards, pickups) under one root that the run's end test
+  // watches: the level is lost once none of its blocks is left in view.
+  GameObject& content =
+      *BoardScene::Build(layout, BoardScene::kWalkingSpeed, kLevelBand).board.root;
+  if (GameObject* ingame = GameObject::Find("InGame"))
+    ingame->AddComponent<CampaignLevelSelector>().selectedLevel = content;
+  PlacePickups(layout, content);
   // The consumables bought in the shop serve in the campaign too, on a canvas under the level
   // screen's so that its panels cover them (and the powerup badge) and take the touches on them.
   GameObject& consumablesCanvas = GameObject::Create("PickupsUI");

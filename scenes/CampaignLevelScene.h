@@ -23,7 +23,10 @@ std::string Prepare();
 void SetLevelsDirectory(const std::string& dir);
 void Build();
 // The level screen for a level already read; `levelName` empty for one that is not recorded.
+// The level's bottom-left cell is placed at (1, 0) whatever the file's origin says.
 void Build(const BoardLayout& layout, const std::string& levelName);
+// The level as the scene places it: moved so that its bottom-left cell lies at (1, 0).
+BoardLayout AsPlaced(const BoardLayout& layout);
 }  // namespace CampaignLevelScene
 
 }  // namespace floe

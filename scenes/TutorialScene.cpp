@@ -71,9 +71,7 @@ void TutorialScene::Build(const BoardLayout& layout) {
   temperature.SetInitialTemperature(layout.temperature.value_or(kColdest));
   built.player->GetComponent<CharacterController>()->isTutorial = true;
   GameObject& bank = CreateWalls(layout);
-  for (const auto& pickup : layout.pickups)
-    PickupObjects::Create(pickup.kind,
-                          {static_cast<float>(pickup.cell.x), static_cast<float>(pickup.cell.y)});
+  PickupObjects::PlaceAll(layout, built.board.root->transform.position().xy(), *built.board.root);
   for (GameObject* block : built.board.freeBlocks)
     if (auto* life = block->GetComponent<IceBlockLife>()) life->baseDamage = kTutorialMeltDamage;
   // The snap step asks for block a, the one nearest the start.

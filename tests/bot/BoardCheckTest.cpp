@@ -21,6 +21,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneRegistry.h"
 #include "scenes/BoardScene.h"
+#include "scenes/CampaignLevelScene.h"
 #include "scenes/EndlessScene.h"
 
 namespace floe {
@@ -91,10 +92,12 @@ std::set<std::pair<int, int>> WalkableAfterTheFirstSearch(const BoardLayout& lay
   EngineOptions engineOptions;
   engineOptions.dataDir = dataDir;
   Engine engine(engineOptions);
-  bool chunk = BoardCheck::IsChunk(layout);
-  SceneRegistry::Global().Register("FirstSearch", [layout, chunk] {
+  bool chunk = BoardCheck::IsChunk(layout), level = BoardCheck::IsLevel(layout);
+  SceneRegistry::Global().Register("FirstSearch", [layout, chunk, level] {
     if (chunk)
       BoardScene::BuildChunk(layout, EndlessScene::Values{}.movementSpeed);
+    else if (level)
+      CampaignLevelScene::Build(layout, "");
     else
       BoardScene::Build(layout);
   });
@@ -160,7 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FirstSearchCase{"RockOnTheWay", Fixture("rock_on_the_way.txt"), 1, {3, 1}},
         FirstSearchCase{"Rocks", BoardLoader::ContentPath("chunks/08_rocks.txt"), 9, {2, 0}},
-        FirstSearchCase{"Gauntlet", BoardLoader::ContentPath("chunks/15_gauntlet.txt"), 5, {2, 0}}),
+        FirstSearchCase{"Gauntlet", BoardLoader::ContentPath("chunks/15_gauntlet.txt"), 5, {2, 0}},
+        // Campaign levels, read on the level screen: their rocks close their cells as well.
+        FirstSearchCase{"Level10", BoardLoader::ContentPath("levels/Level10.txt"), 1, {3, 0}},
+        FirstSearchCase{"Level12", BoardLoader::ContentPath("levels/Level12.txt"), 2, {4, 0}}),
     [](const auto& info) { return info.param.name; });
 
 struct ClimbCase {
@@ -189,7 +195,9 @@ TEST_P(BotClimbTest, TheBotClimbsWhatCanBeClimbedThroughTouches) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, BotClimbTest,
                          ::testing::Values(ClimbCase{"two_steps.txt", true, 2},
                                            ClimbCase{"turn_first.txt", true, 2},
-                                           ClimbCase{"too_wide_a_gap.txt", false, -1}),
+                                           ClimbCase{"too_wide_a_gap.txt", false, -1},
+                                           ClimbCase{"level_rock_in_the_way.txt", false, -1},
+                                           ClimbCase{"level_rock_beside.txt", true, -1}),
                          [](const auto& info) {
                            std::string name = info.param.file.substr(0, info.param.file.find('.'));
                            std::replace(name.begin(), name.end(), '-', '_');

@@ -38,9 +38,10 @@ class CollectedStar : public ICollectible {
 
 // One block to snap beside the penguin's floe, and the penguin walks onto the end line.
 constexpr const char* kOneMove = "name: Tutorial1\norigin: 1 0\n======\n......\n#P#.a.\n";
-// Water between the penguin and the end line, and no block: the level goes on.
+// Water between the penguin and the end line, and one block too small to bridge it, left
+// where it floats: the level goes on (without a block in view it would be lost at once).
 constexpr const char* kNeverFinished =
-    "name: Tutorial1\norigin: 1 0\n======\n......\n......\n......\n#P#...\n";
+    "name: Tutorial1\norigin: 1 0\n======\n......\n......\n......\n#P#..a\n";
 // The same with the endless mode's trigger on a floe on the way.
 constexpr const char* kOverTheTrigger =
     "name: Tutorial1\norigin: 1 0\n======\nUUU...\n......\n#P#.a.\n";

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/BoardLoader.h"
+#include "board/Grid.h"
+#include "board/ObstacleScript.h"
+#include "character/CharacterController.h"
+#include "platform/scene/Time.h"
+#include "run/CampaignLevelSelector.h"
+#include "run/InGame.h"
+#include "scenes/CampaignLevelScene.h"
+#include "support/EngineFixture.h"
+
+namespace floe::testing {
+namespace {
+
+// A level played on the real level screen from its text.
+class CampaignLevelContentTest : public EngineFixture {
+ protected:
+  void Play(const std::string& text) {
+    auto loaded = BoardLoader::Parse(text, "level.txt");
+    ASSERT_TRUE(loaded) << loaded.error;
+    LoadScene("Level", [layout = *loaded.layout] { CampaignLevelScene::Build(layout, ""); });
+  }
+  GameObject* Content() const {
+    auto* selector = GameObject::Find("InGame")->GetComponent<CampaignLevelSelector>();
+    return selector ? selector->selectedLevel.get() : nullptr;
+  }
+  bool Shown(const std::string& panel) const {
+    GameObject* found = GameObject::Find("GameUI")->FindChild(panel);
+    return found && found->activeSelf();
+  }
+};
+
+// The rock of a level file stands on its cell as part of the level's content, and the grid's
+// first search (a second in) finds the cell under it closed: the path to the end line, straight
+// up through the rock's cell, stops below it.
+TEST_F(CampaignLevelContentTest, ALevelsRockStandsOnItsCellAndClosesIt) {
+  Play("origin: 1 0\n======\n..O...\n..#...\n#P#..a\n");
+  Step(60);
+  GameObject* content = Content();
+  ASSERT_NE(content, nullptr);
+  std::vector<ObstacleScript*> rocks = content->GetComponentsInChildren<ObstacleScript>();
+  ASSERT_EQ(rocks.size(), 1u);
+  EXPECT_EQ(rocks[0]->transform().position().xy(), (Vector2{3, 2}));
+  Grid& grid = *GameObject::Find("A*")->GetComponent<Grid>();
+  GameObject::Find("A*")->SendMessage("UpdateGrid");
+  EXPECT_FALSE(grid.NodeFromWorldPoint({3, 2})->walkable) << "the rock's cell";
+  EXPECT_TRUE(grid.NodeFromWorldPoint({3, 1})->walkable) << "the ice below it";
+  GameObject::Find("A*")->SendMessage("BreadthFirstSearch");
+  auto& path = GameObject::Find("Player")->GetComponent<CharacterController>()->waypoints;
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(path.back(), (Vector2{3, 1})) << "the path ends on the ice under the rock";
+}
+
+std::string Water(int rows) {
+  std::string text;
+  for (int i = 0; i < rows; ++i) text += "......\n";
+  return text;
+}
+
+struct EndCase {
+  std::string name;
+  std::string level;
+  bool lost;  // the run ends: no block of the level in view
+};
+
+class LevelEndTest : public CampaignLevelContentTest,
+                     public ::testing::WithParamInterface<EndCase> {};
+
+// A level is lost in the first frame in which none of its blocks is in view: the character is
+// gone, the game-over panel is up and time stands still.
+TEST_P(LevelEndTest, ALevelIsLostOnceNoneOfItsBlocksIsInView) {
+  Play(GetParam().level);
+  Step(3);
+  EXPECT_EQ(GameObject::Find("Player") == nullptr, GetParam().lost);
+  EXPECT_EQ(Shown("GameOver"), GetParam().lost);
+  EXPECT_EQ(Time::timeScale() == 0, GetParam().lost);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelEndTest,
+    ::testing::Values(EndCase{"NoBlock", "origin: 1 0\n======\n......\n......\n#P#...\n", true},
+                      EndCase{"ABlockInView", "origin: 1 0\n======\n......\n......\n#P#..a\n",
+                              false},
+                      EndCase{"ABlockOutOfSight",
+                              "origin: 1 0\n======\na.....\n" + Water(30) + "#P#...\n", true}),
+    [](const auto& info) { return info.param.name; });
+
+// Once the end line is reached the level is won: a block that then melts away (here the last
+// one, destroyed) no longer ends the run under the victory screen.
+TEST_F(CampaignLevelContentTest, AWonLevelIsNotLostWhenItsLastBlockGoes) {
+  Play("origin: 1 0\n======\n#P#..a\n");
+  Step(60);
+  // The search a snap would send: it hands the character the way onto the end line.
+  GameObject::Find("A*")->SendMessage("BreadthFirstSearch");
+  Step(60);
+  ASSERT_TRUE(Shown("Victory"));
+  GameObject::Destroy(GameObject::Find("IceBlock a"));
+  Step(3);
+  EXPECT_NE(GameObject::Find("Player"), nullptr);
+  EXPECT_FALSE(Shown("GameOver"));
+  EXPECT_TRUE(Shown("Victory"));
+  EXPECT_EQ(Time::timeScale(), 1);
+}
+
+}  // namespace
+}  // namespace floe::testing
