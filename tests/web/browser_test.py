@@ -16,6 +16,7 @@ exits non-zero when a check fails.
 
 import argparse
 import base64
+import json
 import math
 import os
 import re
@@ -167,13 +168,16 @@ class Checks:
             browser.close()
         with tempfile.TemporaryDirectory() as data:
             result = subprocess.run([self.args.native, "--headless", "--input", path, "--log",
-                                     "--data-dir", data], capture_output=True, text=True,
-                                    timeout=120)
+                                     "--summary", "--data-dir", data], capture_output=True,
+                                    text=True, timeout=120)
             assert result.returncode == 0, result.stderr
             native_log = [line.replace(data, "/data") for line in result.stderr.splitlines()]
-        ends = [line for line in native_log if line.startswith("Distace:")]
-        print(f"   {frames} frames; the run ends at {ends}; logs of {len(web_log)} lines")
-        assert ends, "the native replay logged no end"
+        # The run's end, from the native summary: a fall logs its distance, a run left with no
+        # block in view does not, so the log alone cannot say that the run ended.
+        summary = json.loads(result.stdout.strip().splitlines()[-1])
+        print(f"   {frames} frames; the run ends {summary['ended']} at {summary['distance']} m; "
+              f"logs of {len(web_log)} lines")
+        assert summary["ended"] is not None, "the native replay did not end the run"
         assert web_log == native_log, f"page log {web_log}\nnative log {native_log}"
 
     def every_scene_matches_native(self):
