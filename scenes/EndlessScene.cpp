@@ -32,8 +32,11 @@
 namespace floe {
 namespace {
 constexpr float kBoardCentreX = BoardObjects::kFirstColumn + (BoardObjects::kColumns - 1) / 2.0f;
-constexpr float kViewBelowCharacter =
-    1.55f;                        // the character stands this far above the view's bottom
+// The character stands this far above the view's bottom. The run goes on while any part of a
+// block shows, so the row under the one below the character's must show enough to be pressed:
+// with the character on its row, or the tenth of a unit short of it where a walk may stop,
+// three tenths of a cell or more of that row are in view.
+constexpr float kViewBelowCharacter = 1.8f;
 constexpr Vector2 kStart{3, 0};   // on the first chunk's bottom row of ice
 constexpr int kWaterColumns = 3;  // squares of the water picture across one tile
 constexpr float kWaterWidth = 8;  // the six columns, the walls and a margin
