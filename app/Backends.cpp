@@ -1,13 +1,18 @@
 #include "app/Backends.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <string>
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/MixerAudioBackend.h"
+#include "platform/log/Debug.h"
 #include "platform/render/screen/HeadlessPresenter.h"
 #include "platform/render/screen/WindowPresenter.h"
+#include "platform/scene/Engine.h"
 #include "platform/services/MobileServices.h"
+#include "platform/services/leaderboard/LeaderboardServer.h"
 #include "platform/services/overlays/ScreenOverlayPresenter.h"
 
 namespace floe {
@@ -24,7 +29,26 @@ std::unique_ptr<ScreenPresenter> OpenHeadless(Engine& engine) {
 
 }  // namespace
 
+void ChooseLeaderboard(const EngineOptions& options) {
+  if (options.leaderboardUrl.empty()) {
+    if (!options.leaderboardPlayerName.empty())
+      MobileServices::SetLeaderboardPlayerName(options.leaderboardPlayerName);
+    return;
+  }
+  std::string error;
+  auto server = LeaderboardServer::Parse(options.leaderboardUrl, error);
+  if (!server) {
+    Debug::LogError("Leaderboard: " + error + "; scores stay in the data directory");
+    return;
+  }
+  // The password is never on the command line or in a file of the game's.
+  if (const char* password = std::getenv("FLOE_REDIS_PASSWORD")) server->password = password;
+  if (const char* user = std::getenv("FLOE_REDIS_USER")) server->user = user;
+  MobileServices::UseLeaderboardServer(*server, options.leaderboardPlayerName);
+}
+
 std::unique_ptr<ScreenPresenter> OpenBackends(Engine& engine, bool headless) {
+  ChooseLeaderboard(engine.options());
   MobileServices::SetPresenter(std::make_unique<ScreenOverlayPresenter>());
   if (headless) return OpenHeadless(engine);
   auto window = WindowPresenter::Open(engine);

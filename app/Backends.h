@@ -4,11 +4,18 @@
 namespace floe {
 
 class Engine;
+struct EngineOptions;
 class ScreenPresenter;
 
-// The one place that picks what the engine draws and plays through: a window with the mixer's
-// sound, or the headless software screen in silence; and the overlays (adverts, alerts, the
-// leaderboard) drawn on that screen. Null when no screen can be made (the reason is on stderr).
+// The one place that picks what the engine draws, plays and keeps its scores through: a window
+// with the mixer's sound, or the headless software screen in silence; the overlays (adverts,
+// alerts, the leaderboard) drawn on that screen; and the leaderboards (see ChooseLeaderboard).
+// Null when no screen can be made (the reason is on stderr).
 std::unique_ptr<ScreenPresenter> OpenBackends(Engine& engine, bool headless);
+
+// The leaderboards of the engine's run: shared on the Redis server of the options' URL (user and
+// password from FLOE_REDIS_USER and FLOE_REDIS_PASSWORD), else the local file in the data
+// directory, which an unusable URL also leaves in place (with a logged error).
+void ChooseLeaderboard(const EngineOptions& options);
 
 }  // namespace floe

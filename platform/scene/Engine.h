@@ -34,6 +34,7 @@ struct EngineOptions {
   bool echoLog = false;
   // Where the leaderboards are shared: a redis://HOST:PORT/DB URL, empty for the local file in
   // the data directory; and the player's name there (empty: the one kept in the data directory).
+  // The program that runs the engine makes this choice when it picks its backends.
   std::string leaderboardUrl;
   std::string leaderboardPlayerName;
 };

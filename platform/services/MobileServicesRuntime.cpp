@@ -1,7 +1,5 @@
 #include "platform/services/MobileServicesRuntime.h"
 
-#include <cstdlib>
-
 #include "platform/core/Clock.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/Engine.h"
@@ -31,25 +29,6 @@ MobileServicesRuntime::MobileServicesRuntime() {
   const std::string& dir = Engine::Current().dataDir();
   gameServices_.Open(dir + "/leaderboards.json");
   notifications_.Open(dir + "/notifications.json");
-  ChooseLeaderboard(Engine::Current().options());
-}
-
-void MobileServicesRuntime::ChooseLeaderboard(const EngineOptions& options) {
-  if (options.leaderboardUrl.empty()) {
-    if (!options.leaderboardPlayerName.empty())
-      SetLeaderboardPlayerName(options.leaderboardPlayerName);
-    return;
-  }
-  std::string error;
-  auto server = LeaderboardServer::Parse(options.leaderboardUrl, error);
-  if (!server) {
-    Debug::LogError("Leaderboard: " + error + "; scores stay in the data directory");
-    return;
-  }
-  // The password is never on the command line or in a file of the game's.
-  if (const char* password = std::getenv("FLOE_REDIS_PASSWORD")) server->password = password;
-  if (const char* user = std::getenv("FLOE_REDIS_USER")) server->user = user;
-  UseLeaderboardServer(*server, options.leaderboardPlayerName);
 }
 
 void MobileServicesRuntime::Update() {

@@ -46,6 +46,7 @@ class MobileServicesRuntime : public Component {
   LocalGameServices& gameServices() { return gameServices_; }
   NotificationSchedule& notifications() { return notifications_; }
 
+  // The leaderboards are the local file until the program that runs the engine picks a server.
   // The leaderboards are shared on `server` from now on, the local player known there by the
   // name kept in the data directory, or by `playerName` when given.
   void UseLeaderboardServer(const LeaderboardServer& server, const std::string& playerName = {});
@@ -75,8 +76,6 @@ class MobileServicesRuntime : public Component {
   const std::vector<std::string>& openedPages() const { return openedPages_; }
 
  private:
-  // The engine's choice of leaderboard: a shared server, or the local file.
-  void ChooseLeaderboard(const EngineOptions& options);
   void PageNotOpened(const std::string& url, const std::string& reason);
 
   bool initialized_ = false;

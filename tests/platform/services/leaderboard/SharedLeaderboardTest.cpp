@@ -102,7 +102,9 @@ class SharedLeaderboardTest : public testing::EngineFixture {
   std::vector<std::optional<std::int64_t>> scores;
 };
 
-TEST_F(SharedLeaderboardTest, TheEnginesChoiceOfServerIsUsedAndWithoutOneNothingChanges) {
+// The program that runs the engine picks a server (see the backends' test); until it does the
+// scores stay in the local file and nothing touches the network.
+TEST_F(SharedLeaderboardTest, WithoutAChosenServerNothingChanges) {
   MobileServices::Init();
   EXPECT_EQ(MobileServicesRuntime::Get().gameServices().sharedLeaderboard(), nullptr);
   GameServices::ReportScore(30, kBoard);
@@ -111,18 +113,6 @@ TEST_F(SharedLeaderboardTest, TheEnginesChoiceOfServerIsUsedAndWithoutOneNothing
   EXPECT_FALSE(FileSystem::Exists(dataDir_.string() + RedisLeaderboard::kOutboxFile));
   EXPECT_EQ(redis.Command({"DBSIZE"}).integer, 0);
   EXPECT_EQ(MobileServicesRuntime::Get().gameServices().store().LocalScore(kBoard)->value, 30);
-
-  StopEngine();
-  options_.leaderboardUrl = redis.Url(3);
-  options_.leaderboardPlayerName = "Ada";
-  StartEngine();
-  MobileServices::Init();
-  ASSERT_NE(MobileServicesRuntime::Get().gameServices().sharedLeaderboard(), nullptr);
-  GameServices::ReportScore(31, kBoard);
-  Settle();
-  EXPECT_EQ(redis.Command({"ZSCORE", kKey, shared().player().id()}, 3).text, "31");
-  EXPECT_EQ(redis.Command({"HGET", "floe:players", shared().player().id()}, 3).text, "Ada");
-  EXPECT_EQ(redis.Command({"DBSIZE"}).integer, 0) << "database 0 is left alone";
 }
 
 TEST_F(SharedLeaderboardTest, TheServerKeepsEachPlayersGreatestScore) {
