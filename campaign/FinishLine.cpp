@@ -21,8 +21,7 @@ GameObject& FinishLine::Create(int row, int firstColumn, int columns) {
   GameObject& line = GameObject::Create("FinishLine");
   auto y = static_cast<float>(row);
   for (int c = 0; c < columns; ++c)
-    AddPicture(line, "finish_line.svg", {static_cast<float>(firstColumn + c), y},
-               {1, kBandHeight});
+    AddPicture(line, "finish_line.svg", {static_cast<float>(firstColumn + c), y}, {1, kBandHeight});
   // The flags stand on the band's ends, their poles just inside the walls, flying inwards; the
   // pole lies at 19/128 of the picture's width from its edge.
   float fromCentreToPole = kFlagSize * (0.5f - 19.0f / 128.0f);

@@ -69,7 +69,8 @@ class BlockMotionTest : public BoardSceneFixture {
   }
   Frame Record() {
     const GameObject& cell = Block('a').GetChild(0);
-    return {StateOf(engine()), DrawnDegrees(cell), Mathf::NormalizeAngle(cell.transform.rotation())};
+    return {StateOf(engine()), DrawnDegrees(cell),
+            Mathf::NormalizeAngle(cell.transform.rotation())};
   }
   void StepRecording(std::vector<Frame>& frames, int count) {
     for (int i = 0; i < count; ++i) {
