@@ -57,8 +57,12 @@ web:
 	cmake --build --preset web -j $(JOBS)
 
 # Serves the page on this machine only, precompressed: open http://localhost:8000/floe.html
+# LEADERBOARD=1 also starts the shared leaderboard's Redis server (port 6390, its file in
+# build-web-leaderboard/) and its HTTP gateway, webdis (port 7379), on 127.0.0.1 only, limited
+# to the leaderboard's commands (tools/web/leaderboard_gateway.py).
 serve:
-	python3 tools/web/serve.py --port 8000 build-web
+	@if [ "$(LEADERBOARD)" = 1 ]; then tools/install-deps.sh test; fi
+	python3 tools/web/serve.py --port 8000 $(if $(filter 1,$(LEADERBOARD)),--leaderboard build-web-leaderboard) build-web
 
 # Plays the page in headless Chromium and compares it with the native headless build.
 test-web: web
@@ -72,4 +76,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-sanitize build-fuzz build-web
+	rm -rf build build-sanitize build-fuzz build-web build-web-leaderboard

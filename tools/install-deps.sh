@@ -11,9 +11,9 @@ build_pkgs=(g++ cmake make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-
   libsdl2-mixer-dev libbox2d-dev nlohmann-json3-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev ccache libhiredis-dev vorbis-tools fonttools)
 # Running the tests: the virtual X display and a mouse to click on it, the save-file peer, the
-# scripts' Python, the leaderboard server the shared-leaderboard tests start, and the fuzzing and
-# format checks of CI.
-test_pkgs=(xvfb xauth xdotool mono-mcs mono-runtime python3 redis-server redis-tools clang
+# scripts' Python, the leaderboard server the shared-leaderboard tests start with the HTTP gateway
+# a page reaches it through (webdis), and the fuzzing and format checks of CI.
+test_pkgs=(xvfb xauth xdotool mono-mcs mono-runtime python3 redis-server redis-tools webdis clang
   libclang-rt-14-dev clang-format)
 # The browser build and its test: Debian's emscripten, the tools that unpack Debian's source
 # packages of the libraries compiled for the browser (tools/web/build-libs.sh), and the

@@ -2,14 +2,19 @@
 """Serves the built page on this machine only, as a web server would in production: each file
 in its precompressed form (brotli, else gzip) when the browser takes it, with its encoding; the
 versioned files (?v=...) cached for good, the page and its service worker checked every time.
-Usage: serve.py [--port 8000] FOLDER"""
+With --leaderboard DATA it also runs the shared leaderboard's server and gateway
+(leaderboard_gateway.py) on 127.0.0.1, the server's file in DATA.
+Usage: serve.py [--port 8000] [--leaderboard DATA] FOLDER"""
 import argparse
 import functools
 import http.server
 import os
+import signal
 import threading
 import time
 import urllib.parse
+
+import leaderboard_gateway
 
 TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
          ".data": "application/octet-stream", ".webmanifest": "application/manifest+json",
@@ -79,8 +84,16 @@ class Server:
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--port", type=int, default=8000)
+    parser.add_argument("--leaderboard", metavar="DATA")
     parser.add_argument("folder")
     args = parser.parse_args()
+    # Stopped like Ctrl-C, so the gateway's processes go with it.
+    signal.signal(signal.SIGTERM, signal.default_int_handler)
+    gateway = None
+    if args.leaderboard:
+        gateway = leaderboard_gateway.Gateway(args.leaderboard, 6390, 7379)
+        print(f"Leaderboard gateway at {gateway.url}, its Redis server at {gateway.redis_url}",
+              flush=True)
     server = Server(args.folder, args.port)
     print(f"Serving {args.folder} at {server.origin}/floe.html", flush=True)
     try:
@@ -88,6 +101,9 @@ def main():
             time.sleep(3600)
     except KeyboardInterrupt:
         server.close()
+    finally:
+        if gateway:
+            gateway.close()
 
 
 if __name__ == "__main__":
