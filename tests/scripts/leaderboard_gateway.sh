@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The gateway a page reaches the shared leaderboard through (tools/web/leaderboard_gateway.py):
-# a score sent through it as a page sends it is on the board the native game plays, the native
-# game's score is read back through it, and every other command or key is refused, by the
+# a score sent through it as a page sends it is on the board the native game plays, the score
+# the native game had waiting in its outbox is read back through it with its name, and every
+# other command or key is refused, by the
 # gateway (403) and, behind it, by the server's access list (NOPERM). Both listen on 127.0.0.1.
 set -euo pipefail
 floe=$1
@@ -14,13 +15,6 @@ for tool in redis-server webdis; do
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cat >"$work/panel.input" <<'INPUT'
-# accept the consent, then open the leaderboard
-65 down 0 270 712
-67 up 0 270 712
-290 down 0 333 825
-292 up 0 333 825
-INPUT
 mkdir -p "$work/native"
 echo '{"Max Distance": 311}' >"$work/native/leaderboard_outbox.json"
 unset FLOE_LEADERBOARD FLOE_REDIS_PASSWORD FLOE_REDIS_USER
@@ -43,8 +37,7 @@ try:
     expect("a lower score", gateway.command("ZADD", board, "GT", "100", "page-id"), (200, {"ZADD": 0}))
     expect("the config", gateway.command("HGET", "floe:config", "verify"), (200, {"HGET": None}))
     game = subprocess.run([floe, "--headless", "--frames", "340", "--data-dir", work + "/native",
-                           "--leaderboard", gateway.redis_url, "--player-name", "Nat",
-                           "--input", work + "/panel.input"], capture_output=True, text=True)
+                           "--leaderboard", gateway.redis_url, "--player-name", "Nat"], capture_output=True, text=True)
     expect("native game's exit", game.returncode, 0)
     status, top = gateway.command("ZREVRANGE", board, "0", "9", "WITHSCORES")
     ids = top["ZREVRANGE"][0::2] if status == 200 else []
