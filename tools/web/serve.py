@@ -89,19 +89,21 @@ def main():
     args = parser.parse_args()
     # Stopped like Ctrl-C, so the gateway's processes go with it.
     signal.signal(signal.SIGTERM, signal.default_int_handler)
-    gateway = None
-    if args.leaderboard:
-        gateway = leaderboard_gateway.Gateway(args.leaderboard, 6390, 7379)
-        print(f"Leaderboard gateway at {gateway.url}, its Redis server at {gateway.redis_url}",
-              flush=True)
-    server = Server(args.folder, args.port)
-    print(f"Serving {args.folder} at {server.origin}/floe.html", flush=True)
+    gateway = server = None
     try:
+        if args.leaderboard:
+            gateway = leaderboard_gateway.Gateway(args.leaderboard, 6390, 7379)
+            print(f"Leaderboard gateway at {gateway.url}, its Redis server at {gateway.redis_url}",
+                  flush=True)
+        server = Server(args.folder, args.port)
+        print(f"Serving {args.folder} at {server.origin}/floe.html", flush=True)
         while True:
             time.sleep(3600)
     except KeyboardInterrupt:
-        server.close()
+        pass
     finally:
+        if server:
+            server.close()
         if gateway:
             gateway.close()
 
