@@ -129,6 +129,15 @@ BoardLayout BoardCheck::AsPlayed(const BoardLayout& layout) {
   return layout.MovedTo({static_cast<int>(at.x), static_cast<int>(at.y)});
 }
 
+void BoardCheck::BuildAsPlayed(const BoardLayout& layout) {
+  if (IsChunk(layout))
+    BoardScene::BuildChunk(layout, EndlessScene::Values{}.movementSpeed);
+  else if (IsLevel(layout))
+    CampaignLevelScene::Build(layout, "");
+  else
+    BoardScene::Build(layout);
+}
+
 std::optional<BoardCheck::Report> BoardCheck::Run(const BoardLayout& file, const Options& options) {
   BoardLayout layout = AsPlayed(file);
   EngineOptions engineOptions;
@@ -138,15 +147,7 @@ std::optional<BoardCheck::Report> BoardCheck::Run(const BoardLayout& file, const
   // A board without a character start of a chunk's size is played as the endless track
   // places a chunk: with its hazards, the ice under its pickups, its walls and the run's pace.
   // A level is played on the level screen, as `floe bot --level` plays it.
-  bool chunk = IsChunk(layout), level = IsLevel(layout);
-  SceneRegistry::Global().Register("BoardCheck", [layout, chunk, level] {
-    if (chunk)
-      BoardScene::BuildChunk(layout, EndlessScene::Values{}.movementSpeed);
-    else if (level)
-      CampaignLevelScene::Build(layout, "");
-    else
-      BoardScene::Build(layout);
-  });
+  SceneRegistry::Global().Register("BoardCheck", [layout] { BuildAsPlayed(layout); });
   Report report;
   report.goalY = GoalRow(layout);
   {

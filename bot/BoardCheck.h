@@ -43,6 +43,9 @@ class BoardCheck {
   static bool IsChunk(const BoardLayout& layout);
   // Any other board with an end line: a campaign level, checked on the level screen itself.
   static bool IsLevel(const BoardLayout& layout);
+  // Places the board in the current scene as the game plays it: a chunk as the endless track
+  // places one, a level on the level screen, any other board on the sandbox's.
+  static void BuildAsPlayed(const BoardLayout& layout);
   // The board as the game lays it out: a chunk moved to where the track puts its first chunk, a
   // level to where the level screen puts it (both lower-left at the board's first column, row
   // 0), any other board as its file says.

@@ -21,8 +21,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneRegistry.h"
 #include "scenes/BoardScene.h"
-#include "scenes/CampaignLevelScene.h"
-#include "scenes/EndlessScene.h"
 
 namespace floe {
 namespace {
@@ -92,15 +90,7 @@ std::set<std::pair<int, int>> WalkableAfterTheFirstSearch(const BoardLayout& lay
   EngineOptions engineOptions;
   engineOptions.dataDir = dataDir;
   Engine engine(engineOptions);
-  bool chunk = BoardCheck::IsChunk(layout), level = BoardCheck::IsLevel(layout);
-  SceneRegistry::Global().Register("FirstSearch", [layout, chunk, level] {
-    if (chunk)
-      BoardScene::BuildChunk(layout, EndlessScene::Values{}.movementSpeed);
-    else if (level)
-      CampaignLevelScene::Build(layout, "");
-    else
-      BoardScene::Build(layout);
-  });
+  SceneRegistry::Global().Register("FirstSearch", [layout] { BoardCheck::BuildAsPlayed(layout); });
   EXPECT_TRUE(engine.LoadSceneNow("FirstSearch"));
   for (int frame = 0; frame < 70; ++frame) engine.Frame(1.0f / 60.0f);
   GameObject* astar = GameObject::Find("A*");
