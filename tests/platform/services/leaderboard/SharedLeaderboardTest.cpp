@@ -21,6 +21,7 @@
 #include "platform/services/leaderboard/LeaderboardPanel.h"
 #include "platform/services/leaderboard/RedisConnection.h"
 #include "platform/services/leaderboard/RedisLeaderboard.h"
+#include "platform/services/leaderboard/SharedLeaderboardFixture.h"
 #include "platform/services/overlays/HeadlessOverlayPresenter.h"
 #include "support/EngineFixture.h"
 #include "support/RedisServer.h"
@@ -29,78 +30,6 @@ namespace floe {
 namespace {
 
 using namespace std::chrono_literals;
-constexpr const char* kBoard = "Max Distance";
-constexpr const char* kKey = "floe:leaderboard:Max_Distance";
-// How long a test waits for the worker: several requests, each allowed the test server's
-// request time; the wait ends as soon as the worker is idle.
-constexpr auto kPatience = 3 * test::RedisServer::kRequestTime;
-
-std::string Id(int n) {
-  std::string digits = std::to_string(n);
-  return std::string(LeaderboardPlayer::kIdLength - digits.size(), 'a') + digits;
-}
-
-class Asker : public Component {};
-
-class SharedLeaderboardTest : public testing::EngineFixture {
- protected:
-  void SetUp() override {
-    if (!test::RedisServer::Installed()) GTEST_SKIP() << test::RedisServer::SkipMessage();
-    EngineFixture::SetUp();
-    ASSERT_TRUE(redis.Start()) << "redis-server did not start on port " << redis.port();
-  }
-
-  // The game as it starts with --leaderboard: the services and the one leaderboard.
-  void StartGame(const std::string& playerName = {},
-                 std::optional<LeaderboardServer> server = std::nullopt) {
-    MobileServicesRuntime::Get().UseLeaderboardServer(server ? *server : redis.Address(),
-                                                      playerName);
-    MobileServices::DeclareLeaderboard(kBoard, "floe_leaderboard_max_distance");
-    MobileServices::Init();
-  }
-  void RestartGame() {
-    StopEngine();  // the worker is given its short while to finish
-    StartEngine();
-    StartGame();
-  }
-  RedisLeaderboard& shared() {
-    return *MobileServicesRuntime::Get().gameServices().sharedLeaderboard();
-  }
-  // Lets the worker finish what was asked and the answers reach the game.
-  void Settle() {
-    ASSERT_TRUE(shared().WaitIdle(kPatience));
-    Step(2);
-  }
-  std::optional<std::int64_t> ServerScore(const std::string& member) {
-    RedisReply reply = redis.Command({"ZSCORE", kKey, member});
-    if (!reply.IsString()) return std::nullopt;
-    return std::stoll(reply.text);
-  }
-  void AddOtherPlayer(const std::string& id, const std::string& name, std::int64_t score) {
-    redis.Command({"ZADD", kKey, std::to_string(score), id});
-    redis.Command({"HSET", "floe:players", id, name});
-  }
-  GameServices::ScoreCallback Collect() {
-    return [this](const std::string&, const std::optional<LeaderboardScore>& score) {
-      scores.push_back(score ? std::optional(score->value) : std::nullopt);
-    };
-  }
-  bool LoggedPart(const std::string& part) {
-    for (const LogLine& line : engine().log().lines())
-      if (line.text.find(part) != std::string::npos) return true;
-    return false;
-  }
-  const Overlay* ShownPanel() { return MobileServicesRuntime::Get().overlays().current(); }
-  std::vector<std::string> Labels() {
-    std::vector<std::string> labels;
-    if (const Overlay* panel = ShownPanel())
-      for (auto& row : panel->rows) labels.push_back(row.label + " = " + row.value);
-    return labels;
-  }
-
-  test::RedisServer redis;
-  std::vector<std::optional<std::int64_t>> scores;
-};
 
 // The program that runs the engine picks a server (see the backends' test); until it does the
 // scores stay in the local file and nothing touches the network.
@@ -359,82 +288,6 @@ TEST_F(SharedLeaderboardTest, TwoInstallationsSeeEachOthersBest) {
   Settle();
   EXPECT_EQ(Labels(),
             (std::vector<std::string>{"1. Other = 220", "2. Here = 150", "You #2: Here = 150"}));
-}
-
-// A port that takes connections and never answers; closed when the test ends.
-class SilentServer {
- public:
-  SilentServer() {
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    listen(listener_, 8);
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    server.host = "127.0.0.1";
-    server.port = ntohs(address.sin_port);  // with the game's own request time
-  }
-  ~SilentServer() { close(listener_); }
-  LeaderboardServer server;
-
- private:
-  int listener_ = -1;
-};
-
-TEST_F(SharedLeaderboardTest, FramesGoOnWhileTheServerDoesNotAnswer) {
-  SilentServer silent;
-  StartGame({}, silent.server);
-  std::vector<bool> delivered;
-  auto before = std::chrono::steady_clock::now();
-  GameServices::ReportScore(33, kBoard, [&](bool ok) { delivered.push_back(ok); });
-  Step(3);
-  auto frames = std::chrono::steady_clock::now() - before;
-  EXPECT_LT(frames, silent.server.requestTime) << "a frame waited on the network";
-  EXPECT_TRUE(delivered.empty());
-  Settle();  // the worker gives up after its time-out
-  EXPECT_EQ(delivered, std::vector<bool>{false});
-  EXPECT_EQ(shared().outbox().pending().at(kBoard), 33);
-}
-
-TEST_F(SharedLeaderboardTest, AStuckRequestHoldsTheOnesBehindItOnlyUntilItsDeadline) {
-  SilentServer silent;
-  silent.server.requestTime = 300ms;
-  StartGame({}, silent.server);  // the start's request is the first to get stuck
-  std::vector<std::pair<bool, std::chrono::steady_clock::duration>> answers;
-  auto before = std::chrono::steady_clock::now();
-  for (std::int64_t score : {5, 6, 7})
-    GameServices::ReportScore(score, kBoard, [&](bool ok) {
-      answers.push_back({ok, std::chrono::steady_clock::now() - before});
-    });
-  for (int frame = 0; frame < 2000 && answers.size() < 3; ++frame) {
-    Step();
-    std::this_thread::sleep_for(1ms);
-  }
-  ASSERT_EQ(answers.size(), 3u);
-  for (std::size_t i = 0; i < answers.size(); ++i) {
-    EXPECT_FALSE(answers[i].first);
-    // Four requests of 300 ms each at most, one after another; the last answer after the
-    // fourth deadline, with some slack for a busy machine, and never after all four had
-    // waited a second each (what a per-read time-out would allow).
-    EXPECT_LT(answers[i].second, (i + 2) * 300ms + 500ms) << "answer " << i;
-  }
-  EXPECT_EQ(shared().outbox().pending().at(kBoard), 7);
-}
-
-TEST_F(SharedLeaderboardTest, QuittingWaitsLessThanASecondForAServerThatDoesNotAnswer) {
-  SilentServer silent;
-  silent.server.requestTime = 60s;  // the quit is what must end the wait
-  StartGame({}, silent.server);
-  GameServices::ReportScore(44, kBoard);
-  Step(2);
-  auto before = std::chrono::steady_clock::now();
-  StopEngine();
-  EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
-  auto file = FileSystem::ReadFile(dataDir_.string() + RedisLeaderboard::kOutboxFile);
-  ASSERT_TRUE(file);
-  EXPECT_NE(file->find("44"), std::string::npos) << *file;
 }
 
 TEST(SharedLeaderboardPasswordTest, ThePasswordComesFromTheGameAndIsNeverLogged) {
