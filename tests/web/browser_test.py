@@ -293,6 +293,10 @@ class Checks:
         finally:
             browser.close()
 
+    def phone_taps_to_a_run(self):
+        phone.tap_through_to_a_run(self.out, self.args.page, self.args.native)
+        phone.safe_area_kept(self.out, self.args.page)
+
     def phone_cold_warm_offline(self):
         kib, cold, warm, offline, installable = phone.cold_warm_offline(self.out, self.args.page,
                                                                            self.args.native)
@@ -370,6 +374,8 @@ def main():
         checks.run("a save survives a reload; a corrupt file is kept aside",
                    checks.save_survives_reload)
         checks.run("a finger on a phone-sized page", checks.finger_on_a_phone)
+        checks.run("a phone: taps through the main screen to a run, inside the safe areas",
+                   checks.phone_taps_to_a_run)
         checks.run("a bad URL option says why on the page", checks.bad_option_says_why)
     finally:
         checks.server.close()
