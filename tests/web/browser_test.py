@@ -28,6 +28,7 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import phone  # noqa: E402
+import phone_taps  # noqa: E402
 import png  # noqa: E402
 from serve import Server  # noqa: E402  (phone puts tools/web on the path)
 from webdriver import Browser  # noqa: E402
@@ -294,8 +295,8 @@ class Checks:
             browser.close()
 
     def phone_taps_to_a_run(self):
-        phone.tap_through_to_a_run(self.out, self.args.page, self.args.native)
-        phone.safe_area_kept(self.out, self.args.page)
+        phone_taps.tap_through_to_a_run(self.out, self.args.page, self.args.native)
+        phone_taps.safe_area_kept(self.out, self.args.page)
 
     def phone_cold_warm_offline(self):
         kib, cold, warm, offline, installable = phone.cold_warm_offline(self.out, self.args.page,
