@@ -10,6 +10,8 @@
 - On a phone under Lighthouse's mobile throttling (tests/web/phone.py): what comes before the
   first frame, the cold and warm first frames, play with the network gone, the endless run's
   frame times at CPU x4, installability, a new build replacing an old one, a two-finger turn.
+- On the same phone (tests/web/phone_taps.py): a fresh player taps the way to a run; the canvas
+  stays inside the phone's safe areas.
 Prints one line of figures ("web: before-first-frame ...") and "N passed, N failed" last, and
 exits non-zero when a check fails.
 """

@@ -96,17 +96,18 @@ def cold_warm_offline(out, page, native):
     return before / 1024, cold, warm, offline, not errors
 
 
-def native_controls(native, size, script="", frames=100):
+def native_controls(native, size, script="", frames=100, screenshot=None):
     """The native game's screen at `size` after `script`'s touches (from a fresh data
     directory): its scene's name and the controls a touch can reach, path to centre in CSS
-    pixels of the phone, from its --ui-dump."""
+    pixels of the phone, from its --ui-dump; its last frame in `screenshot` when given."""
     with tempfile.TemporaryDirectory() as data:
         dump, taps = os.path.join(data, "ui.json"), os.path.join(data, "taps.input")
         with open(taps, "w") as f:
             f.write(script)
         subprocess.run([native, "--headless", "--size", f"{size[0]}x{size[1]}", "--seed", str(SEED),
                         "--clock", str(CLOCK), "--frames", str(frames), "--input", taps,
-                        "--ui-dump", dump, "--data-dir", data],
+                        "--ui-dump", dump, "--data-dir", data]
+                       + (["--screenshot", screenshot] if screenshot else []),
                        check=True, capture_output=True, timeout=120)
         with open(dump) as f:
             screen = json.load(f)

@@ -6,7 +6,9 @@ import json
 import os
 import time
 
-from phone import PHONE, canvas_size, first_frame, native_controls, phone, tap_at
+import png
+from phone import (PHONE, canvas_size, coarse_difference, first_frame, native_controls, phone,
+                   tap_at)
 from serve import Server
 from webdriver import WebDriverError
 
@@ -20,6 +22,13 @@ MAIN_SCREEN_WAY = ["MainScreen/GDPRPanel/ConsentDialog/AcceptButton",
 CAMPAIGN_WAY = ["CampaignUI/MapView/MapContent/Level1",
                 "CampaignUI/LevelStart/LevelStartDialog/PlayButton"]
 RUN_SCENES = ("EndlessGame", "CampaignLevel")
+# The screen on which this is tapped is compared with the native one: a tap beside a panel the
+# page failed to show would go unnoticed (here the offer, which the consent covered). Decoding
+# the two pictures takes some 4 s, so the other screens are known by their scene and the next
+# tap. The same screen differs in some 2 % of the samples, the offer against the main screen in
+# over 90 %, against the welcome dialog in 30 %.
+LOOKED_AT = "MainScreen/TutorialOffer/TutorialDialog/LaterButton"
+SAME_SCREEN = 0.1
 TAP_FRAMES = 10  # native frames between two taps: a panel or a scene is in by then
 # A notch, a gesture bar and rounded corners, in CSS pixels (a tall phone's portrait insets).
 SAFE_AREA = dict(top=47, right=10, bottom=34, left=10)
@@ -36,10 +45,17 @@ def tap_through_to_a_run(out, page, native):
         size = canvas_size(browser)
         steps, script, tapped = list(MAIN_SCREEN_WAY), "", []
         while steps:
-            scene, controls = native_controls(native, size, script, TAP_FRAMES * (len(tapped) + 4))
+            step = steps.pop(0)
+            shots = [os.path.join(out, f"{side}-tapped-{len(tapped)}.png")
+                     for side in ("native", "phone")]
+            looked_at = step == LOOKED_AT
+            scene, controls = native_controls(native, size, script, TAP_FRAMES * (len(tapped) + 4),
+                                              shots[0] if looked_at else None)
             browser.wait_for(f"Module.floeScene === {json.dumps(scene)}", timeout=30)
             time.sleep(0.4)  # the panel the last tap opened is drawn
-            step = steps.pop(0)
+            if looked_at:
+                differ = screens_differ(browser, shots)
+                assert differ <= SAME_SCREEN, f"{differ:.0%} of the screen differs before {step}"
             if isinstance(step, tuple):  # the endless mode when it is open
                 step = step[0] if step[0] in controls else step[1]
                 steps += CAMPAIGN_WAY if step.endswith("CampaignButton") else []
@@ -62,10 +78,20 @@ def tap_through_to_a_run(out, page, native):
         server.close()
     started = [line for line in log if line.startswith("Go to level")]
     print(f"   tapped {' > '.join(tapped)}: the page shows {scene} ({started or 'endless'}), "
-          f"{moving} frames in the next second")
+          f"{moving} frames in the next second; the offer's screen {differ:.1%} unlike the native")
     assert moving > 10, f"the run stands still: {moving} frames in a second"
     assert scene == "EndlessGame" or started == ["Go to level1"], log
     return tapped
+
+
+def screens_differ(browser, shots):
+    """The share of the page's screen (saved to shots[1]) unlike the native one in shots[0]."""
+    browser.screenshot(shots[1])
+    pictures = []
+    for shot in shots:
+        with open(shot, "rb") as f:
+            pictures.append(png.read(f.read()))
+    return coarse_difference(*pictures)
 
 
 def safe_area_kept(out, page):
@@ -92,7 +118,8 @@ def safe_area_kept(out, page):
             return False
         browser.open(server.origin + "/floe.html")
         first_frame(browser)
-        box = browser.run("const c = document.getElementById('canvas'), r = c.getBoundingClientRect();"
+        box = browser.run("const c = document.getElementById('canvas');"
+                          " const r = c.getBoundingClientRect();"
                           " return [r.left, r.top, r.right, r.bottom, c.width, c.height];")
         time.sleep(0.5)  # the loading screen fades out
         browser.screenshot(os.path.join(out, "phone-safe-area.png"))
