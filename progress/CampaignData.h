@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "progress/Level.h"
+#include "progress/SaveField.h"
 
 namespace floe {
 
@@ -15,6 +17,15 @@ using LevelList = std::vector<std::shared_ptr<Level>>;
 struct CampaignData {
   int32_t campaignVersion = 0;
   LevelList levels;
+
+  static constexpr const char* kClassName = "CampaignData";
+  // The saved members in file order.
+  static constexpr auto Fields() {
+    return std::tuple{
+        SaveField{"campaignVersion", &CampaignData::campaignVersion},
+        SaveField{"levels", &CampaignData::levels},
+    };
+  }
 };
 
 }  // namespace floe

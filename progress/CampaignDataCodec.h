@@ -1,5 +1,6 @@
 #pragma once
-// Maps the campaign record to and from the bytes of the campaign file.
+// Maps the campaign record to and from the bytes of the campaign file, by the record's table
+// of saved members (SaveRecordCodec).
 
 #include <cstdint>
 #include <span>

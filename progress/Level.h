@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
+
+#include "progress/SaveField.h"
 
 namespace floe {
 
@@ -28,6 +31,19 @@ class Level {
   int32_t Stars = 0;
   bool Locked = false;
   int32_t AwardsGiven = 0;
+
+  static constexpr const char* kClassName = "Level";
+  // The saved members in file order.
+  static constexpr auto Fields() {
+    return std::tuple{
+        SaveProperty("ID", &Level::ID),
+        SaveProperty("LevelName", &Level::LevelName),
+        SaveProperty("Completed", &Level::Completed),
+        SaveProperty("Stars", &Level::Stars),
+        SaveProperty("Locked", &Level::Locked),
+        SaveProperty("AwardsGiven", &Level::AwardsGiven),
+    };
+  }
 };
 
 }  // namespace floe

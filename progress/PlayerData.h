@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "progress/QuestSaveTables.h"
 #include "progress/SaveField.h"
 #include "quests/QuestSaving.h"
 

@@ -10,6 +10,9 @@
 
 namespace floe {
 
+template <class Record>
+struct SaveTable;
+
 class Goal : public std::enable_shared_from_this<Goal> {
  public:
   Goal(std::string description, bool completed, int32_t currentAmount, int32_t requiredAmount);
@@ -42,6 +45,9 @@ class Goal : public std::enable_shared_from_this<Goal> {
   }
 
   int32_t currentAmount = 0;
+
+ private:
+  friend struct SaveTable<Goal>;  // the saved members, the amount among them
 };
 
 }  // namespace floe
