@@ -11,7 +11,7 @@ namespace floe {
 
 void LevelController::Awake() {
   if (!ClaimSingleton(instance, *this)) return;
-  levels = SaveSystem::LoadCampaignProgress();
+  campaign_ = SaveSystem::LoadCampaignUpToDate();
 }
 
 void LevelController::OnDestroy() {
@@ -80,7 +80,7 @@ void LevelController::SelectNextLevel(const std::string& currentLevelName) {
 }
 
 void LevelController::SaveCampaignProgression() {
-  SaveSystem::SaveCampaignProgress(levels);
+  SaveSystem::SaveCampaignProgress(campaign_);
 }
 
 }  // namespace floe

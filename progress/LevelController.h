@@ -19,7 +19,19 @@ class LevelController : public Component {
  public:
   static inline LevelController* instance = nullptr;
 
-  LevelList levels;
+  LevelController() = default;
+  // `levels` refers into this object's own record: a copy would share the original's.
+  LevelController(const LevelController&) = delete;
+  LevelController& operator=(const LevelController&) = delete;
+
+ private:
+  // The campaign as one record, brought up to the current version when it is read: what the
+  // campaign file holds and what a save writes.
+  CampaignData campaign_;
+
+ public:
+  // The campaign's levels in play order: the record's list itself, not a copy of it.
+  LevelList& levels = campaign_.levels;
   // The level being played or about to be played; shared with `levels`.
   std::shared_ptr<Level> selectedLevel;
 
@@ -35,6 +47,7 @@ class LevelController : public Component {
   void UnlockNextLevel(const std::string& currentLevelName);
   void SelectNextLevel(const std::string& currentLevelName);
   void SaveCampaignProgression();
+  const CampaignData& Campaign() const { return campaign_; }
 
   // The first level of that name in list order, or null.
   std::shared_ptr<Level> FindLevel(std::string_view levelName) const;

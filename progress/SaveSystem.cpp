@@ -85,11 +85,21 @@ std::optional<CampaignData> SaveSystem::LoadCampaign() {
 namespace floe {
 
 void SaveSystem::SaveCampaignProgress(const LevelList& levels) {
+  CampaignData campaign{campaignVersion, levels};
+  SaveCampaignProgress(campaign);
+}
+
+void SaveSystem::SaveCampaignProgress(CampaignData& campaign) {
   Debug::Log("saving: v" + std::to_string(campaignVersion));
-  SaveCampaign(CampaignData{campaignVersion, levels});
+  campaign.campaignVersion = campaignVersion;
+  SaveCampaign(campaign);
 }
 
 LevelList SaveSystem::LoadCampaignProgress() {
+  return LoadCampaignUpToDate().levels;
+}
+
+CampaignData SaveSystem::LoadCampaignUpToDate() {
   SaveFile file = CampaignFile();
   auto bytes = file.Load();
   if (!bytes) {
@@ -103,7 +113,9 @@ LevelList SaveSystem::LoadCampaignProgress() {
   // Load only hands out content that decodes; without any, play goes on from a new campaign.
   CampaignData data = bytes ? CampaignDataCodec::Decode(*bytes)
                             : CampaignData{campaignVersion, CreateLatestVersionLevels()};
-  return LoadAndUpdateLevels(data.campaignVersion, data.levels);
+  LoadAndUpdateLevels(data.campaignVersion, data.levels);
+  data.campaignVersion = campaignVersion;
+  return data;
 }
 
 LevelList SaveSystem::CreateLatestVersionLevels() {

@@ -44,9 +44,13 @@ class SaveSystem {
 
   // Writes the campaign file with the current version and `levels`.
   static void SaveCampaignProgress(const LevelList& levels);
+  // The same for a campaign held as one record, which takes on the current version.
+  static void SaveCampaignProgress(CampaignData& campaign);
   // The campaign file's levels brought up to the current version; the default campaign is
   // written first when there is no readable file. The migrated list is not written back here.
   static LevelList LoadCampaignProgress();
+  // The same as one record: those levels, and the current version they now are of.
+  static CampaignData LoadCampaignUpToDate();
   // The current campaign: 80 levels, only the first one unlocked.
   static LevelList CreateLatestVersionLevels();
   // Appends the levels each older version lacks to `levels` and returns it.

@@ -155,6 +155,28 @@ TEST_F(LevelControllerTest, SavingAlwaysWritesTheCurrentVersion) {
   EXPECT_TRUE(Logged("saving: v4"));
 }
 
+// The controller keeps the campaign as one record: its list of levels is the record's own, read
+// up to date, and a save writes the record as it stands, whatever reached it through the list.
+TEST_F(LevelControllerTest, TheCampaignIsOneRecordThatASaveWritesWhole) {
+  LevelList early = SaveSystem::CreateLatestVersionLevels();
+  early.resize(40);
+  early[2]->Complete(3);
+  WriteCampaign({2, early});
+  LevelController& controller = Start();
+  EXPECT_EQ(&controller.levels, &controller.Campaign().levels);
+  EXPECT_EQ(controller.Campaign().campaignVersion, 4) << "the levels read are of version 4";
+  ASSERT_EQ(controller.Campaign().levels.size(), 80u);
+  EXPECT_EQ(controller.Campaign().levels[2]->Stars, 3);
+
+  controller.levels.push_back(std::make_shared<Level>(81, "Level81", false, 0, true));
+  controller.CompleteLevel("Level5", 2);
+  controller.SaveCampaignProgression();
+  CampaignData saved = ReadCampaign();
+  EXPECT_EQ(SaveRecordJson::ToJson(saved), SaveRecordJson::ToJson(controller.Campaign()));
+  EXPECT_EQ(saved.levels.size(), 81u);
+  EXPECT_EQ(saved.levels[4]->Stars, 2);
+}
+
 // A version-1 player who finished level 20 finds level 21 locked; finishing 20 again opens it.
 TEST_F(LevelControllerTest, FinishingTheLastOldLevelAgainUnlocksTheFirstNewOne) {
   LevelList old;
