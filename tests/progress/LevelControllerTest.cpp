@@ -51,7 +51,9 @@ class LevelControllerTest : public testing::SaveFixture {
   void WriteCampaign(const CampaignData& data) const {
     test::WriteBytes(CampaignPath(), CampaignDataCodec::Encode(data));
   }
+  // The file as the last save left it, once the writer thread has written it.
   CampaignData ReadCampaign() const {
+    BackgroundWriter::WaitForPendingWrites();
     return CampaignDataCodec::Decode(test::ReadBytes(CampaignPath()));
   }
   // The player file with `lives` lives, stamped now so that none regenerate.
@@ -133,6 +135,7 @@ TEST_P(CampaignMigrationTest, AnOlderFileGainsTheMissingLevelsAndKeepsItsProgres
       << "the file is not written back until a level ends";
 
   controller.SaveCampaignProgression();
+  BackgroundWriter::WaitForPendingWrites();
   Json saved = Json::parse(peer.Run("dump " + CampaignPath()).output);
   EXPECT_EQ(saved["campaignVersion"], 4) << "the formatter reads our version-4 file";
   EXPECT_EQ(saved["levels"], levels);
