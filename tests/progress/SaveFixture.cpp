@@ -13,10 +13,12 @@
 namespace floe::testing {
 
 void SaveFixture::WritePlayer(const PlayerData& data) const {
+  BackgroundWriter::WaitForPendingWrites();  // a save still on its way would overwrite it
   test::WriteBytes(PlayerPath(), PlayerDataCodec::Encode(data));
 }
 
 PlayerData SaveFixture::ReadPlayer() const {
+  BackgroundWriter::WaitForPendingWrites();  // the file as the game's saves leave it
   PlayerData data;
   EXPECT_NO_THROW(data = PlayerDataCodec::Decode(test::ReadBytes(PlayerPath())));
   return data;
