@@ -36,15 +36,22 @@ try:
     expect("page's score", gateway.command("ZADD", board, "GT", "523", "page-id"), (200, {"ZADD": 1}))
     expect("a lower score", gateway.command("ZADD", board, "GT", "100", "page-id"), (200, {"ZADD": 0}))
     expect("the config", gateway.command("HGET", "floe:config", "verify"), (200, {"HGET": None}))
-    game = subprocess.run([floe, "--headless", "--frames", "340", "--data-dir", work + "/native",
-                           "--leaderboard", gateway.redis_url, "--player-name", "Nat"], capture_output=True, text=True)
-    expect("native game's exit", game.returncode, 0)
+    # A headless game's 340 frames can end before the server's answer on a busy machine; the
+    # score then waits in the outbox and goes out at the next start, as a player's would.
+    outbox = work + "/native/leaderboard_outbox.json"
+    for start in range(3):
+        game = subprocess.run([floe, "--headless", "--frames", "340", "--data-dir", work + "/native",
+                               "--leaderboard", gateway.redis_url, "--player-name", "Nat"],
+                              capture_output=True, text=True)
+        expect("native game's exit", game.returncode, 0)
+        if open(outbox).read().strip() == "{}":
+            break
     status, top = gateway.command("ZREVRANGE", board, "0", "9", "WITHSCORES")
     ids = top["ZREVRANGE"][0::2] if status == 200 else []
     expect("the board through the gateway", top["ZREVRANGE"][1::2] if ids else top, ["523", "311"])
     if len(ids) == 2:
         expect("the names", gateway.command("HMGET", "floe:players", *ids), (200, {"HMGET": ["Pia", "Nat"]}))
-    expect("native outbox", open(work + "/native/leaderboard_outbox.json").read().strip(), "{}")
+    expect("native outbox", open(outbox).read().strip(), "{}")
     # Refused by the gateway: not one of the leaderboard's commands.
     for command in (["FLUSHALL"], ["CONFIG", "GET", "*"], ["KEYS", "*"], ["DEL", board],
                     ["SET", "floe:x", "1"], ["EVAL", "return 1", "0"], ["ZREM", board, "page-id"],

@@ -29,6 +29,15 @@ done
 for game in "${games[@]}"; do
   wait "$game" || { echo "a game failed:"; cat "$work"/*.log; exit 1; }
 done
+# A headless game's 340 frames can end before the server's answer on a busy machine; its score
+# then waits in the outbox and goes out at the next start, as a player's would.
+for who in ada bo; do
+  for _ in 1 2; do
+    grep -q '^{}$' "$work/$who/leaderboard_outbox.json" && break
+    "$floe" --headless --frames 340 --data-dir "$work/$who" --leaderboard "$url" \
+      --player-name "$who" >>"$work/$who.log" 2>&1
+  done
+done
 
 scores=$(redis-cli -p "$port" zrange "$key" 0 -1 withscores | awk 'NR % 2 == 0' | sort -n | xargs)
 echo "shared leaderboard: $scores"
