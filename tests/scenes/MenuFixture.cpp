@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/LongLivedObjects.h"
+#include "menus/MainScreenManager.h"
 #include "platform/scene/BackgroundWriter.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIText.h"
@@ -88,6 +89,25 @@ std::vector<std::string> MenuFixture::AnalyticsEvents() const {
   for (std::string line; std::getline(in, line);)
     events.push_back(nlohmann::json::parse(line).at("event").get<std::string>());
   return events;
+}
+
+MainScreenManager& MenuFixture::mainScreen() const {
+  return *GameObject::Find("SceneManager")->GetComponent<MainScreenManager>();
+}
+
+void MenuFixture::WalkTheMainScreen(const std::function<void(const std::string& step)>& look) {
+  StartGame("MainScreen");
+  look("consent");
+  mainScreen().AcceptPressed();
+  look("main screen");
+  mainScreen().DisplayOptions();
+  look("start choice");
+  mainScreen().CancelStartPanel();
+  mainScreen().ToggleExtraOptions();
+  look("more options");
+  mainScreen().ToggleExtraOptions();
+  ButtonAt("MainScreen/QuestsButton").Click();
+  look("quests");
 }
 
 }  // namespace floe::testing

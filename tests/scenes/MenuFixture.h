@@ -1,10 +1,15 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/Button.h"
 #include "progress/GameManager.h"
 #include "support/EngineFixture.h"
+
+namespace floe {
+class MainScreenManager;
+}
 
 namespace floe::testing {
 
@@ -41,6 +46,11 @@ class MenuFixture : public EngineFixture {
   // The names of the analytics events recorded so far, in order.
   std::vector<std::string> AnalyticsEvents() const;
   GameManager& store() const { return *GameManager::instance; }
+  MainScreenManager& mainScreen() const;
+  // Opens the main screen and walks its panels as a new player would: the consent, the screen,
+  // the start choice, the extra options and the quests, calling `look` on each ("consent",
+  // "main screen", "start choice", "more options", "quests"). The quests stay open.
+  void WalkTheMainScreen(const std::function<void(const std::string& step)>& look);
 };
 
 }  // namespace floe::testing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -63,25 +64,14 @@ class MenuScreensTest : public MenuFixture, public ::testing::WithParamInterface
       }
     return shrunk;
   }
-  MainScreenManager& manager() {
-    return *GameObject::Find("SceneManager")->GetComponent<MainScreenManager>();
-  }
   std::unique_ptr<HeadlessPresenter> screen_;
 };
 
 TEST_P(MenuScreensTest, TheMainScreenAndItsPanelsFitTheirTexts) {
-  StartGame("MainScreen");
-  Shoot("main_consent");
-  manager().AcceptPressed();
-  Shoot("main_screen");
-  manager().DisplayOptions();
-  Shoot("main_start_choice");
-  manager().CancelStartPanel();
-  manager().ToggleExtraOptions();
-  Shoot("main_extra_options");
-  manager().ToggleExtraOptions();
-  ButtonAt("MainScreen/QuestsButton").Click();
-  Shoot("main_quests");
+  WalkTheMainScreen([this](std::string step) {
+    std::replace(step.begin(), step.end(), ' ', '_');
+    Shoot("main_" + step);
+  });
 }
 
 TEST_P(MenuScreensTest, EachShopTabFitsItsTexts) {

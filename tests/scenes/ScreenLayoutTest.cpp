@@ -61,25 +61,11 @@ class ScreenLayoutTest : public MenuFixture, public ::testing::WithParamInterfac
     ASSERT_NE(object, nullptr) << path;
     object->SetActive(shown);
   }
-  MainScreenManager& manager() {
-    return *GameObject::Find("SceneManager")->GetComponent<MainScreenManager>();
-  }
   std::unique_ptr<HeadlessPresenter> screen_;
 };
 
 TEST_P(ScreenLayoutTest, TheMainScreenAndItsOverlays) {
-  StartGame("MainScreen");
-  Judge("consent");
-  manager().AcceptPressed();
-  Judge("main screen");
-  manager().DisplayOptions();
-  Judge("start choice");
-  manager().CancelStartPanel();
-  manager().ToggleExtraOptions();
-  Judge("more options");
-  manager().ToggleExtraOptions();
-  ButtonAt("MainScreen/QuestsButton").Click();
-  Judge("quests");
+  WalkTheMainScreen([this](const std::string& step) { Judge(step); });
   Show("MainScreen/QuestPanel", false);
   Tap("MainScreen/NextCharacter");
   Step(60);
