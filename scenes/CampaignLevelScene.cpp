@@ -265,8 +265,8 @@ void CampaignLevelScene::Build(const BoardLayout& file, const std::string& name)
   consumablesCanvas.AddComponent<Canvas>().sortingOrder = -1;
   // The active powerup's badge and the time freeze's frost, as on the endless run.
   GameObject* player = GameObject::Find("Player");
-  PowerupBadge::Create(consumablesCanvas,
-                       player ? player->GetComponent<PowerupManager>() : nullptr);
+  PowerupBadge::Create(consumablesCanvas, player ? player->GetComponent<PowerupManager>() : nullptr,
+                       kLevelBand);
   ConsumableBar::Create(consumablesCanvas);
   Manager& manager = GameObject::Create("UIManager").AddComponent<Manager>();
   manager.levelStarted = !name.empty();

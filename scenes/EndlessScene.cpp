@@ -25,6 +25,7 @@
 #include "run/Temperature.h"
 #include "run/WaterController.h"
 #include "scenes/BoardScene.h"
+#include "scenes/BoardViewport.h"
 #include "scenes/ChunkPlacer.h"
 #include "scenes/ConsumableBar.h"
 #include "scenes/PowerupBadge.h"
@@ -190,7 +191,7 @@ std::string EndlessScene::Build(const std::vector<ChunkLibrary::Chunk>& chunks,
   // game over) cover the badge and the consumable buttons and take the touches on them.
   GameObject& pickupsCanvas = GameObject::Create("PickupsUI");
   pickupsCanvas.AddComponent<Canvas>().sortingOrder = -1;
-  PowerupBadge::Create(pickupsCanvas, &powerups);
+  PowerupBadge::Create(pickupsCanvas, &powerups, BoardViewport::kTopBand);
   ConsumableBar::Create(pickupsCanvas);
   return "";
 }

@@ -10,18 +10,19 @@ namespace floe::PowerupBadge {
 namespace {
 using namespace UIFactory;
 constexpr float kBadge = 170;
-// Under the top strip (190 high) on the right, clear of the pause button.
-constexpr Vector2 kBadgeAt{-40 - kBadge / 2, -190 - 30 - kBadge / 2};
+// The badge's gap below the band, and from the right edge (clear of the pause button).
+constexpr float kBelowBand = 40, kFromRight = 40;
 }  // namespace
 
-GameObject& Create(GameObject& canvas, PowerupManager* manager) {
+GameObject& Create(GameObject& canvas, PowerupManager* manager, float topBand) {
+  const Vector2 badgeAt{-kFromRight - kBadge / 2, -topBand - kBelowBand - kBadge / 2};
   // The frost lies under every control, so the counters stay readable through it.
   GameObject& frost = Control("TimeFreezeEffect", canvas, Anchor::Center, {0, 0}, {0, 0});
   frost.GetComponent<RectTransform>()->Stretch();
   auto& overlay = frost.AddComponent<UIImage>("timefreeze_overlay.svg", Color{1, 1, 1, 0});
   overlay.raycastTarget = false;
 
-  GameObject& badge = Control("PowerupBadge", canvas, Anchor::TopRight, kBadgeAt, {kBadge, kBadge});
+  GameObject& badge = Control("PowerupBadge", canvas, Anchor::TopRight, badgeAt, {kBadge, kBadge});
   auto& back = badge.AddComponent<UIImage>("powerup_badge.svg");
   back.raycastTarget = false;
   auto& ring = Image("TimerRing", badge, "timer_ring.svg", Anchor::Center, {0, 0}, {150, 150},
